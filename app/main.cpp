@@ -1,0 +1,27 @@
+// Huebreaker: wires the real adapters and the windows, runs Main and the
+// event loop.
+#include "AppWindows.h"
+#include "game/Startup.h"
+#include "toolkit/MixingRandom.h"
+#include "toolkit/QtLauncher.h"
+#include "toolkit/QtQuestions.h"
+#include "toolkit/QtSettingsStore.h"
+#include "toolkit/WallClock.h"
+#include "toolkit/WindowsDirectory.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Huebreaker");
+
+    hb::WallClock clock;
+    hb::MixingRandom random(clock, clock.ticks());
+    hb::QtSettingsStore store;
+    hb::QtQuestions questions;
+    hb::QtLauncher launcher;
+    hb::AppWindows windows(store, clock, random, questions, launcher);
+
+    hb::Main(windows.services(), hb::windowsDirectory);
+    return QApplication::exec();
+}

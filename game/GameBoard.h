@@ -1,0 +1,36 @@
+#pragma once
+#include "Colour.h"
+
+#include <array>
+
+namespace hb {
+
+enum class RowState { hidden, active, marked };
+
+// One guess row: its six boxes and six marks. Only positions below the game
+// size take part in a game; the others stay hidden.
+struct BoardRow {
+    std::array<ColourValue, 6> boxes{};
+    std::array<bool, 6> boxShown{};
+    std::array<bool, 6> boxEnabled{};
+    std::array<ColourValue, 6> marks{};
+    std::array<bool, 6> markShown{};
+
+    BoardRow();
+    // hidden: not reached; active: shown and enabled; marked: shown, no input.
+    RowState state(int gameSize) const;
+};
+
+// The game as the main window shows it: the hidden code and ten rows,
+// row 1 at the bottom.
+struct GameBoard {
+    std::array<ColourValue, 6> hiddenCode{};
+    std::array<bool, 6> codeShown{};
+    std::array<BoardRow, 10> rows{};
+
+    // Rows are numbered 1..10.
+    BoardRow& row(int number) { return rows.at(static_cast<std::size_t>(number - 1)); }
+    const BoardRow& row(int number) const { return rows.at(static_cast<std::size_t>(number - 1)); }
+};
+
+} // namespace hb

@@ -1,0 +1,129 @@
+#pragma once
+#include "GameBoard.h"
+
+#include <cstdint>
+#include <string>
+
+namespace hb {
+
+class Clock;
+class Questions;
+class RandomSource;
+class WindowManager;
+
+enum class MouseButton { left = 1, right = 2, other = 0 };
+
+enum class CheckOutcome { goOn, won, lost };
+
+// Everything the main window shows apart from the global settings: the game
+// board and the state of the controls and menus around it. The window's
+// handlers call these operations and then show the model; the model never
+// reads a widget.
+class MainFormModel {
+public:
+    MainFormModel();
+
+    GameBoard board;
+
+    // References into the board (row numbers 1..10; 0 before any was set).
+    int currentRowBoxes = 0;
+    int currentRowMarks = 0;
+    int nextRowBoxes = 0;
+    std::int16_t currentBoxIndex = 0;
+
+    // Menus and controls.
+    bool startGameEnabled = true;
+    bool quitGameEnabled = false;
+    bool newGameEnabled = true;
+    bool optionsSubmenusEnabled = true;   // the four Options submenus together
+    bool copyToAllBoxesEnabled = true;
+    bool copyLastGuessEnabled = false;
+    bool guessButtonShown = false;
+    bool guessButtonEnabled = false;
+    bool iconLit = false;                 // window icon: lit or unlit lamp
+    bool gridLinesShown = false;          // the in-game lines of board and marks panel
+    bool gameTimeLabelShown = false;      // "Game Time:"
+    bool gameTimeShown = true;            // the time text
+    std::string gameTimeText;
+    bool sixMarkerLayout = false;
+
+    // Colour selection frame, in twips of the main window's client area.
+    bool frameShown = false;
+    float frameWidth = 660.0f;
+    float frameHeight = 1380.0f;
+    int frameLeft = 0;
+    int frameTop = 0;
+    bool frameTimerRunning = false;       // openColourFrame
+    std::int16_t colourFrameHeight = 0;
+
+    // Game timer and caption.
+    bool gameTimerRunning = false;        // gameTimer
+    std::string caption = "Huebreaker 2.0";
+    std::string savedCaption;
+
+    // --- Board set-up ---
+    // Clears the board; True also shows the in-game grid lines.
+    void setupBoard(bool trueOrFalse);
+    // The layout of the current gameSize (four markers for 4, six otherwise)
+    // and, for the test-mode player, the code boxes shown.
+    void setupNewGame();
+
+    // --- Game commands ---
+    void startGame(RandomSource& random, Clock& clock);
+    // Check, steps up to the reveal; then the window shows the board and calls
+    // completeCheck, which may open the game end window or ask the loss message.
+    CheckOutcome markGuess();
+    void completeCheck(CheckOutcome outcome, Questions& questions, WindowManager& windows);
+    void quitGame(Clock& clock);
+    // The New Game command; opens the new game dialog.
+    void newGameCommand(WindowManager& windows);
+    void generatePreview();
+
+    // --- Peg entry ---
+    void pointerOverBox(int row, int box);
+    void setupPopupsAndColourFrame();
+    void displayColourSelectionFrame(bool trueOrFalse);
+    void colourFrameTick();
+    // A press on a box of the current row: true when the row menu is to pop
+    // up now (the frame is then already closed); the window calls
+    // doAllBoxesHaveColour after the menu in either case.
+    bool pressOnBox(int row, int box, MouseButton button);
+    void pressOnColour(int colourIndex, MouseButton button);
+    void pressOnFrameBackground(MouseButton button);
+    void pointerOverWindowBackground();
+    void clickOnBoardBackground();
+    void doAllBoxesHaveColour();
+
+    // --- Row menu ---
+    void copyToAllBoxes();
+    void copyLastGuess();
+    void randomGuess(RandomSource& random);
+
+    // --- Game timer ---
+    void setupTimer(bool trueOrFalse, Clock& clock);
+    void timerTick(Clock& clock);
+    void timerDisplay();
+    void windowMinimised();
+    void windowRestored();
+    // Timed Game switched off hides the time labels.
+    void timedGameSwitchedOff();
+
+    // True when row `row` box `box` reacts to the pointer.
+    bool boxIsLive(int row, int box) const;
+};
+
+// The hidden-code draw, shared by Start Game and the random guess: one reseed
+// and one single-precision draw per position, the whole row drawn again at
+// the first repeated colour when repetition is banned.
+void drawColours(RandomSource& random, int positions, int colours, bool repetition,
+                 const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out);
+
+// Black and white marks of a guess against a code over `positions` places.
+struct MarkCount {
+    int blacks = 0;
+    int whites = 0;
+    bool operator==(const MarkCount&) const = default;
+};
+MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess, int positions);
+
+} // namespace hb

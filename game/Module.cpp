@@ -1,0 +1,7 @@
+#include "Module.h"
+
+namespace hb {
+
+Module theModule;
+
+} // namespace hb

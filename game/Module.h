@@ -1,0 +1,85 @@
+#pragma once
+#include "Colour.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace hb {
+
+// One best time per game type (see gameTypeIndex).
+struct BestTimeRecord {
+    std::string name;
+    std::int16_t hours = 0;
+    std::int16_t minutes = 0;
+    std::int16_t seconds = 0;
+    std::int16_t guesses = 0;
+    std::string gameAids;
+
+    bool operator==(const BestTimeRecord&) const = default;
+};
+
+// All state shared between the windows, alive for the whole run. Every
+// member starts at its zero value; `theModule = Module{}` puts a run back
+// to the moment before Main.
+struct Module {
+    // Version constants, set by Main.
+    std::string versionNumber;
+    std::string installedVersion;
+    std::string minorVersion;
+    std::string releaseSuffix;
+    std::string compileDateText;
+
+    // Working tables of a guess check.
+    std::array<ColourValue, 6> codeWork{};
+    std::array<ColourValue, 6> guessWork{};
+    std::array<ColourValue, 6> markWork{};
+
+    // Game type and player.
+    std::int16_t gameSize = 0;
+    std::int16_t gameColours = 0;
+    std::string playerName;
+    std::int16_t currentRow = 0;
+    std::array<BestTimeRecord, 4> bestTimes{};
+
+    // Game time.
+    std::int16_t gameHours = 0;
+    std::int16_t gameMinutes = 0;
+    std::int16_t gameSeconds = 0;
+    std::int16_t lastClockSecond = 0;
+    std::string secondsText;
+    std::string minutesText;
+    std::string hoursText;
+    bool timerRunning = false;
+
+    // Palettes.
+    std::array<ColourValue, 8> gameColourValues{};
+    std::array<ColourValue, 8> customColours{};
+    std::array<std::string, 8> gameColourNames{};
+    std::array<std::string, 8> customNames{};
+    ColourValue blackMarkColour = 0;
+    ColourValue whiteMarkColour = 0;
+    ColourValue emptyBoxColour = 0;
+    ColourValue noMarkColour = 0;
+
+    // Form colours; either may hold a system colour.
+    std::int32_t gameBoardColour = 0;
+    std::int32_t backgroundColour = 0;
+
+    // Options.
+    bool useCustomColours = false;
+    bool extendedPopupMenu = false;
+    bool saveSettingsOnExit = false;
+    bool timedGame = false;
+    bool colourPreview = false;
+    bool colourRepetition = false;
+    bool showSplash = false;
+
+    std::string windowsDirectory;
+    bool configurationCreated = false;
+    bool seedCustomColours = false;
+};
+
+extern Module theModule;
+
+} // namespace hb

@@ -1,0 +1,31 @@
+#pragma once
+#include "Colour.h"
+
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// Message box styles and answers, with the values the program has always used.
+enum MessageStyle : int {
+    styleOk = 0,
+    styleYesNo = 4,
+    styleInformation = 64, // OK button with the information icon
+};
+enum MessageAnswer : int {
+    answerOk = 1,
+    answerYes = 6,
+    answerNo = 7,
+};
+
+// Everything that asks the player and waits for the answer.
+class Questions {
+public:
+    virtual ~Questions() = default;
+    // Shows a modal message box and returns the button pressed.
+    virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+    // Modal colour chooser starting at `initial`; nullopt when cancelled.
+    virtual std::optional<ColourValue> chooseColour(ColourValue initial) = 0;
+};
+
+} // namespace hb

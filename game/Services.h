@@ -1,0 +1,23 @@
+#pragma once
+
+namespace hb {
+
+class Clock;
+class Launcher;
+class Questions;
+class RandomSource;
+class SettingsStore;
+class WindowManager;
+
+// The program's boundaries to the outside, handed to every window. The
+// application wires the real adapters; tests wire fakes.
+struct Services {
+    SettingsStore& store;
+    Clock& clock;
+    RandomSource& random;
+    Questions& questions;
+    Launcher& launcher;
+    WindowManager& windows;
+};
+
+} // namespace hb

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// The per-user settings store, addressed by section and key under the
+// application "Huebreaker"; every value is text.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored text; the empty text when the key or its section is absent.
+    // std::nullopt when the store cannot be read at all.
+    virtual std::optional<std::string> get(const std::string& section, const std::string& key) = 0;
+
+    // Queues one value. False when the store already knows it cannot take it;
+    // the caller then stops saving.
+    virtual bool save(const std::string& section, const std::string& key, const std::string& text) = 0;
+
+    // Writes everything queued since the last commit in one step: afterwards
+    // the store holds either all of it or none of it. False on failure.
+    virtual bool commit() = 0;
+
+    // Drops everything queued since the last commit.
+    virtual void discard() = 0;
+};
+
+} // namespace hb

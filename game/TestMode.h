@@ -1,0 +1,11 @@
+#pragma once
+#include "BuildConfig.h"
+#include "Module.h"
+
+namespace hb {
+
+// Test mode is no flag of its own: it is the player name equal to the
+// test-mode code (exact, case-sensitive).
+inline bool isTestMode() { return theModule.playerName == build::testModeCode; }
+
+} // namespace hb

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+namespace hb {
+
+struct GameBoard;
+
+// The windows of the program, as the core and the other windows see them.
+enum class Window { welcome, splash, newGame, gameEnd, bestTimes, customColours, about };
+
+// What other windows need of the main window.
+class MainWindowPort {
+public:
+    virtual ~MainWindowPort() = default;
+    // Shows the main window (modeless); the first showing runs its restore step.
+    virtual void showWindow() = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+    // Applies the board layout of the current game size and, for the
+    // test-mode player, shows the code boxes.
+    virtual void setupNewGame() = 0;
+    virtual const GameBoard& board() const = 0;
+    // Sets the checks of "Use Defaults" / "Select Your Own...".
+    virtual void setGameColoursChecks(bool useCustomColours) = 0;
+    // Repaints what shows the global settings (colours, menu checks).
+    virtual void refreshFromSettings() = 0;
+};
+
+// Opens windows for whoever needs one; the application implements it and is
+// the only place that knows every window class.
+class WindowManager {
+public:
+    virtual ~WindowManager() = default;
+    // Creates the main window hidden and runs its load step, once.
+    virtual MainWindowPort& mainWindow() = 0;
+    // Shows a window without waiting for it; an open one is only raised.
+    virtual void show(Window window) = 0;
+    // The New Game command's way of opening the new game dialog: it then
+    // keeps itself in front of the main window.
+    virtual void showNewGameFromMenu() = 0;
+    // Ends the program at once; no other window's unload step runs.
+    virtual void endProgram() = 0;
+};
+
+} // namespace hb

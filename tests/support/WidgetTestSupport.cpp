@@ -1,0 +1,33 @@
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace hb::test {
+
+void whenModalOpens(const std::function<void(QWidget*)>& action, int watchdogMs) {
+    auto* poll = new QTimer(qApp);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action, started, watchdogMs] {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (open) {
+            poll->stop();
+            poll->deleteLater();
+            action(open);
+            return;
+        }
+        if (started->elapsed() > watchdogMs) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace hb::test

@@ -1,0 +1,40 @@
+#include "QtQuestions.h"
+
+#include "SystemColours.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+
+namespace hb {
+
+int QtQuestions::messageBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName("messageBox");
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(text));
+    const int buttons = style & 0x0F;
+    const int icon = style & 0xF0;
+    box.setIcon(icon == styleInformation ? QMessageBox::Information : QMessageBox::NoIcon);
+    if (buttons == styleYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    switch (result) {
+    case QMessageBox::Yes: return answerYes;
+    case QMessageBox::No: return answerNo;
+    default: return buttons == styleYesNo ? answerNo : answerOk;
+    }
+}
+
+std::optional<ColourValue> QtQuestions::chooseColour(ColourValue initial) {
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQColor(chosen);
+}
+
+} // namespace hb

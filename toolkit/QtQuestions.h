@@ -1,0 +1,13 @@
+#pragma once
+#include "game/Questions.h"
+
+namespace hb {
+
+// Message boxes and the colour chooser, modal over the active window.
+class QtQuestions : public Questions {
+public:
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<ColourValue> chooseColour(ColourValue initial) override;
+};
+
+} // namespace hb
