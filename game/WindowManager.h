@@ -14,6 +14,8 @@ public:
     virtual ~MainWindowPort() = default;
     // Shows the main window (modeless); the first showing runs its restore step.
     virtual void showWindow() = 0;
+    // True once the main window has been shown in this run.
+    virtual bool hasBeenShown() const = 0;
     virtual void setCaption(const std::string& caption) = 0;
     // Applies the board layout of the current game size and, for the
     // test-mode player, shows the code boxes.

@@ -115,6 +115,7 @@ public:
     int refreshes = 0;
     std::optional<bool> customChecked;   // last value given to setGameColoursChecks
     void showWindow() override { ++shows; }
+    bool hasBeenShown() const override { return shows > 0; }
     void setCaption(const std::string& c) override { caption = c; }
     void setupNewGame() override { ++newGameSetups; }
     const GameBoard& board() const override { return gameBoard; }
