@@ -2,6 +2,7 @@
 #include "Colour.h"
 
 #include <array>
+#include <cstddef>
 
 namespace hb {
 
@@ -16,9 +17,12 @@ struct BoardRow {
     std::array<ColourValue, 6> marks{};
     std::array<bool, 6> markShown{};
 
+    // As the window is created: hidden, enabled, empty boxes, hidden marks in
+    // the panel's design colour.
     BoardRow();
     // hidden: not reached; active: shown and enabled; marked: shown, no input.
-    RowState state(int gameSize) const;
+    // Looks at positions 0 .. positions - 1 only.
+    RowState state(int positions) const;
 };
 
 // The game as the main window shows it: the hidden code and ten rows,
@@ -27,6 +31,11 @@ struct GameBoard {
     std::array<ColourValue, 6> hiddenCode{};
     std::array<bool, 6> codeShown{};
     std::array<BoardRow, 10> rows{};
+
+    static constexpr int rowCount = 10;
+    static constexpr int maxPositions = 6;
+    static constexpr bool isRow(int number) { return number >= 1 && number <= rowCount; }
+    static constexpr bool isPosition(int k) { return k >= 0 && k < maxPositions; }
 
     // Rows are numbered 1..10.
     BoardRow& row(int number) { return rows.at(static_cast<std::size_t>(number - 1)); }

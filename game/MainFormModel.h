@@ -1,6 +1,7 @@
 #pragma once
 #include "GameBoard.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,24 @@ class WindowManager;
 enum class MouseButton { left = 1, right = 2, other = 0 };
 
 enum class CheckOutcome { goOn, won, lost };
+
+// Black and white marks of a guess against a code over `positions` places.
+struct MarkCount {
+    int blacks = 0;
+    int whites = 0;
+    bool operator==(const MarkCount&) const = default;
+};
+
+// The mark a code position earned in a check. Kept apart from the colours,
+// so a marks panel painted in a marker colour cannot be taken for a mark.
+enum class MarkKind { none, black, white };
+
+// Texts of the loss message.
+inline constexpr const char* lossMessageText =
+    "You have been unable to break the code in ten attempts. Better luck next time!";
+inline constexpr const char* lossMessageTitle = "Task not completed";
+// The caption while the main window is minimised.
+inline constexpr const char* minimisedCaption = "Huebreaker 2.0";
 
 // Everything the main window shows apart from the global settings: the game
 // board and the state of the controls and menus around it. The window's
@@ -35,15 +54,15 @@ public:
     bool startGameEnabled = true;
     bool quitGameEnabled = false;
     bool newGameEnabled = true;
-    bool optionsSubmenusEnabled = true;   // the four Options submenus together
+    bool optionsSubmenusEnabled = true; // the four Options submenus together
     bool copyToAllBoxesEnabled = true;
     bool copyLastGuessEnabled = false;
     bool guessButtonShown = false;
     bool guessButtonEnabled = false;
-    bool iconLit = false;                 // window icon: lit or unlit lamp
-    bool gridLinesShown = false;          // the in-game lines of board and marks panel
-    bool gameTimeLabelShown = false;      // "Game Time:"
-    bool gameTimeShown = true;            // the time text
+    bool iconLit = false;            // window icon: lit or unlit lamp
+    bool gridLinesShown = false;     // the in-game lines of board and marks panel
+    bool gameTimeLabelShown = false; // "Game Time:"
+    bool gameTimeShown = true;       // the time text
     std::string gameTimeText;
     bool sixMarkerLayout = false;
 
@@ -53,11 +72,11 @@ public:
     float frameHeight = 1380.0f;
     int frameLeft = 0;
     int frameTop = 0;
-    bool frameTimerRunning = false;       // openColourFrame
+    bool frameTimerRunning = false; // openColourFrame
     std::int16_t colourFrameHeight = 0;
 
     // Game timer and caption.
-    bool gameTimerRunning = false;        // gameTimer
+    bool gameTimerRunning = false; // gameTimer
     std::string caption = "Huebreaker 2.0";
     std::string savedCaption;
 
@@ -72,6 +91,7 @@ public:
     void startGame(RandomSource& random, Clock& clock);
     // Check, steps up to the reveal; then the window shows the board and calls
     // completeCheck, which may open the game end window or ask the loss message.
+    // Without a full row (Check disabled) both do nothing.
     CheckOutcome markGuess();
     void completeCheck(CheckOutcome outcome, Questions& questions, WindowManager& windows);
     void quitGame(Clock& clock);
@@ -85,8 +105,9 @@ public:
     void displayColourSelectionFrame(bool trueOrFalse);
     void colourFrameTick();
     // A press on a box of the current row: true when the row menu is to pop
-    // up now (the frame is then already closed); the window calls
-    // doAllBoxesHaveColour after the menu in either case.
+    // up now (the frame is then already closed); the window then calls
+    // doAllBoxesHaveColour once the menu returns, whether an item was chosen
+    // or not. When false, the press has already applied that rule.
     bool pressOnBox(int row, int box, MouseButton button);
     void pressOnColour(int colourIndex, MouseButton button);
     void pressOnFrameBackground(MouseButton button);
@@ -110,6 +131,45 @@ public:
 
     // True when row `row` box `box` reacts to the pointer.
     bool boxIsLive(int row, int box) const;
+
+    // --- Added state and helpers ---
+    // The colour boxes of the selection frame and their tooltips, as
+    // setupPopupsAndColourFrame last filled them.
+    std::array<ColourValue, 8> frameColours{};
+    std::array<std::string, 8> frameColourNames{};
+    // The counts of the last check.
+    MarkCount lastMarks;
+    // The mark each code position earned in the last check.
+    std::array<MarkKind, 6> markKinds{};
+    // Whether the window is minimised (between windowMinimised and windowRestored).
+    bool minimised = false;
+
+    // Positions in play: gameSize kept within 1..6 so that no table is
+    // overrun whatever the settings hold.
+    static int positionsInPlay();
+    // Colours in play: gameColours kept within 1..8.
+    static int coloursInPlay();
+    // True when colour box j of the frame lies inside the frame's current
+    // size, so that the player can reach it.
+    bool colourBoxVisible(int j) const;
+
+    // Geometry in twips (board-relative for the boxes).
+    static constexpr int boardLeft = 480;
+    static constexpr int boardTop = 720;
+    static constexpr int boxSize = 255;
+    static constexpr int frameGap = 25;
+    static constexpr int frameFullWidth = 660;
+    static int boxLeft(int box) { return 600 + 360 * box; }
+    static int boxTop(int row) { return 4440 - 360 * (row - 1); }
+
+private:
+    // setupTimer(False) for the end of a checked game: stopping keeps the
+    // time reached and the next start reads the clock anew, so the check
+    // needs no clock.
+    void stopTimer();
+
+    // Set by markGuess, consumed by completeCheck: a check in progress.
+    bool checkPending_ = false;
 };
 
 // The hidden-code draw, shared by Start Game and the random guess: one reseed
@@ -118,12 +178,7 @@ public:
 void drawColours(RandomSource& random, int positions, int colours, bool repetition,
                  const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out);
 
-// Black and white marks of a guess against a code over `positions` places.
-struct MarkCount {
-    int blacks = 0;
-    int whites = 0;
-    bool operator==(const MarkCount&) const = default;
-};
-MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess, int positions);
+MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
+                     int positions);
 
 } // namespace hb

@@ -1,0 +1,565 @@
+#include "MainFormModel.h"
+
+#include "Clock.h"
+#include "Module.h"
+#include "Questions.h"
+#include "RandomSource.h"
+#include "TestMode.h"
+#include "WindowManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+namespace hb {
+
+namespace {
+
+constexpr std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The black and white marks of a guess, position by position: blacks first,
+// then for each unmatched code position the first unmatched guess position
+// of its colour. `kinds` gets the mark of each code position. The used
+// positions are flags of their own, never a colour.
+MarkCount markPositions(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
+                        int positions, std::array<MarkKind, 6>& kinds) {
+    const int n = std::clamp(positions, 0, GameBoard::maxPositions);
+    std::array<bool, 6> codeUsed{};
+    std::array<bool, 6> guessUsed{};
+    kinds.fill(MarkKind::none);
+    for (int i = 0; i < n; ++i) {
+        if (code[at(i)] == guess[at(i)]) {
+            kinds[at(i)] = MarkKind::black;
+            codeUsed[at(i)] = true;
+            guessUsed[at(i)] = true;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (codeUsed[at(i)])
+            continue;
+        for (int j = 0; j < n; ++j) {
+            if (!codeUsed[at(i)] && !guessUsed[at(j)] && guess[at(j)] == code[at(i)]) {
+                kinds[at(i)] = MarkKind::white;
+                codeUsed[at(i)] = true;
+                guessUsed[at(j)] = true;
+            }
+        }
+    }
+    MarkCount count;
+    for (int i = 0; i < n; ++i) {
+        if (kinds[at(i)] == MarkKind::black)
+            ++count.blacks;
+        else if (kinds[at(i)] == MarkKind::white)
+            ++count.whites;
+    }
+    return count;
+}
+
+// A value with a "0" put in front when it is below 10: "07", "59", "100".
+void appendTwoDigits(char*& out, int value) {
+    if (value < 10)
+        *out++ = '0';
+    char buffer[8];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    for (char* p = buffer; p != result.ptr; ++p)
+        *out++ = *p;
+}
+
+void setTwoDigits(std::string& text, int value) {
+    char buffer[12];
+    char* end = buffer;
+    appendTwoDigits(end, value);
+    text.assign(buffer, end);
+}
+
+} // namespace
+
+MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
+                     int positions) {
+    std::array<MarkKind, 6> kinds{};
+    return markPositions(code, guess, positions, kinds);
+}
+
+void drawColours(RandomSource& random, int positions, int colours, bool repetition,
+                 const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out) {
+    const int n = std::clamp(positions, 1, GameBoard::maxPositions);
+    const int c = std::clamp(colours, 1, 8);
+
+    // With repeats banned the redraw ends only if the colours in play hold at
+    // least `n` different values; otherwise banning would never end, so the
+    // draw then accepts repeats.
+    if (!repetition) {
+        int distinct = 0;
+        for (int a = 0; a < c; ++a) {
+            bool seen = false;
+            for (int b = 0; b < a; ++b)
+                seen = seen || palette[at(a)] == palette[at(b)];
+            distinct += seen ? 0 : 1;
+        }
+        repetition = distinct < n;
+    }
+
+    for (;;) {
+        for (int i = 0; i < n; ++i) {
+            random.reseedFromClock();
+            const float r = random.next();
+            int k = static_cast<int>(r * static_cast<float>(c));
+            k = std::clamp(k, 0, c - 1); // r outside [0, 1) must not leave the palette
+            out[at(i)] = palette[at(k)];
+        }
+        if (repetition)
+            return;
+        bool clash = false;
+        for (int i = 0; i < n && !clash; ++i)
+            for (int j = 0; j < n && !clash; ++j)
+                clash = i != j && out[at(i)] == out[at(j)];
+        if (!clash)
+            return;
+    }
+}
+
+MainFormModel::MainFormModel() {
+    // GameBoard rows start as the window is created; the code boxes hidden.
+    board.codeShown.fill(false);
+}
+
+int MainFormModel::positionsInPlay() {
+    return std::clamp<int>(theModule.gameSize, 1, GameBoard::maxPositions);
+}
+
+int MainFormModel::coloursInPlay() {
+    return std::clamp<int>(theModule.gameColours, 1, 8);
+}
+
+bool MainFormModel::boxIsLive(int row, int box) const {
+    if (!GameBoard::isRow(row) || box < 0 || box >= positionsInPlay())
+        return false;
+    const BoardRow& r = board.row(row);
+    return r.boxShown[at(box)] && r.boxEnabled[at(box)];
+}
+
+// --- Board set-up ---
+
+void MainFormModel::setupBoard(bool trueOrFalse) {
+    gridLinesShown = trueOrFalse;
+    const int n = positionsInPlay();
+    for (BoardRow& row : board.rows)
+        for (int k = 0; k < n; ++k)
+            row.boxes[at(k)] = theModule.emptyBoxColour;
+    for (BoardRow& row : board.rows) {
+        row.boxShown.fill(false);
+        row.boxEnabled.fill(true);
+        row.markShown.fill(false);
+    }
+    gameTimeLabelShown = false;
+    gameTimeShown = false;
+    if (!isTestMode())
+        board.codeShown.fill(false);
+}
+
+void MainFormModel::setupNewGame() {
+    sixMarkerLayout = theModule.gameSize != 4;
+    const bool testMode = isTestMode();
+    for (int i = 0; i < positionsInPlay(); ++i)
+        board.codeShown[at(i)] = testMode;
+}
+
+// --- Game commands ---
+
+void MainFormModel::startGame(RandomSource& random, Clock& clock) {
+    if (!startGameEnabled)
+        return; // a game is in progress
+    startGameEnabled = false;
+    newGameEnabled = false;
+    quitGameEnabled = true;
+    setupBoard(true);
+    guessButtonShown = true;
+    guessButtonEnabled = false;
+    optionsSubmenusEnabled = false;
+    copyLastGuessEnabled = false;
+    iconLit = false;
+
+    drawColours(random, positionsInPlay(), coloursInPlay(), theModule.colourRepetition,
+                theModule.gameColourValues, board.hiddenCode);
+
+    const int n = positionsInPlay();
+    BoardRow& first = board.row(1);
+    for (int k = 0; k < n; ++k) {
+        first.boxShown[at(k)] = true;
+        first.boxEnabled[at(k)] = true;
+    }
+    currentRowBoxes = 1;
+    nextRowBoxes = 2;
+    if (!isTestMode())
+        for (int k = 0; k < n; ++k)
+            board.codeShown[at(k)] = false;
+    if (theModule.timedGame)
+        setupTimer(true, clock);
+}
+
+CheckOutcome MainFormModel::markGuess() {
+    // Check is pressed only on a full current row; anything else is ignored.
+    if (!guessButtonEnabled || !GameBoard::isRow(currentRowBoxes) || !GameBoard::isRow(currentRowMarks))
+        return CheckOutcome::goOn;
+    checkPending_ = true;
+
+    const int n = positionsInPlay();
+    BoardRow& guessRow = board.row(currentRowBoxes);
+    BoardRow& markRow = board.row(currentRowMarks);
+    Module& m = theModule;
+
+    m.noMarkColour = m.backgroundColour; // the marks panel's colour
+    for (int i = 0; i < n; ++i) {
+        m.codeWork[at(i)] = board.hiddenCode[at(i)];
+        m.guessWork[at(i)] = guessRow.boxes[at(i)];
+        markRow.markShown[at(i)] = true;
+        markRow.marks[at(i)] = m.noMarkColour;
+    }
+
+    lastMarks = markPositions(m.codeWork, m.guessWork, n, markKinds);
+    // The working table of marks holds the colour each code position earned.
+    for (int i = 0; i < n; ++i) {
+        const MarkKind kind = markKinds[at(i)];
+        m.markWork[at(i)] = kind == MarkKind::black   ? m.blackMarkColour
+                            : kind == MarkKind::white ? m.whiteMarkColour
+                                                      : m.noMarkColour;
+    }
+
+    // Marks from the left: blacks, then whites, then blanks in the panel's colour.
+    for (int i = 0; i < n; ++i) {
+        markRow.markShown[at(i)] = true;
+        markRow.marks[at(i)] = m.noMarkColour;
+    }
+    for (int i = 0; i < lastMarks.blacks; ++i)
+        markRow.marks[at(i)] = m.blackMarkColour;
+    for (int i = lastMarks.blacks; i < lastMarks.blacks + lastMarks.whites; ++i)
+        markRow.marks[at(i)] = m.whiteMarkColour;
+
+    CheckOutcome outcome = CheckOutcome::goOn;
+    if (lastMarks.blacks == n)
+        outcome = CheckOutcome::won;
+    else if (m.currentRow >= 10)
+        outcome = CheckOutcome::lost;
+
+    if (outcome == CheckOutcome::goOn) {
+        for (int i = 0; i < n; ++i)
+            guessRow.boxEnabled[at(i)] = false;
+        if (GameBoard::isRow(nextRowBoxes)) {
+            BoardRow& next = board.row(nextRowBoxes);
+            for (int i = 0; i < n; ++i) {
+                next.boxShown[at(i)] = true;
+                next.boxEnabled[at(i)] = true;
+            }
+        }
+        return outcome;
+    }
+
+    for (int i = 0; i < n; ++i) {
+        guessRow.boxEnabled[at(i)] = false;
+        board.codeShown[at(i)] = true;
+    }
+    // The clock is read only when the timer starts or ticks; stopping keeps
+    // the time reached, so a stop needs no clock of its own.
+    stopTimer();
+    quitGameEnabled = false;
+    startGameEnabled = true;
+    newGameEnabled = true;
+    return outcome;
+}
+
+void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, WindowManager& windows) {
+    if (!checkPending_)
+        return;
+    checkPending_ = false;
+    if (outcome == CheckOutcome::won) {
+        iconLit = true;
+        windows.show(Window::gameEnd);
+    } else if (outcome == CheckOutcome::lost) {
+        questions.messageBox(lossMessageText, styleInformation, lossMessageTitle);
+    }
+    if (outcome != CheckOutcome::goOn)
+        optionsSubmenusEnabled = true;
+    if (theModule.colourPreview)
+        generatePreview();
+    copyLastGuessEnabled = true;
+    guessButtonEnabled = false;
+}
+
+void MainFormModel::quitGame(Clock& clock) {
+    if (!quitGameEnabled)
+        return; // no game in progress
+    setupTimer(false, clock);
+    quitGameEnabled = false;
+    startGameEnabled = true;
+    newGameEnabled = true;
+    guessButtonEnabled = false;
+    optionsSubmenusEnabled = true;
+    for (int i = 0; i < positionsInPlay(); ++i) {
+        board.codeShown[at(i)] = true;
+        if (GameBoard::isRow(currentRowBoxes))
+            board.row(currentRowBoxes).boxEnabled[at(i)] = false;
+        if (GameBoard::isRow(nextRowBoxes))
+            board.row(nextRowBoxes).boxEnabled[at(i)] = false;
+    }
+}
+
+void MainFormModel::newGameCommand(WindowManager& windows) {
+    if (!newGameEnabled)
+        return; // a game is in progress
+    newGameEnabled = true;
+    startGameEnabled = true;
+    quitGameEnabled = false;
+    setupBoard(false);
+    guessButtonShown = false;
+    guessButtonEnabled = false;
+    windows.showNewGameFromMenu();
+}
+
+void MainFormModel::generatePreview() {
+    const int row = theModule.currentRow;
+    int box = -1;
+    if (theModule.gameSize == 4) {
+        switch (row) {
+        case 3: box = 0; break;
+        case 6: box = 1; break;
+        case 9: box = 2; break;
+        default: break;
+        }
+    } else if (theModule.gameSize == 6) {
+        switch (row) {
+        case 2: box = 0; break;
+        case 4: box = 1; break;
+        case 6: box = 2; break;
+        case 8: box = 3; break;
+        case 9: box = 4; break;
+        default: break;
+        }
+    }
+    if (box >= 0)
+        board.codeShown[at(box)] = true;
+}
+
+// --- Peg entry ---
+
+void MainFormModel::pointerOverBox(int row, int box) {
+    if (!boxIsLive(row, box))
+        return; // only the active row reacts to the pointer
+    theModule.currentRow = static_cast<std::int16_t>(row);
+    currentRowBoxes = row;
+    currentRowMarks = row;
+    if (row < GameBoard::rowCount)
+        nextRowBoxes = row + 1;
+    currentBoxIndex = static_cast<std::int16_t>(box);
+    setupPopupsAndColourFrame();
+    displayColourSelectionFrame(true);
+}
+
+void MainFormModel::setupPopupsAndColourFrame() {
+    if (GameBoard::isRow(currentRowBoxes) && GameBoard::isPosition(currentBoxIndex))
+        copyToAllBoxesEnabled =
+            board.row(currentRowBoxes).boxes[at(currentBoxIndex)] != theModule.emptyBoxColour;
+    for (int k = 0; k < 8; ++k) {
+        frameColours[at(k)] = theModule.gameColourValues[at(k)];
+        frameColourNames[at(k)] = theModule.gameColourNames[at(k)];
+    }
+    colourFrameHeight = theModule.gameColours == 6 ? 1060 : 1380;
+}
+
+void MainFormModel::displayColourSelectionFrame(bool trueOrFalse) {
+    if (!trueOrFalse) {
+        frameShown = false;
+        frameHeight = 0.0f;
+        frameWidth = 0.0f;
+        return;
+    }
+    if (!frameShown) {
+        frameHeight = 0.0f;
+        frameWidth = 0.0f;
+    }
+    frameShown = true;
+    frameTimerRunning = true;
+    const int row = std::clamp(currentRowBoxes, 1, GameBoard::rowCount);
+    const int box = std::clamp<int>(currentBoxIndex, 0, GameBoard::maxPositions - 1);
+    frameTop = boxTop(row) + boxSize + boardTop + frameGap;
+    frameLeft = boxLeft(box) + boardLeft;
+}
+
+void MainFormModel::colourFrameTick() {
+    const float fullHeight = static_cast<float>(colourFrameHeight);
+    if (frameHeight >= fullHeight) {
+        frameTimerRunning = false;
+        return;
+    }
+    frameHeight = frameHeight + fullHeight / 5.0f;
+    frameWidth = frameWidth + 132.0f;
+}
+
+bool MainFormModel::colourBoxVisible(int j) const {
+    if (!frameShown || j < 0 || j > 7)
+        return false;
+    const float left = static_cast<float>(60 + 300 * (j % 2));
+    const float top = static_cast<float>(180 + 300 * (j / 2));
+    return left < frameWidth && top < frameHeight;
+}
+
+bool MainFormModel::pressOnBox(int row, int box, MouseButton button) {
+    if (!boxIsLive(row, box))
+        return false;
+    if (button == MouseButton::right && theModule.extendedPopupMenu) {
+        displayColourSelectionFrame(false);
+        return true; // the window pops up the row menu, then runs doAllBoxesHaveColour
+    }
+    doAllBoxesHaveColour();
+    return false;
+}
+
+void MainFormModel::pressOnColour(int colourIndex, MouseButton button) {
+    if (!colourBoxVisible(colourIndex))
+        return; // not a colour the player can see
+    if (button == MouseButton::left) {
+        // Paints only a box that still takes input: after a check the frame
+        // may still be open over a row that has been marked.
+        if (boxIsLive(currentRowBoxes, currentBoxIndex))
+            board.row(currentRowBoxes).boxes[at(currentBoxIndex)] =
+                theModule.gameColourValues[at(colourIndex)];
+        displayColourSelectionFrame(false);
+    } else if (button == MouseButton::right && theModule.extendedPopupMenu) {
+        displayColourSelectionFrame(false);
+    }
+    doAllBoxesHaveColour();
+}
+
+void MainFormModel::pressOnFrameBackground(MouseButton button) {
+    if (button == MouseButton::right)
+        displayColourSelectionFrame(false);
+}
+
+void MainFormModel::pointerOverWindowBackground() {
+    displayColourSelectionFrame(false);
+}
+
+void MainFormModel::clickOnBoardBackground() {
+    displayColourSelectionFrame(false);
+}
+
+void MainFormModel::doAllBoxesHaveColour() {
+    if (!GameBoard::isRow(currentRowBoxes))
+        return;
+    const BoardRow& row = board.row(currentRowBoxes);
+    bool full = true;
+    for (int k = 0; k < positionsInPlay(); ++k)
+        if (row.boxes[at(k)] == theModule.emptyBoxColour)
+            full = false;
+    if (full)
+        guessButtonEnabled = true;
+}
+
+// --- Row menu ---
+
+void MainFormModel::copyToAllBoxes() {
+    if (!GameBoard::isRow(currentRowBoxes) || !GameBoard::isPosition(currentBoxIndex))
+        return;
+    BoardRow& row = board.row(currentRowBoxes);
+    const ColourValue colour = row.boxes[at(currentBoxIndex)];
+    for (int k = 0; k < positionsInPlay(); ++k)
+        row.boxes[at(k)] = colour;
+}
+
+void MainFormModel::copyLastGuess() {
+    const int source = theModule.currentRow - 1;
+    if (!GameBoard::isRow(source) || !GameBoard::isRow(currentRowBoxes))
+        return; // row 1 has no last guess
+    const BoardRow& from = board.row(source);
+    BoardRow& to = board.row(currentRowBoxes);
+    for (int k = 0; k < positionsInPlay(); ++k)
+        to.boxes[at(k)] = from.boxes[at(k)];
+}
+
+void MainFormModel::randomGuess(RandomSource& random) {
+    if (!GameBoard::isRow(currentRowBoxes))
+        return;
+    drawColours(random, positionsInPlay(), coloursInPlay(), theModule.colourRepetition,
+                theModule.gameColourValues, board.row(currentRowBoxes).boxes);
+}
+
+// --- Game timer ---
+
+void MainFormModel::setupTimer(bool trueOrFalse, Clock& clock) {
+    Module& m = theModule;
+    if (trueOrFalse) {
+        m.gameHours = 0;
+        m.gameMinutes = 0;
+        m.gameSeconds = 0;
+    }
+    m.timerRunning = trueOrFalse;
+    m.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
+    gameTimeLabelShown = true;
+    gameTimeShown = true;
+    gameTimerRunning = trueOrFalse;
+}
+
+void MainFormModel::stopTimer() {
+    theModule.timerRunning = false;
+    gameTimeLabelShown = true;
+    gameTimeShown = true;
+    gameTimerRunning = false;
+}
+
+void MainFormModel::timerTick(Clock& clock) {
+    if (!gameTimerRunning)
+        return; // a tick left over after the timer stopped counts nothing
+    Module& m = theModule;
+    if (clock.secondOfMinute() != m.lastClockSecond) {
+        m.gameSeconds = static_cast<std::int16_t>(m.gameSeconds + 1);
+        m.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
+    }
+    if (m.gameSeconds >= 60) {
+        m.gameSeconds = 0;
+        m.gameMinutes = static_cast<std::int16_t>(m.gameMinutes + 1);
+    }
+    if (m.gameMinutes >= 60) {
+        m.gameMinutes = 0;
+        m.gameHours = static_cast<std::int16_t>(m.gameHours + 1);
+    }
+    timerDisplay();
+}
+
+void MainFormModel::timerDisplay() {
+    Module& m = theModule;
+    setTwoDigits(m.secondsText, m.gameSeconds);
+    setTwoDigits(m.minutesText, m.gameMinutes);
+    setTwoDigits(m.hoursText, m.gameHours);
+    char buffer[32];
+    char* end = buffer;
+    appendTwoDigits(end, m.gameHours);
+    *end++ = ':';
+    appendTwoDigits(end, m.gameMinutes);
+    *end++ = ':';
+    appendTwoDigits(end, m.gameSeconds);
+    gameTimeText.assign(buffer, end);
+}
+
+void MainFormModel::windowMinimised() {
+    if (minimised)
+        return; // a second notice must not save the minimised caption
+    minimised = true;
+    savedCaption = caption;
+    caption = minimisedCaption;
+    gameTimerRunning = false;
+}
+
+void MainFormModel::windowRestored() {
+    minimised = false;
+    caption = savedCaption;
+    if (theModule.timedGame && theModule.timerRunning)
+        gameTimerRunning = true;
+}
+
+void MainFormModel::timedGameSwitchedOff() {
+    gameTimeLabelShown = false;
+    gameTimeShown = false;
+}
+
+} // namespace hb
