@@ -1,0 +1,199 @@
+// Windows that keep themselves in front: the timer they carry, the hint that
+// follows it, and ticks that raise only when another window came above.
+#include "toolkit/StayOnTop.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+using namespace hb;
+
+namespace {
+// The hint as the widget and, once it exists, its native window carry it:
+// "on", "off", or "mixed" when the two disagree.
+QString hint(const QWidget& w) {
+    const bool widgetFlag = w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (const QWindow* native = w.windowHandle())
+        if (native->flags().testFlag(Qt::WindowStaysOnTopHint) != widgetFlag)
+            return "mixed";
+    return widgetFlag ? "on" : "off";
+}
+QString onOff(bool on) {
+    return on ? "on" : "off";
+}
+
+// A shown window with its helper, ticked once so the raise that comes with
+// starting the timer is out of the way.
+struct Front {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    StayOnTop* helper;
+    int settled;
+    explicit Front(int ms = 1) : helper(new StayOnTop(window.get(), ms, true)) {
+        window->show();
+        helper->tick();
+        settled = helper->raises();
+    }
+    // Raises since the window settled in front.
+    int raises() const { return helper->raises() - settled; }
+};
+
+// Offscreen windows cannot be raised and say so on every raise().
+QtMessageHandler defaultHandler = nullptr;
+void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains("does not support raise()"))
+        defaultHandler(type, context, text);
+}
+} // namespace
+
+class TestStayOnTop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { defaultHandler = qInstallMessageHandler(dropRaiseNotice); }
+
+    void timerKeepsNameIntervalAndRunningState_data() {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("1 ms, running") << 1 << true;
+        QTest::newRow("10 ms, running") << 10 << true;
+        QTest::newRow("10 ms, stopped") << 10 << false;
+    }
+    void timerKeepsNameIntervalAndRunningState() {
+        QFETCH(int, ms);
+        QFETCH(bool, running);
+        QWidget window;
+        auto* helper = new StayOnTop(&window, ms, running);
+        auto* timer = window.findChild<QTimer*>("stayOnTop", Qt::FindDirectChildrenOnly);
+        QVERIFY(timer);
+        QCOMPARE(timer, helper->timer());
+        QCOMPARE(timer->interval(), ms);
+        QCOMPARE(timer->isActive(), running);
+        QCOMPARE(helper->isRunning(), running);
+        QCOMPARE(hint(window), onOff(running));
+    }
+
+    // The windows start and stop their timer themselves, sometimes straight
+    // on the QTimer; the hint must follow, and a shown window must neither
+    // disappear nor have its native window rebuilt when it changes.
+    void hintFollowsTheTimerWithoutRebuildingTheWindow() {
+        QWidget window;
+        auto* helper = new StayOnTop(&window, 1, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const WId native = window.winId();
+        QCOMPARE(hint(window), onOff(false));
+
+        helper->timer()->start();
+        QCOMPARE(hint(window), onOff(true));
+        helper->timer()->stop();
+        QCOMPARE(hint(window), onOff(false));
+        helper->start();
+        QCOMPARE(hint(window), onOff(true));
+        helper->stop();
+        QCOMPARE(hint(window), onOff(false));
+
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.winId(), native);
+    }
+
+    void startingTheTimerRaisesOnceThenIdleTicksDoNothing() {
+        QWidget window;
+        window.show();
+        auto* helper = new StayOnTop(&window, 1, true);
+        for (int i = 0; i < 1000; ++i)
+            helper->tick();
+        QCOMPARE(helper->raises(), 1);
+        helper->stop();
+        helper->start();
+        helper->tick();
+        helper->tick();
+        QCOMPARE(helper->raises(), 2);
+    }
+
+    // One raise for each time another ordinary window of the program may
+    // have come above, however many ticks follow.
+    void plainWindowComingAboveCallsForOneRaise() {
+        Front front;
+        QWidget other;
+        other.show();
+        front.helper->tick();
+        front.helper->tick();
+        QCOMPARE(front.raises(), 1);
+
+        other.raise();
+        front.helper->tick();
+        QCOMPARE(front.raises(), 2);
+
+        other.hide();
+        other.show();
+        front.helper->tick();
+        QCOMPARE(front.raises(), 3);
+    }
+
+    void twoWindowsInFrontNeverFight() {
+        Front a, b;
+        for (int i = 0; i < 1000; ++i) {
+            a.helper->tick();
+            b.helper->tick();
+            a.window->raise();
+            b.window->raise();
+        }
+        QCOMPARE(a.raises(), 0);
+        QCOMPARE(b.raises(), 0);
+    }
+
+    // Windows that belong above: the window's own dialogs, menus, tooltips,
+    // and a window that is itself kept in front.
+    void windowsThatBelongAboveCallForNoRaise() {
+        Front front;
+        QDialog ownDialog(front.window.get());
+        ownDialog.show();
+        QMenu menu;
+        menu.addAction("item");
+        menu.popup(QPoint(10, 10));
+        QWidget tip(nullptr, Qt::ToolTip);
+        tip.show();
+        QWidget inFront(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        inFront.show();
+        front.helper->tick();
+        QCOMPARE(front.raises(), 0);
+        menu.close();
+    }
+
+    void hiddenWindowIsNotRaised() {
+        Front front;
+        front.window->hide();
+        QWidget other;
+        other.show();
+        front.helper->tick();
+        QCOMPARE(front.raises(), 0);
+        // Shown again later, it does not carry a stale raise along.
+        front.window->show();
+        front.helper->tick();
+        QCOMPARE(front.raises(), 0);
+    }
+
+    // The helper watches every window of the program; a window destroyed
+    // with its timer running must leave nothing behind that later events
+    // reach.
+    void destroyedWindowLeavesNoWatcherBehind() {
+        QPointer<StayOnTop> helper;
+        {
+            Front front;
+            helper = front.helper;
+        }
+        QVERIFY(helper.isNull());
+        QWidget other;
+        other.show();
+        other.raise();
+        other.activateWindow();
+        QVERIFY(other.isVisible());
+    }
+};
+
+QTEST_MAIN(TestStayOnTop)
+#include "tst_StayOnTop.moc"
