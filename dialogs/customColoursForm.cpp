@@ -1,0 +1,152 @@
+#include "customColoursForm.h"
+
+#include "game/Questions.h"
+#include "game/Services.h"
+#include "toolkit/ColourBox.h"
+#include "toolkit/StayOnTop.h"
+#include "toolkit/Twips.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace hb {
+
+namespace {
+
+constexpr const char* changeColourTip = "Click here to change this Custom Colour.";
+
+QString entryCaption(int index) {
+    return QStringLiteral("Colour %1").arg(index + 1) + QString(15, u' ') +
+           QStringLiteral("(click to change) >") + QString(14, u' ') + QStringLiteral("Colour Name >");
+}
+
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), services_(services) {
+    setObjectName("customColoursForm");
+    setWindowTitle("Select Custom Colours");
+    // A fixed single border: a title with a close box, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    setFont(font);
+    // The client area holds every control as placed, with the margins the
+    // layout keeps on the left and top.
+    setFixedSize(pxSize(6075, 4980));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    palette_.load();
+    buildControls();
+    showPalette();
+    stayOnTop_ = new StayOnTop(this, 1, true);
+}
+
+void CustomColoursForm::buildControls() {
+    auto* mainFrame = new QFrame(this);
+    mainFrame->setObjectName("mainFrame");
+    mainFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    mainFrame->setGeometry(pxRect(60, 120, 5955, 4155));
+
+    auto* note =
+        new QLabel("Note: Only the first six colours will be used in six-colour mode games.", mainFrame);
+    note->setObjectName("customColoursNoteLabel");
+    note->setGeometry(pxRect(180, 180, 5655, 195));
+
+    for (int i = 0; i < CustomPalette::size; ++i) {
+        const double rowTop = 780 + 420 * i;
+        auto* label = new QLabel(entryCaption(i), mainFrame);
+        label->setObjectName(indexed("customColourLabel", i));
+        label->setGeometry(pxRect(120, rowTop + 60, 4335, 195));
+        label->setToolTip(changeColourTip);
+        label->installEventFilter(this);
+        labels_[static_cast<std::size_t>(i)] = label;
+
+        // Made after its label so that it lies above the label's blanks.
+        auto* box = new ColourBox(mainFrame);
+        box->setObjectName(indexed("chooseColour", i));
+        box->setGeometry(pxRect(2760, rowTop, 495, 315));
+        box->setToolTip(changeColourTip);
+        box->setCursor(Qt::PointingHandCursor);
+        box->installEventFilter(this);
+        boxes_[static_cast<std::size_t>(i)] = box;
+
+        auto* name = new QLineEdit(mainFrame);
+        name->setObjectName(indexed("customColourNames", i));
+        name->setGeometry(pxRect(4500, rowTop, 1335, 285));
+        name->setToolTip("Enter the name you want displayed for your chosen colour here.");
+        names_[static_cast<std::size_t>(i)] = name;
+        connect(name, &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { palette_.setName(i, text.toStdString()); });
+    }
+
+    cancelButton_ = new QPushButton("&Cancel", this);
+    cancelButton_->setObjectName("cancelButton");
+    cancelButton_->setGeometry(pxRect(3000, 4500, 1335, 375));
+    cancelButton_->setToolTip("Close this window and ignore changes.");
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    okButton_ = new QPushButton("&Ok", this);
+    okButton_->setObjectName("okButton");
+    okButton_->setGeometry(pxRect(4620, 4500, 1335, 375));
+    okButton_->setToolTip("Close this window and save changes.");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &CustomColoursForm::okPressed);
+}
+
+void CustomColoursForm::showPalette() {
+    for (int i = 0; i < CustomPalette::size; ++i) {
+        boxes_[static_cast<std::size_t>(i)]->setColour(palette_.colour(i));
+        names_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(palette_.name(i)));
+    }
+}
+
+void CustomColoursForm::insertColour(int theIndex) {
+    if (theIndex < 0 || theIndex >= CustomPalette::size)
+        return;
+    const auto chosen = services_.questions.chooseColour(palette_.colour(theIndex));
+    if (!chosen)
+        return;
+    palette_.setColour(theIndex, *chosen);
+    boxes_[static_cast<std::size_t>(theIndex)]->setColour(*chosen);
+}
+
+void CustomColoursForm::okPressed() {
+    const PaletteVerdict verdict = palette_.commit(services_.windows);
+    if (verdict == PaletteVerdict::committed) {
+        accept();
+        return;
+    }
+    const PaletteMessage message = messageFor(verdict);
+    services_.questions.messageBox(message.text, styleInformation, message.title);
+}
+
+bool CustomColoursForm::eventFilter(QObject* watched, QEvent* event) {
+    // A click on an entry's label or box chooses that entry's colour.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
+            for (int i = 0; i < CustomPalette::size; ++i) {
+                if (watched == labels_[static_cast<std::size_t>(i)] ||
+                    watched == boxes_[static_cast<std::size_t>(i)]) {
+                    insertColour(i);
+                    return true;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hb

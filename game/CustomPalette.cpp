@@ -1,0 +1,91 @@
+#include "CustomPalette.h"
+
+#include "Module.h"
+#include "Palette.h"
+#include "WindowManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace hb {
+
+namespace {
+
+template <class T, std::size_t N> bool allDistinct(const std::array<T, N>& values) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (values[i] == values[j])
+                return false;
+    return true;
+}
+
+// The grey marks an empty box, so it can never be a marker; the background
+// would make markers vanish on the marks panel.
+bool isReserved(ColourValue colour) {
+    return colour == emptyBox || colour == theModule.backgroundColour;
+}
+
+} // namespace
+
+PaletteMessage messageFor(PaletteVerdict verdict) {
+    switch (verdict) {
+    case PaletteVerdict::committed: return {"", ""};
+    case PaletteVerdict::coloursNotDistinct:
+        return {"Two or more COLOURS are the same! All colours must be different to use this feature.",
+                "Colours Error"};
+    case PaletteVerdict::reservedColour:
+        return {
+            "You have selected a RESERVED colour! Reserved colours include the Huebreaker Form background "
+            "colour, and dark grey. If you wish to use the former, please change the form background colour "
+            "first. The latter can not be used at any time.",
+            "Reserved Colour(s) Error"};
+    case PaletteVerdict::colourNotNamed: return {"All colours MUST be named.", "Colour Naming Error"};
+    case PaletteVerdict::namesNotDistinct:
+        return {
+            "Two or more colour NAMES are the same! All colour names must be different to use this feature.",
+            "Colour Naming Error"};
+    }
+    return {"", ""};
+}
+
+void CustomPalette::load() {
+    colours_ = theModule.customColours;
+    names_ = theModule.customNames;
+}
+
+void CustomPalette::setColour(int index, ColourValue colour) {
+    colours_.at(static_cast<std::size_t>(index)) = colour;
+}
+
+void CustomPalette::setName(int index, std::string name) {
+    names_.at(static_cast<std::size_t>(index)) = std::move(name);
+}
+
+PaletteVerdict CustomPalette::check() const {
+    if (!allDistinct(colours_))
+        return PaletteVerdict::coloursNotDistinct;
+    if (std::any_of(colours_.begin(), colours_.end(), isReserved))
+        return PaletteVerdict::reservedColour;
+    if (std::any_of(names_.begin(), names_.end(), [](const std::string& n) { return n.empty(); }))
+        return PaletteVerdict::colourNotNamed;
+    if (!allDistinct(names_))
+        return PaletteVerdict::namesNotDistinct;
+    return PaletteVerdict::committed;
+}
+
+PaletteVerdict CustomPalette::commit(WindowManager& windows) const {
+    const PaletteVerdict verdict = check();
+    if (verdict != PaletteVerdict::committed)
+        return verdict;
+    theModule.useCustomColours = true;
+    theModule.customColours = colours_;
+    theModule.customNames = names_;
+    setupGameColours();
+    setupColourNames(windows);
+    // setupColourNames sets the checks as well; setting them here keeps the
+    // menu right whatever it does with the window.
+    windows.mainWindow().setGameColoursChecks(true);
+    return verdict;
+}
+
+} // namespace hb

@@ -1,0 +1,53 @@
+#pragma once
+#include "Colour.h"
+
+#include <array>
+#include <string>
+
+namespace hb {
+
+class WindowManager;
+
+// What OK in the custom colours dialog comes to: the palette committed, or
+// the first check that refused it.
+enum class PaletteVerdict {
+    committed,
+    coloursNotDistinct,
+    reservedColour,
+    colourNotNamed,
+    namesNotDistinct,
+};
+
+struct PaletteMessage {
+    const char* text;
+    const char* title;
+};
+
+// The message box that reports a refusal (the empty message for `committed`).
+PaletteMessage messageFor(PaletteVerdict verdict);
+
+// The working copy of the player's own palette that the custom colours
+// dialog edits. Nothing reaches the globals until commit succeeds.
+class CustomPalette {
+public:
+    static constexpr int size = 8;
+
+    // Starts from the custom palette as last committed or loaded.
+    void load();
+    void setColour(int index, ColourValue colour);
+    void setName(int index, std::string name);
+    ColourValue colour(int index) const { return colours_.at(static_cast<std::size_t>(index)); }
+    const std::string& name(int index) const { return names_.at(static_cast<std::size_t>(index)); }
+
+    // The four checks in order; the first that fails decides.
+    PaletteVerdict check() const;
+    // Checks, then on success puts the palette in play and sets the Game
+    // Colours menu checks; on a refusal nothing changes.
+    PaletteVerdict commit(WindowManager& windows) const;
+
+private:
+    std::array<ColourValue, size> colours_{};
+    std::array<std::string, size> names_{};
+};
+
+} // namespace hb
