@@ -157,6 +157,7 @@ void MainFormModel::setupBoard(bool trueOrFalse) {
     gameTimeShown = false;
     if (!isTestMode())
         board.codeShown.fill(false);
+    hideCodeBeyondSize();
 }
 
 void MainFormModel::setupNewGame() {
@@ -164,6 +165,14 @@ void MainFormModel::setupNewGame() {
     const bool testMode = isTestMode();
     for (int i = 0; i < positionsInPlay(); ++i)
         board.codeShown[at(i)] = testMode;
+    hideCodeBeyondSize();
+}
+
+void MainFormModel::hideCodeBeyondSize() {
+    // A six-marker game in test mode leaves all six code boxes shown; a
+    // following four-marker game must not show the old code's last two.
+    for (int i = positionsInPlay(); i < GameBoard::maxPositions; ++i)
+        board.codeShown[at(i)] = false;
 }
 
 // --- Game commands ---

@@ -167,6 +167,8 @@ private:
     // time reached and the next start reads the clock anew, so the check
     // needs no clock.
     void stopTimer();
+    // Code positions beyond the game size are never shown.
+    void hideCodeBeyondSize();
 
     // Set by markGuess, consumed by completeCheck: a check in progress.
     bool checkPending_ = false;

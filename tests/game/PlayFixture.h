@@ -1,0 +1,81 @@
+#pragma once
+// Shared set-up for the tests of the main window's game model: the default
+// palette put straight into theModule, and helpers that play a game through
+// the model the way the window's handlers do.
+#include "Fakes.h"
+#include "game/MainFormModel.h"
+#include "game/Module.h"
+
+#include <QTest>
+
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+namespace hb::test {
+
+// The default palette: black, red, yellow, green, blue, white, orange, magenta.
+inline constexpr std::array<ColourValue, 8> defaultPalette{0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
+                                                           0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
+
+inline void resetModule(int gameSize = 4, int gameColours = 6) {
+    theModule = Module{};
+    theModule.gameColourValues = defaultPalette;
+    for (int k = 0; k < 8; ++k)
+        theModule.gameColourNames[static_cast<std::size_t>(k)] = "colour " + std::to_string(k);
+    theModule.emptyBoxColour = 0x808080;
+    theModule.blackMarkColour = 0x000000;
+    theModule.whiteMarkColour = 0xFFFFFF;
+    theModule.backgroundColour = 0x004000;
+    theModule.gameSize = static_cast<std::int16_t>(gameSize);
+    theModule.gameColours = static_cast<std::int16_t>(gameColours);
+    theModule.colourRepetition = true;
+}
+
+inline ColourValue colour(int index) {
+    return defaultPalette[static_cast<std::size_t>(index)];
+}
+
+// Random numbers that draw exactly these palette indices.
+inline std::deque<float> drawsFor(std::initializer_list<int> indices, int colours) {
+    std::deque<float> out;
+    for (int k : indices)
+        out.push_back((static_cast<float>(k) + 0.5f) / static_cast<float>(colours));
+    return out;
+}
+
+// The one row that takes input, or 0.
+inline int activeRow(const MainFormModel& model) {
+    for (int r = 1; r <= 10; ++r)
+        if (model.board.row(r).state(theModule.gameSize) == RowState::active)
+            return r;
+    return 0;
+}
+
+// Points at each box of the active row in turn and picks the palette index
+// from the opened frame, as a player does.
+inline void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
+    const int row = activeRow(model);
+    QVERIFY(row != 0);
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        model.pointerOverBox(row, static_cast<int>(k));
+        while (model.frameTimerRunning)
+            model.colourFrameTick();
+        model.pressOnColour(indices[k], MouseButton::left);
+    }
+}
+
+// Presses Check the way the window does: mark, then finish.
+inline CheckOutcome check(MainFormModel& model, Questions& questions, WindowManager& windows) {
+    const CheckOutcome outcome = model.markGuess();
+    model.completeCheck(outcome, questions, windows);
+    return outcome;
+}
+
+// Starts a game whose hidden code is the given palette indices.
+inline void startWithCode(MainFormModel& model, std::initializer_list<int> code, FakeClock& clock) {
+    ScriptedRandom random(drawsFor(code, theModule.gameColours));
+    model.startGame(random, clock);
+}
+
+} // namespace hb::test

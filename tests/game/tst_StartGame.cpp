@@ -1,0 +1,268 @@
+// The board as the window is created, set up (setupBoard), started (Start
+// Game) and cleared by the New Game command.
+#include "PlayFixture.h"
+
+#include "BuildConfig.h"
+
+#include <QTest>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+constexpr ColourValue stale = 0x0000FF; // a colour left over from an earlier game
+
+// Every row hidden and enabled, no mark shown.
+void verifyClearedRows(const MainFormModel& model) {
+    for (int r = 1; r <= 10; ++r)
+        for (std::size_t k = 0; k < 6; ++k) {
+            QVERIFY(!model.board.row(r).boxShown[k]);
+            QVERIFY(model.board.row(r).boxEnabled[k]);
+            QVERIFY(!model.board.row(r).markShown[k]);
+        }
+}
+
+// A board as a finished game leaves it: rows shown, disabled, coloured, marked.
+void dirty(MainFormModel& model) {
+    for (BoardRow& row : model.board.rows) {
+        row.boxes.fill(stale);
+        row.boxShown.fill(true);
+        row.boxEnabled.fill(false);
+        row.markShown.fill(true);
+        row.marks.fill(0x000000);
+    }
+    model.board.codeShown.fill(true);
+    model.gameTimeLabelShown = true;
+    model.gameTimeShown = true;
+}
+
+} // namespace
+
+class tst_StartGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetModule(); }
+
+    void windowCreationState();
+    void setupBoardClears_data();
+    void setupBoardClears();
+    void startGameOpensRowOne_data();
+    void startGameOpensRowOne();
+    void startGameTimerOnlyWhenTimed();
+    void startGameIgnoredDuringAGame();
+    void newGameCommandClearsAndOpensDialog();
+    void setupNewGameLayoutAndTestModeCode_data();
+    void setupNewGameLayoutAndTestModeCode();
+};
+
+void tst_StartGame::windowCreationState() {
+    MainFormModel model;
+    for (int r = 1; r <= 10; ++r) {
+        const BoardRow& row = model.board.row(r);
+        QCOMPARE(row.state(4), RowState::hidden);
+        for (std::size_t k = 0; k < 6; ++k) {
+            QCOMPARE(row.boxes[k], 0x808080);
+            QVERIFY(row.boxEnabled[k]);
+            QVERIFY(!row.markShown[k]);
+            QCOMPARE(row.marks[k], markPanelDesignColour);
+        }
+    }
+    for (bool shown : model.board.codeShown)
+        QVERIFY(!shown);
+    QVERIFY(!model.guessButtonShown);
+    QVERIFY(!model.guessButtonEnabled);
+    QVERIFY(model.gameTimeShown);
+    QVERIFY(model.gameTimeText.empty());
+    QVERIFY(!model.gameTimeLabelShown);
+    QVERIFY(model.startGameEnabled && model.newGameEnabled && model.optionsSubmenusEnabled);
+    QVERIFY(!model.quitGameEnabled);
+    QVERIFY(!model.copyLastGuessEnabled);
+    QVERIFY(!model.sixMarkerLayout);
+    QVERIFY(!model.gridLinesShown);
+    QVERIFY(!model.frameShown);
+    QVERIFY(!model.gameTimerRunning);
+}
+
+// setupBoard(True) and setupBoard(False) leave the same boxes, marks and
+// labels; only the grid lines differ. Positions beyond the game size keep
+// their colours; the code boxes stay shown only for the test-mode player.
+void tst_StartGame::setupBoardClears_data() {
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<bool>("codeStaysShown");
+
+    const QString testMode = build::testModeCode;
+    for (bool flag : {true, false}) {
+        const char* f = flag ? "True" : "False";
+        QTest::addRow("%s, four markers", f) << flag << 4 << "Ann" << false;
+        QTest::addRow("%s, six markers", f) << flag << 6 << "Ann" << false;
+        QTest::addRow("%s, four markers, test mode", f) << flag << 4 << testMode << true;
+        QTest::addRow("%s, six markers, test mode", f) << flag << 6 << testMode << true;
+        QTest::addRow("%s, empty name", f) << flag << 4 << "" << false;
+        QTest::addRow("%s, test-mode code in lower case", f) << flag << 4 << testMode.toLower() << false;
+    }
+}
+
+void tst_StartGame::setupBoardClears() {
+    QFETCH(bool, flag);
+    QFETCH(int, size);
+    QFETCH(QString, player);
+    QFETCH(bool, codeStaysShown);
+
+    resetModule(size, 6);
+    theModule.playerName = player.toStdString();
+    MainFormModel model;
+    model.gridLinesShown = !flag;
+    dirty(model);
+    model.setupBoard(flag);
+
+    QCOMPARE(model.gridLinesShown, flag);
+    verifyClearedRows(model);
+    for (int r = 1; r <= 10; ++r)
+        for (std::size_t k = 0; k < 6; ++k)
+            QCOMPARE(model.board.row(r).boxes[k], k < static_cast<std::size_t>(size) ? 0x808080 : stale);
+    QVERIFY(!model.gameTimeLabelShown);
+    QVERIFY(!model.gameTimeShown);
+    for (std::size_t k = 0; k < 6; ++k)
+        QCOMPARE(model.board.codeShown[k], codeStaysShown && k < static_cast<std::size_t>(size));
+}
+
+void tst_StartGame::startGameOpensRowOne_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("testMode");
+    QTest::newRow("four markers") << 4 << false;
+    QTest::newRow("six markers") << 6 << false;
+    QTest::newRow("four markers, test mode") << 4 << true;
+    QTest::newRow("six markers, test mode") << 6 << true;
+}
+
+void tst_StartGame::startGameOpensRowOne() {
+    QFETCH(int, size);
+    QFETCH(bool, testMode);
+    resetModule(size, 6);
+    if (testMode)
+        theModule.playerName = build::testModeCode;
+    theModule.currentRow = 7; // left by the last game
+    MainFormModel model;
+    dirty(model);
+    model.setupNewGame(); // as Play does: the test-mode player sees the code
+    model.copyLastGuessEnabled = true;
+    model.iconLit = true;
+    model.currentRowMarks = 7;
+    model.currentBoxIndex = 3;
+    FakeClock clock;
+    ScriptedRandom random;
+    model.startGame(random, clock);
+
+    QVERIFY(!model.startGameEnabled && !model.newGameEnabled && !model.optionsSubmenusEnabled);
+    QVERIFY(model.quitGameEnabled);
+    QVERIFY(model.guessButtonShown);
+    QVERIFY(!model.guessButtonEnabled);
+    QVERIFY(!model.copyLastGuessEnabled);
+    QVERIFY(!model.iconLit);
+    QVERIFY(model.gridLinesShown);
+    QCOMPARE(model.currentRowBoxes, 1);
+    QCOMPARE(model.nextRowBoxes, 2);
+    // The pointer, not Start Game, sets these.
+    QCOMPARE(theModule.currentRow, 7);
+    QCOMPARE(model.currentRowMarks, 7);
+    QCOMPARE(model.currentBoxIndex, 3);
+
+    QCOMPARE(activeRow(model), 1);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const bool inPlay = k < static_cast<std::size_t>(size);
+        QCOMPARE(model.board.row(1).boxShown[k], inPlay);
+        QCOMPARE(model.board.codeShown[k], testMode && inPlay);
+    }
+    for (int r = 2; r <= 10; ++r)
+        QCOMPARE(model.board.row(r).state(size), RowState::hidden);
+    QCOMPARE(random.draws, size);
+}
+
+void tst_StartGame::startGameTimerOnlyWhenTimed() {
+    FakeClock clock;
+    ScriptedRandom random;
+    theModule.gameMinutes = 12; // as the last timed game left it
+
+    theModule.timedGame = false;
+    MainFormModel untimed;
+    untimed.startGame(random, clock);
+    QVERIFY(!untimed.gameTimerRunning);
+    QVERIFY(!untimed.gameTimeLabelShown && !untimed.gameTimeShown);
+    QCOMPARE(theModule.gameMinutes, 12);
+
+    theModule.timedGame = true;
+    clock.second = 42;
+    MainFormModel timed;
+    timed.startGame(random, clock);
+    QVERIFY(timed.gameTimerRunning);
+    QVERIFY(theModule.timerRunning);
+    QVERIFY(timed.gameTimeLabelShown && timed.gameTimeShown);
+    QCOMPARE(theModule.gameMinutes, 0);
+    QCOMPARE(theModule.lastClockSecond, 42);
+}
+
+// Start Game is disabled during a game; a stray call must not redraw the code.
+void tst_StartGame::startGameIgnoredDuringAGame() {
+    MainFormModel model;
+    FakeClock clock;
+    startWithCode(model, {1, 2, 3, 4}, clock);
+    const auto code = model.board.hiddenCode;
+    ScriptedRandom other(drawsFor({0, 0, 0, 0}, 6));
+    model.startGame(other, clock);
+    QCOMPARE(other.draws, 0);
+    QVERIFY(model.board.hiddenCode == code);
+}
+
+void tst_StartGame::newGameCommandClearsAndOpensDialog() {
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+    startWithCode(model, {1, 2, 3, 4}, clock);
+    enterGuess(model, {1, 2, 3, 4});
+    check(model, questions, windows); // won
+
+    model.newGameCommand(windows);
+    QVERIFY(model.startGameEnabled && model.newGameEnabled);
+    QVERIFY(!model.quitGameEnabled);
+    QVERIFY(model.optionsSubmenusEnabled);
+    QVERIFY(!model.guessButtonShown && !model.guessButtonEnabled);
+    QVERIFY(!model.gridLinesShown);
+    verifyClearedRows(model);
+    for (bool shown : model.board.codeShown)
+        QVERIFY(!shown);
+    QCOMPARE(windows.newGameFromMenu, 1);
+}
+
+void tst_StartGame::setupNewGameLayoutAndTestModeCode_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("testMode");
+    QTest::addColumn<bool>("sixLayout");
+    QTest::newRow("four") << 4 << false << false;
+    QTest::newRow("six") << 6 << false << true;
+    QTest::newRow("four, test mode") << 4 << true << false;
+    QTest::newRow("six, test mode") << 6 << true << true;
+    QTest::newRow("stored 5 counts as six") << 5 << false << true;
+}
+
+void tst_StartGame::setupNewGameLayoutAndTestModeCode() {
+    QFETCH(int, size);
+    QFETCH(bool, testMode);
+    QFETCH(bool, sixLayout);
+    resetModule(size, 6);
+    if (testMode)
+        theModule.playerName = build::testModeCode;
+    MainFormModel model;
+    model.board.codeShown.fill(true); // as a six-marker game in test mode leaves them
+    model.setupNewGame();
+    QCOMPARE(model.sixMarkerLayout, sixLayout);
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(model.board.codeShown[static_cast<std::size_t>(k)], testMode && k < size);
+}
+
+QTEST_GUILESS_MAIN(tst_StartGame)
+#include "tst_StartGame.moc"
