@@ -20,9 +20,12 @@ template <class T, std::size_t N> bool allDistinct(const std::array<T, N>& value
 }
 
 // The grey marks an empty box, so it can never be a marker; the background
-// would make markers vanish on the marks panel.
+// would make markers vanish on the marks panel. A value that is no plain
+// colour (a system colour, or garbage from a damaged store) can never be one
+// either: the palette in play would refuse it.
 bool isReserved(ColourValue colour) {
-    return colour == emptyBox || colour == theModule.backgroundColour;
+    const bool plain = colour >= 0 && colour <= 0xFFFFFF;
+    return !plain || colour == emptyBox || colour == theModule.backgroundColour;
 }
 
 } // namespace
@@ -84,7 +87,7 @@ PaletteVerdict CustomPalette::commit(WindowManager& windows) const {
     setupColourNames(windows);
     // setupColourNames sets the checks as well; setting them here keeps the
     // menu right whatever it does with the window.
-    windows.mainWindow().setGameColoursChecks(true);
+    windows.mainWindow().setGameColoursChecks(theModule.useCustomColours);
     return verdict;
 }
 

@@ -105,6 +105,8 @@ void TestCustomPalette::commitOutcome_data() {
                                      << "Reserved Colour(s) Error";
     QTest::newRow("background colour as eighth colour")
         << colours({{7, 0x004000}}) << names() << reserved << "Reserved Colour(s) Error";
+    QTest::newRow("a system colour from a damaged store")
+        << colours({{3, int(defaultBoardColour)}}) << names() << reserved << "Reserved Colour(s) Error";
     QTest::newRow("grey and empty name: reserved first")
         << colours({{1, 0x808080}}) << names({{2, ""}}) << reserved << "Reserved Colour(s) Error";
     QTest::newRow("empty name") << colours() << names({{6, ""}}) << unnamed << "Colour Naming Error";
