@@ -1,0 +1,367 @@
+// Entering colours: the current row and box set by the pointer, the colour
+// selection frame (place, growth, closing) and the Check rule.
+#include "PlayFixture.h"
+
+#include <QTest>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+struct Game {
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+
+    Game() { startWithCode(model, {1, 2, 3, 4, 5, 0}, clock); }
+    void openFully(int row, int box) {
+        model.pointerOverBox(row, box);
+        while (model.frameTimerRunning)
+            model.colourFrameTick();
+    }
+};
+
+} // namespace
+
+class tst_PegEntry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetModule(); }
+
+    void pointerSetsCurrentRowAndBox();
+    void onlyLiveBoxesReact_data();
+    void onlyLiveBoxesReact();
+    void framePlace_data();
+    void framePlace();
+    void frameGrowth_data();
+    void frameGrowth();
+    void movingAlongTheRowKeepsTheSize();
+    void closingLeavesTheTimerToRunOut();
+    void closeRules_data();
+    void closeRules();
+    void leftClickPaintsTheLastBoxUnderThePointer();
+    void sixColoursHideTheLastTwo_data();
+    void sixColoursHideTheLastTwo();
+    void frameOffersThePaletteInForce();
+    void copyToAllFollowsTheBoxUnderThePointer();
+    void checkEnabledByTheLastEmptyBox_data();
+    void checkEnabledByTheLastEmptyBox();
+    void rightClickOnABox_data();
+    void rightClickOnABox();
+};
+
+void tst_PegEntry::pointerSetsCurrentRowAndBox() {
+    Game g;
+    g.model.pointerOverBox(1, 2);
+    QCOMPARE(theModule.currentRow, 1);
+    QCOMPARE(g.model.currentRowBoxes, 1);
+    QCOMPARE(g.model.currentRowMarks, 1);
+    QCOMPARE(g.model.nextRowBoxes, 2);
+    QCOMPARE(g.model.currentBoxIndex, 2);
+
+    // Row 10 has no row above: nextRowBoxes keeps its value.
+    for (int r = 1; r < 10; ++r) {
+        enterGuess(g.model, {0, 0, 0, 0});
+        check(g.model, g.questions, g.windows);
+    }
+    QCOMPARE(activeRow(g.model), 10);
+    g.model.pointerOverBox(10, 3);
+    QCOMPARE(theModule.currentRow, 10);
+    QCOMPARE(g.model.currentRowBoxes, 10);
+    QCOMPARE(g.model.nextRowBoxes, 10);
+}
+
+// Hidden rows, checked rows and positions beyond the game size do not react.
+void tst_PegEntry::onlyLiveBoxesReact_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("box");
+    QTest::newRow("row not reached") << 3 << 0;
+    QTest::newRow("checked row") << 1 << 1;
+    QTest::newRow("position 4 of a four-marker row") << 2 << 4;
+    QTest::newRow("no such row") << 11 << 0;
+    QTest::newRow("no such box") << 2 << -1;
+}
+
+void tst_PegEntry::onlyLiveBoxesReact() {
+    QFETCH(int, row);
+    QFETCH(int, box);
+    Game g;
+    enterGuess(g.model, {0, 0, 0, 0});
+    check(g.model, g.questions, g.windows); // row 2 is now the active row
+    g.model.pointerOverBox(2, 1);
+    g.model.displayColourSelectionFrame(false);
+
+    g.model.pointerOverBox(row, box);
+    QVERIFY(!g.model.frameShown);
+    QCOMPARE(theModule.currentRow, 2);
+    QCOMPARE(g.model.currentBoxIndex, 1);
+    QVERIFY(!g.model.pressOnBox(row, box, MouseButton::right));
+}
+
+// Frame corner: 25 twips below the box's bottom-left corner, in window twips.
+void tst_PegEntry::framePlace_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("row 1 box 0") << 1 << 0 << 1080 << 5440;
+    QTest::newRow("row 10 box 3") << 10 << 3 << 2160 << 2200;
+    QTest::newRow("row 5 box 5") << 5 << 5 << 2880 << 4000;
+}
+
+void tst_PegEntry::framePlace() {
+    QFETCH(int, row);
+    QFETCH(int, box);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    resetModule(6, 8);
+    MainFormModel model;
+    // Make the row the active one directly.
+    model.board.row(row).boxShown.fill(true);
+    model.pointerOverBox(row, box);
+    QVERIFY(model.frameShown);
+    QCOMPARE(model.frameLeft, left);
+    QCOMPARE(model.frameTop, top);
+}
+
+void tst_PegEntry::frameGrowth_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QList<float>>("heights");
+    QTest::newRow("eight colours") << 8 << QList<float>{276, 552, 828, 1104, 1380};
+    QTest::newRow("six colours") << 6 << QList<float>{212, 424, 636, 848, 1060};
+}
+
+void tst_PegEntry::frameGrowth() {
+    QFETCH(int, colours);
+    QFETCH(QList<float>, heights);
+    resetModule(4, colours);
+    Game g;
+    g.model.pointerOverBox(1, 0);
+    QCOMPARE(g.model.frameHeight, 0.0f);
+    QCOMPARE(g.model.frameWidth, 0.0f);
+    QVERIFY(g.model.frameTimerRunning);
+    for (int step = 0; step < 5; ++step) {
+        g.model.colourFrameTick();
+        QCOMPARE(g.model.frameHeight, heights[step]);
+        QCOMPARE(g.model.frameWidth, 132.0f * static_cast<float>(step + 1));
+        QVERIFY(g.model.frameTimerRunning);
+    }
+    g.model.colourFrameTick(); // the sixth tick only stops the timer
+    QVERIFY(!g.model.frameTimerRunning);
+    QCOMPARE(g.model.frameHeight, heights[4]);
+    QCOMPARE(g.model.frameWidth, 660.0f);
+}
+
+void tst_PegEntry::movingAlongTheRowKeepsTheSize() {
+    Game g;
+    g.model.pointerOverBox(1, 2);
+    g.model.colourFrameTick();
+    g.model.colourFrameTick();
+    const float height = g.model.frameHeight;
+    g.model.pointerOverBox(1, 0); // mid-growth
+    QCOMPARE(g.model.frameHeight, height);
+    QCOMPARE(g.model.frameLeft, 1080);
+
+    g.openFully(1, 3);
+    g.model.pointerOverBox(1, 1);
+    QCOMPARE(g.model.frameHeight, 1060.0f);
+    QCOMPARE(g.model.frameWidth, 660.0f);
+    QCOMPARE(g.model.frameLeft, 600 + 360 + 480);
+    g.model.colourFrameTick(); // the timer was enabled again and stops at once
+    QVERIFY(!g.model.frameTimerRunning);
+    QCOMPARE(g.model.frameHeight, 1060.0f);
+}
+
+// Closing does not stop the timer: it grows the hidden frame until it stops,
+// and the next opening starts again from nothing.
+void tst_PegEntry::closingLeavesTheTimerToRunOut() {
+    Game g;
+    g.model.pointerOverBox(1, 0);
+    g.model.colourFrameTick();
+    g.model.pointerOverWindowBackground();
+    QVERIFY(!g.model.frameShown);
+    QCOMPARE(g.model.frameHeight, 0.0f);
+    QVERIFY(g.model.frameTimerRunning);
+    for (int i = 0; i < 6; ++i)
+        g.model.colourFrameTick();
+    QVERIFY(!g.model.frameTimerRunning);
+
+    g.model.pointerOverBox(1, 1);
+    QCOMPARE(g.model.frameHeight, 0.0f);
+    QCOMPARE(g.model.frameWidth, 0.0f);
+    QVERIFY(g.model.frameTimerRunning);
+}
+
+void tst_PegEntry::closeRules_data() {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("extendedPopup");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("pointer over window background") << "window" << false << true;
+    QTest::newRow("click on board background") << "board" << false << true;
+    QTest::newRow("right on frame background, menu off") << "frame-right" << false << true;
+    QTest::newRow("right on frame background, menu on") << "frame-right" << true << true;
+    QTest::newRow("left on frame background") << "frame-left" << true << false;
+    QTest::newRow("right on a colour, menu off") << "colour-right" << false << false;
+    QTest::newRow("right on a colour, menu on") << "colour-right" << true << true;
+    QTest::newRow("other button on a colour") << "colour-other" << true << false;
+    QTest::newRow("left on a box") << "box-left" << true << false;
+    QTest::newRow("right on a box, menu off") << "box-right" << false << false;
+}
+
+void tst_PegEntry::closeRules() {
+    QFETCH(QString, event);
+    QFETCH(bool, extendedPopup);
+    QFETCH(bool, closes);
+    theModule.extendedPopupMenu = extendedPopup;
+    Game g;
+    g.openFully(1, 2);
+
+    if (event == "window")
+        g.model.pointerOverWindowBackground();
+    else if (event == "board")
+        g.model.clickOnBoardBackground();
+    else if (event == "frame-right")
+        g.model.pressOnFrameBackground(MouseButton::right);
+    else if (event == "frame-left")
+        g.model.pressOnFrameBackground(MouseButton::left);
+    else if (event == "colour-right")
+        g.model.pressOnColour(3, MouseButton::right);
+    else if (event == "colour-other")
+        g.model.pressOnColour(3, MouseButton::other);
+    else if (event == "box-left")
+        QVERIFY(!g.model.pressOnBox(1, 2, MouseButton::left));
+    else if (event == "box-right")
+        QVERIFY(!g.model.pressOnBox(1, 2, MouseButton::right));
+    else
+        QFAIL("unknown event");
+
+    QCOMPARE(g.model.frameShown, !closes);
+    QCOMPARE(g.model.frameHeight, closes ? 0.0f : 1060.0f);
+    QCOMPARE(g.model.board.row(1).boxes[2], 0x808080); // nothing but a left click on a colour paints
+}
+
+void tst_PegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
+    Game g;
+    g.openFully(1, 3);
+    g.model.pressOnColour(4, MouseButton::left);
+    QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
+    QVERIFY(!g.model.frameShown);
+    for (std::size_t k : {0u, 1u, 2u})
+        QCOMPARE(g.model.board.row(1).boxes[k], 0x808080);
+
+    // The same colour may be chosen for any number of boxes.
+    theModule.colourRepetition = false;
+    g.openFully(1, 0);
+    g.model.pressOnColour(4, MouseButton::left);
+    QCOMPARE(g.model.board.row(1).boxes[0], colour(4));
+
+    // Once the row is checked the open frame paints nothing into it.
+    enterGuess(g.model, {4, 1, 1, 4});
+    check(g.model, g.questions, g.windows);
+    g.model.displayColourSelectionFrame(true); // still pointing at row 1
+    while (g.model.frameTimerRunning)
+        g.model.colourFrameTick();
+    g.model.pressOnColour(0, MouseButton::left);
+    QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
+}
+
+// A frame of 1060 twips ends above colours 6 and 7; one of 1380 shows all.
+void tst_PegEntry::sixColoursHideTheLastTwo_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("frameHeight");
+    QTest::newRow("six colours") << 6 << 1060;
+    QTest::newRow("eight colours") << 8 << 1380;
+}
+
+void tst_PegEntry::sixColoursHideTheLastTwo() {
+    QFETCH(int, colours);
+    QFETCH(int, frameHeight);
+    resetModule(4, colours);
+    Game g;
+    g.openFully(1, 0);
+    QCOMPARE(g.model.colourFrameHeight, frameHeight);
+    for (int j = 0; j < 8; ++j)
+        QCOMPARE(g.model.colourBoxVisible(j), j < colours);
+    g.model.pressOnColour(7, MouseButton::left);
+    QCOMPARE(g.model.board.row(1).boxes[0], colours == 8 ? colour(7) : 0x808080);
+}
+
+void tst_PegEntry::frameOffersThePaletteInForce() {
+    Game g;
+    g.openFully(1, 0);
+    for (std::size_t k = 0; k < 8; ++k) {
+        QCOMPARE(g.model.frameColours[k], colour(static_cast<int>(k)));
+        QCOMPARE(g.model.frameColourNames[k], theModule.gameColourNames[k]);
+    }
+    // A palette changed later is offered at the next pointer movement.
+    theModule.gameColourValues[2] = 0x123456;
+    theModule.gameColourNames[2] = "Sand";
+    g.model.pointerOverBox(1, 1);
+    QCOMPARE(g.model.frameColours[2], 0x123456);
+    QCOMPARE(g.model.frameColourNames[2], std::string("Sand"));
+    g.model.pressOnColour(2, MouseButton::left);
+    QCOMPARE(g.model.board.row(1).boxes[1], 0x123456); // the value is stored, not the index
+}
+
+void tst_PegEntry::copyToAllFollowsTheBoxUnderThePointer() {
+    Game g;
+    g.openFully(1, 1);
+    QVERIFY(!g.model.copyToAllBoxesEnabled);
+    g.model.pressOnColour(2, MouseButton::left);
+    g.model.pointerOverBox(1, 1);
+    QVERIFY(g.model.copyToAllBoxesEnabled);
+    g.model.pointerOverBox(1, 0);
+    QVERIFY(!g.model.copyToAllBoxesEnabled);
+}
+
+void tst_PegEntry::checkEnabledByTheLastEmptyBox_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("four markers") << 4;
+    QTest::newRow("six markers") << 6;
+}
+
+void tst_PegEntry::checkEnabledByTheLastEmptyBox() {
+    QFETCH(int, size);
+    resetModule(size, 6);
+    Game g;
+    // Fill from the right; Check stays disabled until the last gap closes.
+    for (int k = size - 1; k >= 0; --k) {
+        QVERIFY(!g.model.guessButtonEnabled);
+        g.openFully(1, k);
+        g.model.pressOnColour(k % 6, MouseButton::left);
+    }
+    QVERIFY(g.model.guessButtonEnabled);
+    if (size == 4) {
+        QCOMPARE(g.model.board.row(1).boxes[4], 0x808080); // never looked at
+        QCOMPARE(g.model.board.row(1).boxes[5], 0x808080);
+    }
+}
+
+// Right click on a box: with the menu option on the frame closes and the
+// window is told to pop the menu; otherwise only the Check rule runs.
+void tst_PegEntry::rightClickOnABox_data() {
+    QTest::addColumn<bool>("extendedPopup");
+    QTest::newRow("menu on") << true;
+    QTest::newRow("menu off") << false;
+}
+
+void tst_PegEntry::rightClickOnABox() {
+    QFETCH(bool, extendedPopup);
+    theModule.extendedPopupMenu = extendedPopup;
+    Game g;
+    enterGuess(g.model, {1, 1, 1, 1});
+    g.model.guessButtonEnabled = false; // as if the rule had not run yet
+    g.openFully(1, 2);
+    const bool popUp = g.model.pressOnBox(1, 2, MouseButton::right);
+    QCOMPARE(popUp, extendedPopup);
+    QCOMPARE(g.model.frameShown, !extendedPopup);
+    if (popUp)
+        g.model.doAllBoxesHaveColour(); // the window, once the menu returns
+    QVERIFY(g.model.guessButtonEnabled);
+}
+
+QTEST_GUILESS_MAIN(tst_PegEntry)
+#include "tst_PegEntry.moc"
