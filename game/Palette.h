@@ -12,8 +12,15 @@ class WindowManager;
 extern const std::array<ColourValue, 8> defaultColourValues;
 extern const std::array<const char*, 8> defaultColourNames;
 
+// True when the eight colours can be markers: each a plain colour
+// (0..0xFFFFFF, no system colour), no two equal, none the grey of an empty box.
+bool keepsPaletteRules(const std::array<ColourValue, 8>& colours);
+
 // Fills gameColourValues (and the fixed mark colours) from the default or the
-// player's own palette; seeds the player's palette on a first run.
+// player's own palette; seeds the player's palette on a first run. A player's
+// palette that breaks the palette rules is never put in play: the defaults
+// are used and useCustomColours is switched off, while customColours keeps
+// the stored colours for the custom colours dialog to mend.
 void setupGameColours();
 // Fills gameColourNames likewise and sets the Game Colours menu checks.
 void setupColourNames(WindowManager& windows);
