@@ -1,0 +1,205 @@
+#include "bestTimesForm.h"
+
+#include "game/BestTimes.h"
+#include "game/Module.h"
+#include "game/Services.h"
+#include "toolkit/LineWidget.h"
+#include "toolkit/StayOnTop.h"
+#include "toolkit/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace hb {
+
+namespace {
+
+// Twips.
+constexpr int frameWidth = 6135;
+constexpr int frameHeight = 3705;
+constexpr int lampSize = 540;
+
+QFont arial(double points, bool bold) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The column headings' face; where the classic dialog face is missing, its
+// metric twin Arial stands in.
+QFont headingFont() {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Arial"});
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, int top) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(pxRect(left, top, lampSize, lampSize));
+    label->setPixmap(QIcon(picture).pixmap(pxSize(lampSize, lampSize)));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+BestTimesForm::BestTimesForm(Services& services) : QDialog(nullptr), services_(services) {
+    setObjectName("bestTimesForm");
+    setWindowTitle("Huebreaker Best Times");
+    setWindowIcon(QIcon(":/huebreaker.svg"));
+    // A fixed single border: a title with a close box, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(arial(8.25, false));
+    setFixedSize(pxSize(frameWidth + 240, frameHeight + 240));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    buildControls();
+    setupBestTimesForm();
+    stayOnTop_ = new StayOnTop(this, 1, true);
+}
+
+void BestTimesForm::buildControls() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("bestTimesFrame");
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setGeometry(pxRect(120, 120, frameWidth, frameHeight));
+
+    lamp(frame, "lightOff", ":/lightOff.svg", 240, 150);
+    lamp(frame, "lightOn", ":/lightOn.svg", frameWidth - 240 - lampSize, 150);
+
+    auto* title = new QLabel("Huebreaker", frame);
+    title->setObjectName("huebreakerLabel");
+    title->setFont(arial(12, true));
+    title->setGeometry(pxRect(1950, 270, 1665, 360));
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(title, Qt::black);
+
+    majorVersion_ = new QLabel("x.x", frame);
+    majorVersion_->setObjectName("majorVersion");
+    majorVersion_->setFont(arial(11.25, true));
+    majorVersion_->setGeometry(pxRect(3690, 270, 900, 360));
+    majorVersion_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColour(majorVersion_, QColor(0, 0, 255));
+
+    auto* modeFrame = new QGroupBox("Choose Game Type:", frame);
+    modeFrame->setObjectName("bestTimesModeFrame");
+    modeFrame->setGeometry(pxRect(240, 840, frameWidth - 480, 825));
+
+    bestTimesMode_ = new QComboBox(modeFrame);
+    bestTimesMode_->setObjectName("bestTimesMode");
+    bestTimesMode_->setFont(arial(8.25, true));
+    bestTimesMode_->setPlaceholderText("[select]");
+    bestTimesMode_->setGeometry(pxRect((frameWidth - 480 - 3360) / 2, 330, 3360, 345));
+    connect(bestTimesMode_, &QComboBox::activated, this, &BestTimesForm::displayTheBestTime);
+
+    auto* line = new LineWidget(frame);
+    line->setObjectName("line01");
+    line->setLine(240, 1815, frameWidth - 240, 1815);
+    line->setColour(QColor(128, 128, 128));
+
+    struct Column {
+        const char* heading;
+        const char* headingName;
+        const char* valueName;
+        const char* placeholder;
+        int left;
+        int width;
+    };
+    const Column columns[] = {
+        {"Player Name", "playerNameLabel", "playerName", "playerName", 240, 1815},
+        {"Guesses", "guessesLabel", "guesses", "guesses", 2130, 1095},
+        {"Game Aids", "gameAidsLabel", "gameAids", "gameAids", 3300, 1215},
+        {"Game Time", "gameTimeLabel", "gameTime", "gameTime", 4590, 1305},
+    };
+    const QColor darkRed(128, 0, 0);
+    QLabel* values[4] = {};
+    for (int c = 0; c < 4; ++c) {
+        const Column& column = columns[c];
+        const Qt::Alignment across = c == 0 ? Qt::AlignLeft : Qt::AlignHCenter;
+        auto* heading = new QLabel(column.heading, frame);
+        heading->setObjectName(column.headingName);
+        heading->setFont(headingFont());
+        heading->setGeometry(pxRect(column.left, 1935, column.width, 255));
+        heading->setAlignment(across | Qt::AlignVCenter);
+
+        auto* value = new QLabel(column.placeholder, frame);
+        value->setObjectName(column.valueName);
+        value->setFont(arial(8.25, true));
+        value->setAlignment(across | Qt::AlignTop);
+        // The name may take two lines.
+        value->setGeometry(pxRect(column.left, 2265, column.width, c == 0 ? 510 : 255));
+        value->setWordWrap(c == 0);
+        setTextColour(value, darkRed);
+        values[c] = value;
+    }
+    playerName_ = values[0];
+    guesses_ = values[1];
+    gameAids_ = values[2];
+    gameTime_ = values[3];
+
+    auto* clear = new QPushButton("Clear This Time", frame);
+    clear->setObjectName("clearTimes");
+    clear->setFont(arial(8.25, true));
+    clear->setToolTip("Click here to remove the current best time.");
+    clear->setGeometry(pxRect(frameWidth - 240 - 1215 - 180 - 1695, 3090, 1695, 375));
+    connect(clear, &QPushButton::clicked, this, &BestTimesForm::clearTimesClicked);
+
+    auto* close = new QPushButton("Close", frame);
+    close->setObjectName("closeButton");
+    close->setFont(arial(8.25, true));
+    close->setToolTip("Close this window.");
+    close->setGeometry(pxRect(frameWidth - 240 - 1215, 3090, 1215, 375));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &BestTimesForm::close);
+}
+
+void BestTimesForm::setupBestTimesForm() {
+    majorVersion_->setText(QString::fromStdString(theModule.versionNumber));
+    for (const char* name : gameTypeNames)
+        bestTimesMode_->addItem(name);
+    showGameType(gameTypeIndex(theModule.gameSize, theModule.gameColours));
+}
+
+void BestTimesForm::showGameType(int index) {
+    bestTimesMode_->setCurrentIndex(index);
+    displayTheBestTime();
+}
+
+void BestTimesForm::displayTheBestTime() {
+    theMode_ = static_cast<std::int16_t>(bestTimesMode_->currentIndex());
+    // No selected entry, no game type to draw.
+    if (theMode_ < 0 || theMode_ >= static_cast<int>(theModule.bestTimes.size()))
+        return;
+    const BestTimeDisplay shown = bestTimeDisplay(theModule.bestTimes[static_cast<std::size_t>(theMode_)]);
+    playerName_->setText(QString::fromStdString(shown.name));
+    gameAids_->setText(QString::fromStdString(shown.gameAids));
+    guesses_->setText(QString::fromStdString(shown.guesses));
+    gameTime_->setText(QString::fromStdString(shown.gameTime));
+}
+
+void BestTimesForm::clearTimesClicked() {
+    theMode_ = static_cast<std::int16_t>(bestTimesMode_->currentIndex());
+    // With no selected entry there is no record to clear.
+    clearBestTime(theModule.bestTimes, theMode_);
+    displayTheBestTime();
+}
+
+} // namespace hb

@@ -1,0 +1,191 @@
+#include "gameEndForm.h"
+
+#include "bestTimesForm.h"
+#include "game/GameBoard.h"
+#include "game/Module.h"
+#include "game/Services.h"
+#include "game/WindowManager.h"
+#include "toolkit/ColourBox.h"
+#include "toolkit/StayOnTop.h"
+#include "toolkit/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace hb {
+
+namespace {
+
+// Twips.
+constexpr int statisticsFrameWidth = 3795;
+constexpr int statisticsFrameHeight = 5325;
+constexpr int codeFrameTop = 375;
+constexpr int codeFrameHeight = 735;
+constexpr int innerWidth = 3555; // the two inner frames
+constexpr int labelHeight = 255;
+
+QFont arial(double points, bool bold) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(services) {
+    setObjectName("gameEndForm");
+    setWindowTitle("Huebreaker");
+    setWindowIcon(QIcon(":/huebreaker.svg"));
+    // A tool window: no task bar entry, no minimise or maximise button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(arial(8.25, false));
+    setFixedSize(pxSize(statisticsFrameWidth + 240, statisticsFrameHeight + 240));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    buildControls();
+    setupResults();
+    stayOnTop_ = new StayOnTop(this, 10, true);
+}
+
+QLabel* GameEndForm::addLabel(QWidget* parent, const char* name, const char* text, int left, int top,
+                              int width, int height, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(pxRect(left, top, width, height));
+    label->setAlignment(alignment);
+    return label;
+}
+
+void GameEndForm::buildControls() {
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+
+    auto* frame = new QGroupBox("Congratulations! You have won the game!", this);
+    frame->setObjectName("gameStatisticsFrame");
+    frame->setFont(arial(8.25, true));
+    frame->setGeometry(pxRect(120, 120, statisticsFrameWidth, statisticsFrameHeight));
+
+    theCodeFrame_ = new QFrame(frame);
+    theCodeFrame_->setObjectName("theCodeFrame");
+    theCodeFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    for (int k = 0; k < 6; ++k) {
+        auto* box = new ColourBox(theCodeFrame_);
+        box->setObjectName(indexed("code", k));
+        box->setGeometry(pxRect(120 + 360 * k, 240, 255, 255));
+        box->hide();
+        code_[static_cast<std::size_t>(k)] = box;
+    }
+
+    // The inner frames and their labels use the regular face; the bold title
+    // is the outer frame's alone.
+    const QFont regular = arial(8.25, false);
+    auto* statistics = new QGroupBox("Game Statistics", frame);
+    statistics->setObjectName("GameStatisticsFrame1");
+    statistics->setFont(regular);
+    statistics->setGeometry(pxRect(120, 1230, innerWidth, 1665));
+    addLabel(statistics, "playerNameLabel", "Player Name:", 150, 300, 1200, labelHeight);
+    thePlayerName_ = addLabel(statistics, "thePlayerName", "playerName", 1380, 300, 2025, 2 * labelHeight,
+                              Qt::AlignRight | Qt::AlignTop);
+    thePlayerName_->setWordWrap(true);
+    addLabel(statistics, "numberOfGuessesLabel", "Number of Guesses Taken:", 150, 855, 2400, labelHeight);
+    theNumberOfGuesses_ =
+        addLabel(statistics, "theNumberOfGuesses", "numberOfGuesses", 2580, 855, 825, labelHeight, right);
+    addLabel(statistics, "gameTimeLabel", "Game Time:", 150, 1140, 1080, labelHeight);
+    // Two lines high: the longest times in words need the room.
+    theGameTime_ = addLabel(statistics, "theGameTime", "gameTime", 1245, 1140, 2160, 2 * labelHeight,
+                            Qt::AlignRight | Qt::AlignTop);
+    theGameTime_->setWordWrap(true);
+
+    auto* settings = new QGroupBox("Game Settings", frame);
+    settings->setObjectName("gameStatisticsFrame2");
+    settings->setFont(regular);
+    settings->setGeometry(pxRect(120, 3015, innerWidth, 1515));
+    addLabel(settings, "numberOfMarkersLabel", "Number of Markers:", 150, 300, 2400, labelHeight);
+    theNumberOfMarkers_ =
+        addLabel(settings, "theNumberOfMarkers", "numberOfMarkers", 2580, 300, 825, labelHeight, right);
+    addLabel(settings, "numberOfColoursLabel", "Number of Colours:", 150, 585, 2400, labelHeight);
+    theNumberOfColours_ =
+        addLabel(settings, "theNumberOfColours", "numberOfColours", 2580, 585, 825, labelHeight, right);
+    thePreviewStatus_ = addLabel(settings, "thePreviewStatus", "previewStatus", 150, 900, 3255, labelHeight);
+    theColourRepetition_ =
+        addLabel(settings, "theColourRepetition", "colourRepetitionStatus", 150, 1185, 3255, labelHeight);
+
+    okButton_ = new QPushButton("&OK", frame);
+    okButton_->setObjectName("okButton");
+    okButton_->setFont(regular);
+    okButton_->setGeometry(pxRect((statisticsFrameWidth - 1215) / 2, 4710, 1215, 375));
+    okButton_->setToolTip("Close this window.");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &GameEndForm::close);
+}
+
+void GameEndForm::setupResults() {
+    game_ = wonGameFrom(theModule);
+    timed_ = theModule.timedGame;
+
+    const GameBoard& board = services_.windows.mainWindow().board();
+    const int shown = std::clamp<int>(game_.gameSize, 0, 6);
+    for (int i = 0; i < shown; ++i) {
+        code_[static_cast<std::size_t>(i)]->setColour(board.hiddenCode[static_cast<std::size_t>(i)]);
+        code_[static_cast<std::size_t>(i)]->show();
+    }
+    const int codeWidth = game_.gameSize == 4 ? 1575 : 2295;
+    theCodeFrame_->setGeometry(
+        pxRect((statisticsFrameWidth - codeWidth) / 2, codeFrameTop, codeWidth, codeFrameHeight));
+
+    thePlayerName_->setText(QString::fromStdString(resultsPlayerName(game_.playerName)));
+    theNumberOfMarkers_->setNum(game_.gameSize);
+    theNumberOfColours_->setNum(game_.gameColours);
+    theNumberOfGuesses_->setNum(game_.guesses);
+    thePreviewStatus_->setText(QString::fromStdString(previewStatusText(game_.colourPreview)));
+    theColourRepetition_->setText(QString::fromStdString(colourRepetitionStatusText(game_.colourRepetition)));
+    theGameTime_->setText(timed_
+                              ? QString::fromStdString(timeInWords(game_.hours, game_.minutes, game_.seconds))
+                              : QStringLiteral("Game not timed"));
+}
+
+void GameEndForm::setBestTimes() {
+    const int replaced = offerBestTime(theModule.bestTimes, game_);
+    if (replaced < 0)
+        return;
+    services_.windows.show(Window::bestTimes);
+    // The best times window opens on the current game type; when the player
+    // has changed it since the win, turn it to the record just set.
+    if (replaced == gameTypeIndex(theModule.gameSize, theModule.gameColours))
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* bestTimes = qobject_cast<BestTimesForm*>(window); bestTimes && bestTimes->isVisible())
+            bestTimes->showGameType(replaced);
+}
+
+void GameEndForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (timed_)
+        setBestTimes();
+}
+
+void GameEndForm::accept() {
+    close();
+}
+
+void GameEndForm::reject() {
+    close();
+}
+
+} // namespace hb

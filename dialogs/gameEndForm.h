@@ -1,0 +1,66 @@
+#pragma once
+#include "game/BestTimes.h"
+
+#include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace hb {
+
+class ColourBox;
+struct Services;
+class StayOnTop;
+
+// The results window after a win: the hidden code, the game statistics and
+// the settings the game was played with. Closing it, however it is closed,
+// offers a timed game's time to the best-time records.
+class GameEndForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit GameEndForm(Services& services);
+
+    // Fills the window from the game just won.
+    void setupResults();
+    // Offers the won game's time to its record; a new record opens the best
+    // times window on that game type.
+    void setBestTimes();
+    StayOnTop* stayOnTop() const { return stayOnTop_; }
+
+protected:
+    // The unload step. It does not run when the program ends at once, since
+    // its windows are then destroyed without being closed.
+    void closeEvent(QCloseEvent* event) override;
+    // Enter and Escape both close the window through its unload step.
+    void accept() override;
+    void reject() override;
+
+private:
+    void buildControls();
+    QLabel* addLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+                     int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+    Services& services_;
+    // The game as it was won. The record is decided on these values, not on
+    // the globals at closing time: by then the player may have started
+    // another game or changed an option.
+    WonGame game_;
+    bool timed_ = false;
+    bool unloaded_ = false;
+
+    QFrame* theCodeFrame_ = nullptr;
+    std::array<ColourBox*, 6> code_{};
+    QLabel* thePlayerName_ = nullptr;
+    QLabel* theNumberOfGuesses_ = nullptr;
+    QLabel* theGameTime_ = nullptr;
+    QLabel* theNumberOfMarkers_ = nullptr;
+    QLabel* theNumberOfColours_ = nullptr;
+    QLabel* thePreviewStatus_ = nullptr;
+    QLabel* theColourRepetition_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    StayOnTop* stayOnTop_ = nullptr;
+};
+
+} // namespace hb
