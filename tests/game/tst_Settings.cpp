@@ -353,9 +353,13 @@ private slots:
         QCOMPARE(questions.asked[0].style, int(styleOk));
         QCOMPARE(questions.asked[0].title, std::string("Registry Write Error"));
         QCOMPARE(lines(store.values), lines(before));
+        // Nothing of the failed save is left queued for a later commit.
+        store.failCommit = false;
+        store.commit();
+        QCOMPARE(lines(store.values), lines(before));
         if (!section.isEmpty()) {
             QVERIFY(store.saveOrder.back() == *store.failSaveAt);
-            QCOMPARE(store.commits, 0);
+            QCOMPARE(store.commits, 1); // only the one above
         }
     }
 };

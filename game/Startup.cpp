@@ -1,0 +1,50 @@
+#include "Startup.h"
+
+#include "Module.h"
+#include "Palette.h"
+#include "Services.h"
+#include "Settings.h"
+#include "WindowManager.h"
+
+namespace hb {
+
+void Main(Services& services, const std::function<std::string()>& windowsDirectory) {
+    Module& m = theModule;
+
+    // The text up to the first zero character, as the system fills its buffer.
+    std::string directory = windowsDirectory ? windowsDirectory() : std::string();
+    m.windowsDirectory = directory.substr(0, directory.find('\0'));
+
+    loadSettings(services.store);
+
+    // The help file "HB2.hlp" is registered with the system only on Windows,
+    // where the Help command names it on the help viewer's command line; on
+    // other systems there is nothing to register.
+
+    m.versionNumber = "2.0";
+    m.minorVersion = "8";
+    m.releaseSuffix = " r38";
+    m.compileDateText = "18 August 1999";
+
+    // A first run (no version stored) or another version's settings.
+    const bool firstRun = m.installedVersion != m.versionNumber;
+    if (firstRun)
+        setDefaultSettings();
+
+    // The names set the Game Colours menu checks, which creates the main
+    // window (hidden) and runs its load step with the final settings.
+    setupGameColours();
+    setupColourNames(services.windows);
+
+    if (firstRun)
+        services.windows.show(Window::welcome);
+    else if (m.showSplash)
+        services.windows.show(Window::splash);
+    else
+        services.windows.show(Window::newGame);
+
+    m.seedCustomColours = false;
+    m.installedVersion = m.versionNumber;
+}
+
+} // namespace hb
