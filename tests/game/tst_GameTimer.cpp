@@ -1,0 +1,215 @@
+// The game timer: counting changes of the clock's second, the time text, and
+// the suspension while the main window is minimised.
+#include "PlayFixture.h"
+
+#include <QTest>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+struct TimedGame {
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+
+    TimedGame() {
+        theModule.timedGame = true;
+        model.caption = "Huebreaker 2.0  [Ann]";
+        startWithCode(model, {1, 2, 3, 4}, clock);
+    }
+    // One real second: many ticks, one clock change among them.
+    void second() {
+        model.timerTick(clock);
+        clock.advanceSecond();
+        for (int i = 0; i < 100; ++i)
+            model.timerTick(clock);
+    }
+};
+
+} // namespace
+
+class tst_GameTimer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetModule(); }
+
+    void firstTickShowsZero();
+    void carries_data();
+    void carries();
+    void timeText_data();
+    void timeText();
+    void aTickAddsAtMostOneSecond();
+    void minimisedForFiveMinutes();
+    void restoringDoesNotRestartWhenNotCounting_data();
+    void restoringDoesNotRestartWhenNotCounting();
+    void firstShowingTakesTheEmptySavedCaption();
+    void untimedGameEndShowsTheLastTime();
+    void timedGameSwitchedOffHidesTheLabels();
+};
+
+void tst_GameTimer::firstTickShowsZero() {
+    resetModule();
+    theModule.gameHours = 3; // from an earlier game
+    TimedGame g;
+    QVERIFY(g.model.gameTimerRunning);
+    g.model.timerTick(g.clock);
+    QCOMPARE(g.model.gameTimeText, std::string("00:00:00"));
+    g.clock.advanceSecond();
+    g.model.timerTick(g.clock);
+    QCOMPARE(g.model.gameTimeText, std::string("00:00:01"));
+}
+
+void tst_GameTimer::carries_data() {
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("seconds") << 0 << 4 << 6 << "00:04:07";
+    QTest::newRow("a minute") << 0 << 0 << 59 << "00:01:00";
+    QTest::newRow("an hour") << 0 << 59 << 59 << "01:00:00";
+    QTest::newRow("ten hours") << 9 << 59 << 59 << "10:00:00";
+    QTest::newRow("a hundred hours") << 99 << 59 << 59 << "100:00:00";
+}
+
+void tst_GameTimer::carries() {
+    QFETCH(int, h);
+    QFETCH(int, m);
+    QFETCH(int, s);
+    QFETCH(QString, after);
+    TimedGame g;
+    theModule.gameHours = static_cast<std::int16_t>(h);
+    theModule.gameMinutes = static_cast<std::int16_t>(m);
+    theModule.gameSeconds = static_cast<std::int16_t>(s);
+    g.clock.advanceSecond();
+    g.model.timerTick(g.clock);
+    QCOMPARE(QString::fromStdString(g.model.gameTimeText), after);
+}
+
+void tst_GameTimer::timeText_data() {
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << 0 << 0 << "00:00:00";
+    QTest::newRow("single digits") << 1 << 2 << 3 << "01:02:03";
+    QTest::newRow("two digits") << 12 << 34 << 56 << "12:34:56";
+    QTest::newRow("three-digit hours") << 100 << 0 << 9 << "100:00:09";
+    QTest::newRow("largest hours") << 32767 << 59 << 59 << "32767:59:59";
+}
+
+void tst_GameTimer::timeText() {
+    QFETCH(int, h);
+    QFETCH(int, m);
+    QFETCH(int, s);
+    QFETCH(QString, text);
+    theModule.gameHours = static_cast<std::int16_t>(h);
+    theModule.gameMinutes = static_cast<std::int16_t>(m);
+    theModule.gameSeconds = static_cast<std::int16_t>(s);
+    MainFormModel model;
+    model.timerDisplay();
+    QCOMPARE(QString::fromStdString(model.gameTimeText), text);
+    const QStringList parts = text.split(':');
+    QCOMPARE(QString::fromStdString(theModule.hoursText), parts[0]);
+    QCOMPARE(QString::fromStdString(theModule.minutesText), parts[1]);
+    QCOMPARE(QString::fromStdString(theModule.secondsText), parts[2]);
+}
+
+// A busy machine that misses ticks for a while loses the seconds between.
+void tst_GameTimer::aTickAddsAtMostOneSecond() {
+    TimedGame g;
+    g.model.timerTick(g.clock);
+    g.clock.second = 17;
+    g.model.timerTick(g.clock);
+    g.model.timerTick(g.clock);
+    QCOMPARE(theModule.gameSeconds, 1);
+    for (int i = 0; i < 3; ++i)
+        g.second();
+    QCOMPARE(g.model.gameTimeText, std::string("00:00:04"));
+}
+
+void tst_GameTimer::minimisedForFiveMinutes() {
+    TimedGame g;
+    g.second();
+    g.model.windowMinimised();
+    QCOMPARE(g.model.caption, std::string("Huebreaker 2.0"));
+    QVERIFY(!g.model.gameTimerRunning);
+    g.model.windowMinimised();             // a repeated notice keeps the player's caption
+    for (int i = 0; i < 5 * 60 + 7; ++i) { // five minutes and a few seconds
+        g.clock.advanceSecond();
+        g.model.timerTick(g.clock); // a tick already queued when the timer stopped
+    }
+    QCOMPARE(theModule.gameSeconds, 1);
+
+    g.model.windowRestored();
+    QCOMPARE(g.model.caption, std::string("Huebreaker 2.0  [Ann]"));
+    QVERIFY(g.model.gameTimerRunning);
+    for (int i = 0; i < 100; ++i)
+        g.model.timerTick(g.clock);
+    QCOMPARE(g.model.gameTimeText, std::string("00:00:02")); // one second for the whole time away
+}
+
+void tst_GameTimer::restoringDoesNotRestartWhenNotCounting_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("after a won game") << "won";
+    QTest::newRow("after a quit game") << "quit";
+    QTest::newRow("during an untimed game") << "untimed";
+}
+
+void tst_GameTimer::restoringDoesNotRestartWhenNotCounting() {
+    QFETCH(QString, how);
+    TimedGame g;
+    g.second();
+    if (how == "won") {
+        enterGuess(g.model, {1, 2, 3, 4});
+        QCOMPARE(check(g.model, g.questions, g.windows), CheckOutcome::won);
+    } else if (how == "quit") {
+        g.model.quitGame(g.clock);
+    } else {
+        g.model.quitGame(g.clock);
+        theModule.timedGame = false;
+        startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+    }
+    QVERIFY(!g.model.gameTimerRunning);
+    g.model.windowMinimised();
+    g.model.windowRestored();
+    QVERIFY(!g.model.gameTimerRunning);
+    g.clock.advanceSecond();
+    g.model.timerTick(g.clock);
+    QCOMPARE(theModule.gameSeconds, 1);
+}
+
+void tst_GameTimer::firstShowingTakesTheEmptySavedCaption() {
+    MainFormModel model;
+    model.windowRestored();
+    QCOMPARE(model.caption, std::string());
+}
+
+void tst_GameTimer::untimedGameEndShowsTheLastTime() {
+    theModule.timedGame = false;
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+    startWithCode(model, {1, 2, 3, 4}, clock);
+    QVERIFY(!model.gameTimeLabelShown && !model.gameTimeShown);
+    enterGuess(model, {1, 2, 3, 4});
+    check(model, questions, windows);
+    QVERIFY(model.gameTimeLabelShown && model.gameTimeShown);
+    QCOMPARE(model.gameTimeText, std::string()); // no game was timed in this run
+}
+
+void tst_GameTimer::timedGameSwitchedOffHidesTheLabels() {
+    TimedGame g;
+    g.model.quitGame(g.clock);
+    QVERIFY(g.model.gameTimeLabelShown && g.model.gameTimeShown);
+    g.model.timedGameSwitchedOff();
+    QVERIFY(!g.model.gameTimeLabelShown);
+    QVERIFY(!g.model.gameTimeShown);
+}
+
+QTEST_GUILESS_MAIN(tst_GameTimer)
+#include "tst_GameTimer.moc"

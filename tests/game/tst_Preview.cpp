@@ -1,0 +1,108 @@
+// The colour preview aid: which code box a check uncovers.
+#include "PlayFixture.h"
+
+#include <QTest>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+// The code boxes shown, as a string of 0/1 for positions 0..5.
+QString shownCode(const MainFormModel& m) {
+    QString s;
+    for (bool shown : m.board.codeShown)
+        s += shown ? '1' : '0';
+    return s;
+}
+
+} // namespace
+
+class tst_Preview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetModule(); }
+
+    void uncoveredAfterEachRow_data();
+    void uncoveredAfterEachRow();
+    void otherSizesUncoverNothing_data();
+    void otherSizesUncoverNothing();
+    void winOnRowThreeShowsTheWholeCode();
+};
+
+// A lost game with the aid on or off: after each row, the code boxes shown.
+void tst_Preview::uncoveredAfterEachRow_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("aid");
+    QTest::addColumn<QStringList>("afterRow"); // rows 1..10
+
+    QTest::newRow("four markers, aid on")
+        << 4 << true << QStringList{"000000", "000000", "100000", "100000", "100000",
+                                    "110000", "110000", "110000", "111000", "111100"};
+    QTest::newRow("six markers, aid on")
+        << 6 << true << QStringList{"000000", "100000", "100000", "110000", "110000",
+                                    "111000", "111000", "111100", "111110", "111111"};
+    QTest::newRow("four markers, aid off")
+        << 4 << false << QStringList{"000000", "000000", "000000", "000000", "000000",
+                                     "000000", "000000", "000000", "000000", "111100"};
+}
+
+void tst_Preview::uncoveredAfterEachRow() {
+    QFETCH(int, size);
+    QFETCH(bool, aid);
+    QFETCH(QStringList, afterRow);
+    resetModule(size, 6);
+    theModule.colourPreview = aid;
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+    startWithCode(model, {1, 2, 3, 4, 5, 1}, clock);
+    for (int r = 1; r <= 10; ++r) {
+        enterGuess(model, std::vector<int>(static_cast<std::size_t>(size), 0));
+        check(model, questions, windows);
+        QVERIFY2(shownCode(model) == afterRow[r - 1],
+                 qPrintable(QString("after row %1: %2").arg(r).arg(shownCode(model))));
+    }
+}
+
+// Sizes other than 4 and 6 match no line of the preview table.
+void tst_Preview::otherSizesUncoverNothing_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("row");
+    QTest::newRow("size 5, row 2") << 5 << 2;
+    QTest::newRow("size 5, row 3") << 5 << 3;
+    QTest::newRow("size 0, row 9") << 0 << 9;
+    QTest::newRow("size 8, row 6") << 8 << 6;
+}
+
+void tst_Preview::otherSizesUncoverNothing() {
+    QFETCH(int, size);
+    QFETCH(int, row);
+    resetModule(size, 6);
+    theModule.currentRow = static_cast<std::int16_t>(row);
+    MainFormModel model;
+    model.generatePreview();
+    QCOMPARE(shownCode(model), QString("000000"));
+}
+
+void tst_Preview::winOnRowThreeShowsTheWholeCode() {
+    theModule.colourPreview = true;
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+    startWithCode(model, {1, 2, 3, 4}, clock);
+    for (int r = 1; r <= 2; ++r) {
+        enterGuess(model, {0, 0, 0, 0});
+        check(model, questions, windows);
+    }
+    QCOMPARE(shownCode(model), QString("000000"));
+    enterGuess(model, {1, 2, 3, 4});
+    QCOMPARE(check(model, questions, windows), CheckOutcome::won);
+    QCOMPARE(shownCode(model), QString("111100"));
+}
+
+QTEST_GUILESS_MAIN(tst_Preview)
+#include "tst_Preview.moc"

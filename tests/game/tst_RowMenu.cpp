@@ -1,0 +1,184 @@
+// The row menu's commands: copy a colour to all boxes, copy the last guess,
+// a random guess; each followed by the Check rule as the window runs it.
+#include "PlayFixture.h"
+
+#include <QTest>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+constexpr ColourValue empty = 0x808080;
+constexpr ColourValue untouched = 0x00ABCD; // what positions beyond the size hold
+
+struct Game {
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+
+    // Plays rows 1 .. row - 1 with the given guess, then points at `box` of `row`.
+    Game(int row, int box, const std::vector<int>& earlier) {
+        theModule.extendedPopupMenu = true;
+        startWithCode(model, {0, 1, 2, 3, 4, 5}, clock);
+        for (BoardRow& r : model.board.rows)
+            for (int k = MainFormModel::positionsInPlay(); k < 6; ++k)
+                r.boxes[static_cast<std::size_t>(k)] = untouched;
+        for (int r = 1; r < row; ++r) {
+            enterGuess(model, earlier);
+            check(model, questions, windows);
+        }
+        model.pointerOverBox(row, box);
+    }
+    // Right click on the box, the command, then the Check rule.
+    template <typename Command> void viaMenu(int row, int box, Command command) {
+        QVERIFY(model.pressOnBox(row, box, MouseButton::right));
+        QVERIFY(!model.frameShown);
+        command();
+        model.doAllBoxesHaveColour();
+    }
+};
+
+std::vector<ColourValue> rowColours(const MainFormModel& m, int row) {
+    const auto& b = m.board.row(row).boxes;
+    return {b.begin(), b.end()};
+}
+
+} // namespace
+
+class tst_RowMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetModule(); }
+
+    void copyToAllBoxes_data();
+    void copyToAllBoxes();
+    void copyLastGuess_data();
+    void copyLastGuess();
+    void copyLastGuessOnRowOneChangesNothing();
+    void randomGuess_data();
+    void randomGuess();
+    void noItemChosenStillRunsTheCheckRule();
+};
+
+void tst_RowMenu::copyToAllBoxes_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("four markers") << 4;
+    QTest::newRow("six markers") << 6;
+}
+
+// Red, empty, blue, empty ...: copying box 2 gives blue everywhere in play.
+void tst_RowMenu::copyToAllBoxes() {
+    QFETCH(int, size);
+    resetModule(size, 6);
+    Game g(1, 0, {});
+    g.model.board.row(1).boxes[0] = colour(1);
+    g.model.board.row(1).boxes[2] = colour(4);
+    g.model.pointerOverBox(1, 2);
+    QVERIFY(g.model.copyToAllBoxesEnabled);
+    g.viaMenu(1, 2, [&] { g.model.copyToAllBoxes(); });
+
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(g.model.board.row(1).boxes[static_cast<std::size_t>(k)], k < size ? colour(4) : untouched);
+    QCOMPARE(g.model.board.row(1).boxShown[5], size == 6);
+    QVERIFY(g.model.guessButtonEnabled);
+    QCOMPARE(activeRow(g.model), 1); // the row is not checked
+}
+
+void tst_RowMenu::copyLastGuess_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("repetition");
+    QTest::newRow("four markers, repeats allowed") << 4 << true;
+    QTest::newRow("six markers, repeats banned") << 6 << false;
+}
+
+// Row 5 gets row 4's colours, repeats and all; row 4 keeps its marks and
+// row 5 gets none.
+void tst_RowMenu::copyLastGuess() {
+    QFETCH(int, size);
+    QFETCH(bool, repetition);
+    resetModule(size, 6);
+    theModule.colourRepetition = repetition;
+    const std::vector<int> earlier{5, 5, 0, 5, 0, 0};
+    Game g(5, 1, {earlier.begin(), earlier.begin() + size});
+    QVERIFY(g.model.copyLastGuessEnabled);
+    const auto row4Marks = g.model.board.row(4).marks;
+    g.viaMenu(5, 1, [&] { g.model.copyLastGuess(); });
+
+    QCOMPARE(rowColours(g.model, 5), rowColours(g.model, 4));
+    QCOMPARE(g.model.board.row(5).boxes[0], colour(5));
+    QCOMPARE(g.model.board.row(5).boxes[1], colour(5));
+    QVERIFY(g.model.board.row(4).marks == row4Marks);
+    QVERIFY(!g.model.board.row(5).markShown[0]);
+    QVERIFY(g.model.guessButtonEnabled);
+}
+
+// The item is disabled on row 1; called anyway, it must not read row 0.
+void tst_RowMenu::copyLastGuessOnRowOneChangesNothing() {
+    Game g(1, 0, {});
+    QVERIFY(!g.model.copyLastGuessEnabled);
+    g.model.copyLastGuess();
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(g.model.board.row(1).boxes[static_cast<std::size_t>(k)], empty);
+}
+
+void tst_RowMenu::randomGuess_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("repetition");
+    QTest::addColumn<QList<int>>("script");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("draws");
+
+    QTest::newRow("four, repeats allowed keep a repeat")
+        << 4 << 6 << true << QList<int>{2, 2, 5, 2} << QList<int>{2, 2, 5, 2} << 4;
+    QTest::newRow("four, repeats banned redraw the whole row")
+        << 4 << 6 << false << QList<int>{2, 2, 5, 1, 3, 0, 5, 1} << QList<int>{3, 0, 5, 1} << 8;
+    QTest::newRow("six of eight, repeats banned, clash at the end")
+        << 6 << 8 << false << QList<int>{0, 1, 2, 3, 4, 0, 7, 6, 5, 4, 3, 2} << QList<int>{7, 6, 5, 4, 3, 2}
+        << 12;
+    QTest::newRow("six, repeats allowed")
+        << 6 << 6 << true << QList<int>{1, 1, 1, 1, 1, 1} << QList<int>{1, 1, 1, 1, 1, 1} << 6;
+}
+
+void tst_RowMenu::randomGuess() {
+    QFETCH(int, size);
+    QFETCH(int, colours);
+    QFETCH(bool, repetition);
+    QFETCH(QList<int>, script);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, draws);
+    resetModule(size, colours);
+    theModule.colourRepetition = true; // the code itself: any
+    Game g(2, 3, std::vector<int>(static_cast<std::size_t>(size), 0));
+    theModule.colourRepetition = repetition;
+    const auto code = g.model.board.hiddenCode;
+
+    ScriptedRandom random;
+    for (int k : script)
+        random.script.push_back((static_cast<float>(k) + 0.5f) / static_cast<float>(colours));
+    g.viaMenu(2, 3, [&] { g.model.randomGuess(random); });
+
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(g.model.board.row(2).boxes[static_cast<std::size_t>(k)],
+                 k < size ? colour(expected[k]) : untouched);
+    QCOMPARE(random.draws, draws);
+    QCOMPARE(random.reseeds, draws);
+    QVERIFY(g.model.board.hiddenCode == code);
+    QVERIFY(g.model.guessButtonEnabled);
+    QCOMPARE(activeRow(g.model), 2);
+}
+
+void tst_RowMenu::noItemChosenStillRunsTheCheckRule() {
+    Game g(1, 0, {});
+    enterGuess(g.model, {1, 1, 1, 1});
+    g.model.guessButtonEnabled = false;
+    g.model.pointerOverBox(1, 0);
+    g.viaMenu(1, 0, [] {});
+    QVERIFY(g.model.guessButtonEnabled);
+}
+
+QTEST_GUILESS_MAIN(tst_RowMenu)
+#include "tst_RowMenu.moc"
