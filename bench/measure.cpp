@@ -1,0 +1,455 @@
+// The benchmark driver: measures Huebreaker against the minimal Qt Widgets
+// program in one run on one X display, alternating between the two, and
+// compares the figures with the quality bars. Everything is observed from
+// outside the programs: the start as the moment before fork(), the first
+// paint through the preload library, memory and CPU from the kernel, and the
+// game driven with xdotool keys.
+//
+//   measure --program P --minimal M --preload L --store S --xserver-pid N
+//           [--runs 10] [--seconds 10] [--rounds 3]
+//
+// Exit status: 0 when every bar holds, 1 when a ratio passes its bar, 2 when
+// a program could not be started or driven.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <signal.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Options {
+    std::string program, minimal, preload, store;
+    pid_t xserver = 0;
+    int runs = 10;
+    int seconds = 10;
+    int rounds = 3;
+};
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+long long monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// CPU time of every thread of a process so far, in nanoseconds.
+long long cpuNs(pid_t pid) {
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        if (in >> ns)
+            total += ns;
+    }
+    return total;
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[512];
+        while (size_t n = fread(buf, 1, sizeof buf, p))
+            out.append(buf, n);
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+// One program under test, started in a store of its own.
+class Child {
+public:
+    Child(const Options& o, const std::string& program, const std::vector<std::string>& args,
+          bool realProgram)
+        : dir_(makeDir()) {
+        if (realProgram)
+            fs::copy_file(o.store, dir_ / "Huebreaker.conf");
+        paintFile_ = dir_ / "first-paint";
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (v.rfind("XDG_CONFIG_HOME=", 0) && v.rfind("LD_PRELOAD=", 0) && v.rfind("QT_QPA_PLATFORM=", 0))
+                env.push_back(v);
+        }
+        env.push_back("XDG_CONFIG_HOME=" + dir_.string());
+        env.push_back("LD_PRELOAD=" + o.preload);
+        env.push_back("HB_BENCH_PAINT_FILE=" + paintFile_.string());
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        started_ = monotonicNs();
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execve(program.c_str(), argv.data(), envp.data());
+            _exit(127);
+        }
+        if (pid_ < 0)
+            throw Failure("fork failed");
+    }
+    ~Child() {
+        finish();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // Milliseconds from the start to the first paint.
+    double waitFirstPaint() {
+        const long long deadline = monotonicNs() + 30'000'000'000LL;
+        while (monotonicNs() < deadline) {
+            std::ifstream in(paintFile_);
+            long long painted = 0;
+            if (in >> painted)
+                return (painted - started_) / 1e6;
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = 0;
+                throw Failure("the program ended before it painted a window");
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        throw Failure("no window was painted within 30 s");
+    }
+
+    // Ends the program; its peak resident memory in KiB.
+    long finish() {
+        if (pid_ <= 0)
+            return peakKiB_;
+        kill(pid_, SIGTERM);
+        rusage usage{};
+        int status = 0;
+        for (int i = 0; i < 300; ++i) {
+            if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+                pid_ = 0;
+                return peakKiB_ = usage.ru_maxrss;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        kill(pid_, SIGKILL);
+        wait4(pid_, &status, 0, &usage);
+        pid_ = 0;
+        return peakKiB_ = usage.ru_maxrss;
+    }
+
+    // The visible window of this program whose title matches, waiting for it.
+    std::string window(const std::string& titleRegex) const {
+        const std::string id =
+            run("timeout 15 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid_) +
+                " --name '" + titleRegex + "' 2>/dev/null | head -n1");
+        if (id.empty())
+            throw Failure("no window titled " + titleRegex + " appeared");
+        return id;
+    }
+
+    // Keys typed into a window, as the player would after clicking it.
+    static void keys(const std::string& window, const std::string& keys) {
+        run("xdotool windowfocus --sync " + window + " 2>/dev/null; sleep 0.2; xdotool key --delay 120 " +
+            keys);
+        std::this_thread::sleep_for(400ms);
+    }
+
+private:
+    static fs::path makeDir() {
+        char tmpl[] = "/tmp/hb-bench-XXXXXX";
+        if (!mkdtemp(tmpl))
+            throw Failure("cannot make a temporary folder");
+        return tmpl;
+    }
+    fs::path dir_, paintFile_;
+    pid_t pid_ = 0;
+    long long started_ = 0;
+    long peakKiB_ = 0;
+};
+
+// Counts the restacking of top-level windows on the display: each raise of a
+// window that was not on top already makes the server send one.
+class StackWatch {
+public:
+    StackWatch() : display_(XOpenDisplay(nullptr)) {
+        if (!display_)
+            throw Failure("cannot open the X display");
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, True);
+    }
+    ~StackWatch() { XCloseDisplay(display_); }
+    void reset() {
+        XSync(display_, False);
+        drain();
+        count_ = 0;
+    }
+    long count() {
+        XSync(display_, False);
+        drain();
+        return count_;
+    }
+
+private:
+    void drain() {
+        while (XPending(display_)) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == ConfigureNotify)
+                ++count_;
+        }
+    }
+    Display* display_;
+    long count_ = 0;
+};
+
+struct Sample {
+    double cpu = 0;     // % of one core, the program
+    double xserver = 0; // % of one core, the X server
+    double restacksPerSecond = 0;
+    double peakMiB = 0;
+};
+
+// CPU of the program and the X server over the measuring window, after the
+// program has settled in its state.
+Sample sampleIdle(const Options& o, Child& child, StackWatch& stack) {
+    std::this_thread::sleep_for(1500ms);
+    stack.reset();
+    const long long t0 = monotonicNs(), c0 = cpuNs(child.pid()), x0 = cpuNs(o.xserver);
+    std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
+    const long long t1 = monotonicNs(), c1 = cpuNs(child.pid()), x1 = cpuNs(o.xserver);
+    Sample s;
+    const double wall = double(t1 - t0);
+    s.cpu = 100.0 * double(c1 - c0) / wall;
+    s.xserver = 100.0 * double(x1 - x0) / wall;
+    s.restacksPerSecond = double(stack.count()) * 1e9 / wall;
+    s.peakMiB = child.finish() / 1024.0;
+    return s;
+}
+
+bool framesDiffer(const std::string& window) {
+    const std::string a = "/tmp/hb-bench-frame-a.rgb", b = "/tmp/hb-bench-frame-b.rgb";
+    run("import -window " + window + " rgb:" + a + " 2>/dev/null");
+    std::this_thread::sleep_for(1200ms);
+    run("import -window " + window + " rgb:" + b + " 2>/dev/null");
+    const bool differ = run("cmp -s " + a + " " + b + " && echo same || echo differ") == "differ";
+    fs::remove(a);
+    fs::remove(b);
+    return differ;
+}
+
+enum class State { timedGame, about, aboutAndBestTimes };
+
+// Huebreaker, opened on a returning player's store (straight to the new game
+// dialog), put into the state by keys.
+Sample measureProgram(const Options& o, State state, StackWatch& stack) {
+    Child child(o, o.program, {}, true);
+    child.waitFirstPaint();
+    Child::keys(child.window("^Huebreaker$"), "Return"); // Play
+    const std::string main = child.window("^Huebreaker 2\\.0");
+    switch (state) {
+    case State::timedGame:
+        Child::keys(main, "F2"); // Start Game
+        if (!framesDiffer(main))
+            throw Failure("the game clock does not run after Start Game");
+        break;
+    case State::aboutAndBestTimes:
+        Child::keys(main, "alt+g b"); // Game > Best Times...
+        child.window("^Huebreaker Best Times$");
+        [[fallthrough]];
+    case State::about:
+        Child::keys(main, "alt+h a"); // Help > About
+        child.window("^About Huebreaker$");
+        break;
+    }
+    return sampleIdle(o, child, stack);
+}
+
+Sample measureMinimal(const Options& o, State state, StackWatch& stack) {
+    std::vector<std::string> args;
+    switch (state) {
+    case State::timedGame: break;
+    case State::about: args = {"--no-label-timer", "--dialogs", "1"}; break;
+    case State::aboutAndBestTimes: args = {"--no-label-timer", "--dialogs", "2"}; break;
+    }
+    Child child(o, o.minimal, args, false);
+    child.waitFirstPaint();
+    if (state != State::timedGame)
+        child.window("^Minimal dialog");
+    return sampleIdle(o, child, stack);
+}
+
+struct Row {
+    std::string figure, unit;
+    double program, minimal, bar; // bar 0: reported, not judged
+    bool judged() const { return bar > 0; }
+    double ratio() const { return minimal > 0 ? program / minimal : 0; }
+    bool holds() const { return !judged() || ratio() <= bar; }
+};
+
+void print(const std::vector<Row>& rows, const Options& o) {
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
+    std::printf("\nHuebreaker against a minimal Qt Widgets program, %s, %d start-ups each, %d rounds of %d s "
+                "idle, Xvfb\n\n",
+                date, o.runs, o.rounds, o.seconds);
+    std::printf("| %-52s | %10s | %10s | %6s | %6s | %-6s |\n", "Figure", "Huebreaker", "Minimal", "Ratio",
+                "Bar", "Result");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str(), std::string(8, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(8, '-').c_str());
+    for (const Row& r : rows) {
+        char bar[16] = "-", ratio[16] = "-";
+        if (r.judged())
+            std::snprintf(bar, sizeof bar, "%.2f", r.bar);
+        if (r.minimal > 0)
+            std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio());
+        const std::string figure = r.figure + " (" + r.unit + ")";
+        std::printf("| %-52s | %10.2f | %10.2f | %6s | %6s | %-6s |\n", figure.c_str(), r.program, r.minimal,
+                    ratio, bar,
+                    !r.judged() ? "-"
+                    : r.holds() ? "pass"
+                                : "FAIL");
+    }
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    std::map<std::string, std::function<void(const char*)>> set = {
+        {"--program", [&](const char* v) { o.program = v; }},
+        {"--minimal", [&](const char* v) { o.minimal = v; }},
+        {"--preload", [&](const char* v) { o.preload = v; }},
+        {"--store", [&](const char* v) { o.store = v; }},
+        {"--xserver-pid", [&](const char* v) { o.xserver = std::atoi(v); }},
+        {"--runs", [&](const char* v) { o.runs = std::max(1, std::atoi(v)); }},
+        {"--seconds", [&](const char* v) { o.seconds = std::max(1, std::atoi(v)); }},
+        {"--rounds", [&](const char* v) { o.rounds = std::max(1, std::atoi(v)); }},
+    };
+    for (int i = 1; i + 1 < argc; i += 2) {
+        auto it = set.find(argv[i]);
+        if (it == set.end())
+            throw Failure(std::string("unknown option ") + argv[i]);
+        it->second(argv[i + 1]);
+    }
+    if (o.program.empty() || o.minimal.empty() || o.preload.empty() || o.store.empty() || o.xserver <= 0)
+        throw Failure("usage: measure --program P --minimal M --preload L --store S --xserver-pid N "
+                      "[--runs 10] [--seconds 10] [--rounds 3]");
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options o = parse(argc, argv);
+        StackWatch stack;
+
+        std::vector<double> startProgram, startMinimal, memProgram, memMinimal;
+        std::fprintf(stderr, "start-up:");
+        for (int i = 0; i < o.runs; ++i) {
+            for (const bool real : {true, false}) {
+                Child child(o, real ? o.program : o.minimal, {}, real);
+                (real ? startProgram : startMinimal).push_back(child.waitFirstPaint());
+                std::this_thread::sleep_for(1000ms);
+                (real ? memProgram : memMinimal).push_back(child.finish() / 1024.0);
+            }
+            std::fprintf(stderr, " %d", i + 1);
+        }
+        std::fprintf(stderr, "\n");
+
+        struct Case {
+            State state;
+            const char* name;
+            const char* minimalName;
+        };
+        const Case cases[] = {
+            {State::timedGame, "timed game waiting", "10 ms label timer"},
+            {State::about, "about window open", "one 1 ms dialog"},
+            {State::aboutAndBestTimes, "about + best times open", "two 1 ms dialogs"},
+        };
+        std::vector<Row> rows = {
+            {"start-up to first paint, median", "ms", median(startProgram), median(startMinimal), 1.25},
+            {"peak memory at start-up, median", "MiB", median(memProgram), median(memMinimal), 1.3},
+        };
+        for (const Case& c : cases) {
+            std::vector<Sample> real, minimal;
+            for (int r = 0; r < o.rounds; ++r) {
+                std::fprintf(stderr, "%s, round %d\n", c.name, r + 1);
+                real.push_back(measureProgram(o, c.state, stack));
+                minimal.push_back(measureMinimal(o, c.state, stack));
+            }
+            auto med = [](const std::vector<Sample>& v, double Sample::*field) {
+                std::vector<double> x;
+                for (const Sample& s : v)
+                    x.push_back(s.*field);
+                return median(x);
+            };
+            const std::string label = std::string(c.name) + " vs " + c.minimalName;
+            rows.push_back(
+                {"CPU, " + label, "% core", med(real, &Sample::cpu), med(minimal, &Sample::cpu), 1.25});
+            rows.push_back({"  with the X server", "% core",
+                            med(real, &Sample::cpu) + med(real, &Sample::xserver),
+                            med(minimal, &Sample::cpu) + med(minimal, &Sample::xserver), 1.25});
+            rows.push_back({"  window restacks", "per s", med(real, &Sample::restacksPerSecond),
+                            med(minimal, &Sample::restacksPerSecond), 0});
+            if (c.state == State::timedGame)
+                rows.push_back({"peak memory in a timed game", "MiB", med(real, &Sample::peakMiB),
+                                med(minimal, &Sample::peakMiB), 1.3});
+        }
+        print(rows, o);
+        const bool allHold = std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.holds(); });
+        std::printf("\n%s\n", allHold ? "Every bar holds." : "A bar is missed.");
+        return allHold ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "measure: %s\n", e.what());
+        return 2;
+    }
+}
