@@ -1,0 +1,57 @@
+#pragma once
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace hb {
+
+// The main window's menu bar and its right-click row menu, built once with
+// their captions, shortcuts and object names. The window connects the items
+// and sets their checks and enabled states.
+class MainMenus {
+public:
+    explicit MainMenus(QMainWindow* window);
+
+    QMenu* game;
+    QAction* startGame;
+    QAction* quitGame;
+    QAction* newGame;
+    QAction* bestTimes;
+    QAction* exit;
+
+    QMenu* options;
+    QMenu* gameColours;
+    QAction* gameColoursDefault;
+    QAction* gameColoursSelect;
+    QMenu* formColours;
+    QMenu* boardColour;
+    QAction* boardColourDefault;
+    QAction* boardColourOther;
+    QMenu* backgroundColour;
+    QAction* backgroundColourDefault;
+    QAction* backgroundColourOther;
+    QMenu* gameAids;
+    QAction* colourPreview;
+    QAction* colourRepetition;
+    QMenu* miscOptions;
+    QAction* extendedPopup;
+    QAction* timedGame;
+    QAction* showSplash;
+    QAction* saveSettings;
+
+    QMenu* help;
+    QAction* helpContents;
+    QAction* about;
+
+    // Not in the menu bar: pops up over a box of the row being guessed.
+    QMenu* popup;
+    QAction* copyToAllBoxes;
+    QAction* copyLastGuess;
+    QAction* randomGuess;
+
+    // The four Options submenus that a game in progress locks.
+    void setOptionsSubmenusEnabled(bool enabled);
+};
+
+} // namespace hb

@@ -1,0 +1,678 @@
+#include "mainForm.h"
+
+#include "game/Module.h"
+#include "game/OptionCommands.h"
+#include "game/Settings.h"
+#include "game/TestMode.h"
+#include "toolkit/ColourBox.h"
+#include "toolkit/LineWidget.h"
+#include "toolkit/SystemColours.h"
+#include "toolkit/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace hb {
+
+namespace {
+
+// The client area below the menu bar. Wide enough for the marks panel of
+// either layout (right edge 7060) with the board's left margin on the right
+// too, and tall enough for the colour frame opened under row 1 with eight
+// colours (5440 + 1380 = 6820), so every colour can be reached on every row.
+constexpr int clientWidth = 7530;
+constexpr int clientHeight = 6885;
+
+constexpr int boxSize = 255;
+constexpr int boxPitch = 360;
+
+constexpr int guessBoxLeft(int k) {
+    return 600 + boxPitch * k;
+}
+constexpr int guessBoxTop(int row) {
+    return 4440 - boxPitch * (row - 1);
+}
+constexpr int markLeft(int k) {
+    return 360 + boxPitch * k;
+}
+constexpr int markTop(int row) {
+    return 4380 - boxPitch * (row - 1);
+}
+
+constexpr std::array<int, 12> marksLineY{240,  1080, 1440, 1800, 2160, 2520,
+                                         2880, 3240, 3600, 3960, 4320, 4680};
+
+const QColor boardLineColour(0, 0, 0);
+// The marks panel sits on the dark background: its lines take the light
+// grey of its texts.
+const QColor marksLineColour(0xC0, 0xC0, 0xC0);
+const QColor frameFaceColour(0xEE, 0xEC, 0xE4);
+const QColor frameEdgeColour(0x60, 0x60, 0x60);
+
+QFont arialBold(double points, bool italic = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setFill(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  const QColor& colour, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    setTextColour(label, colour);
+    return label;
+}
+
+LineWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour) {
+    auto* line = new LineWidget(parent);
+    line->setObjectName(name);
+    line->setColour(colour);
+    return line;
+}
+
+ColourBox* makeBox(QWidget* parent, const QString& name, const QRect& geometry, int colour) {
+    auto* box = new ColourBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setColour(colour);
+    box->hide();
+    return box;
+}
+
+MouseButton buttonOf(const QMouseEvent* event) {
+    switch (event->button()) {
+    case Qt::LeftButton: return MouseButton::left;
+    case Qt::RightButton: return MouseButton::right;
+    default: return MouseButton::other;
+    }
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+MainForm::MainForm(Services& services) : services_(services), menus_(this) {
+    setObjectName("mainForm");
+    setWindowTitle(QStringLiteral("Huebreaker 2.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    client_ = new QWidget(this);
+    client_->setObjectName("mainFormClient");
+    client_->setFixedSize(pxSize(clientWidth, clientHeight));
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    watch(client_, Target::background);
+
+    buildBoard(client_);
+    buildMarks(client_);
+    buildColourFrame(client_);
+
+    // The lamps: never shown, kept for the window icon and for other windows.
+    const int lampSize = px(540);
+    lampOn_ = QIcon(QStringLiteral(":/lightOn.svg")).pixmap(lampSize, lampSize);
+    lampOff_ = QIcon(QStringLiteral(":/lightOff.svg")).pixmap(lampSize, lampSize);
+    for (auto [name, picture] : {std::pair{"lightOn", &lampOn_}, std::pair{"lightOff", &lampOff_}}) {
+        auto* lamp = new QLabel(client_);
+        lamp->setObjectName(name);
+        lamp->setGeometry(0, 0, lampSize, lampSize);
+        lamp->setPixmap(*picture);
+        lamp->hide();
+    }
+
+    gameTimer_ = new QTimer(this);
+    gameTimer_->setObjectName("gameTimer");
+    gameTimer_->setInterval(10);
+    connect(gameTimer_, &QTimer::timeout, this, &MainForm::gameTimerTick);
+    frameTimer_ = new QTimer(this);
+    frameTimer_->setObjectName("openColourFrame");
+    frameTimer_->setInterval(25);
+    connect(frameTimer_, &QTimer::timeout, this, &MainForm::colourFrameTick);
+
+    connectMenus();
+    showModel();
+    loadStep();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::watch(QWidget* widget, Target target, int row, int index) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    places_.insert(widget, Place{target, row, index});
+}
+
+void MainForm::buildBoard(QWidget* client) {
+    board_ = new QFrame(client);
+    board_->setObjectName("theBoard");
+    board_->setAutoFillBackground(true);
+    watch(board_, Target::boardClick);
+
+    const QFont labelFont = arialBold(12);
+    for (int k = 0; k < 6; ++k) {
+        code_[k] = makeBox(board_, QString("code(%1)").arg(k), pxRect(guessBoxLeft(k), 420, boxSize, boxSize),
+                           emptyBox);
+        watch(code_[k], Target::inert);
+    }
+    for (int row = 1; row <= 10; ++row) {
+        for (int k = 0; k < 6; ++k) {
+            ColourBox* box = makeBox(board_, QString("guessRow%1(%2)").arg(row).arg(k),
+                                     pxRect(guessBoxLeft(k), guessBoxTop(row), boxSize, boxSize), emptyBox);
+            guess_[row - 1][k] = box;
+            watch(box, Target::guessBox, row, k);
+        }
+        QLabel* number = makeLabel(board_, QString("guessLabel(%1)").arg(row), QString::number(row),
+                                   labelFont, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+        number->setGeometry(pxRect(120, guessBoxTop(row), 375, 375));
+        rowNumbers_[row - 1] = number;
+        watch(number, Target::boardClick);
+    }
+    nameLabel_ = makeLabel(board_, "nameLabel", QStringLiteral("Huebreaker"), labelFont, Qt::black,
+                           Qt::AlignHCenter | Qt::AlignTop);
+    watch(nameLabel_, Target::boardClick);
+    versionLabel_ = makeLabel(board_, "versionLabel", QString(), arialBold(12, true), toQColor(0xC00000),
+                              Qt::AlignLeft | Qt::AlignTop);
+    watch(versionLabel_, Target::boardClick);
+
+    for (int n = 1; n <= 13; ++n)
+        boardHorizontal_[n] = makeLine(board_, QString("horisontalLine%1").arg(n), boardLineColour);
+    for (int n = 1; n <= 6; ++n)
+        boardVertical_[n] = makeLine(board_, QString("verticalLine%1").arg(n), boardLineColour);
+}
+
+void MainForm::buildMarks(QWidget* client) {
+    marks_ = new QFrame(client);
+    marks_->setObjectName("theMarks");
+    marks_->setAutoFillBackground(true);
+    watch(marks_, Target::marks);
+
+    for (int row = 1; row <= 10; ++row)
+        for (int k = 0; k < 6; ++k) {
+            ColourBox* mark =
+                makeBox(marks_, QString("guessMark%1(%2)").arg(row).arg(k),
+                        pxRect(markLeft(k), markTop(row), boxSize, boxSize), markPanelDesignColour);
+            markBoxes_[row - 1][k] = mark;
+            watch(mark, Target::marks);
+        }
+
+    const QColor timeColour = toQColor(0xC0C0C0);
+    gameTimeLabel_ = makeLabel(marks_, "gameTimeLabel", QStringLiteral("Game Time:"), arialBold(8.25),
+                               timeColour, Qt::AlignHCenter | Qt::AlignTop);
+    gameTimeLabel_->hide();
+    gameTime_ = makeLabel(marks_, "theGameTime", QString(), arialBold(8.25), timeColour,
+                          Qt::AlignHCenter | Qt::AlignTop);
+
+    guessButton_ = new QPushButton(QStringLiteral("Check"), marks_);
+    guessButton_->setObjectName("guessButton");
+    guessButton_->setToolTip(
+        QStringLiteral("Click here to have your guess checked against the hidden code."));
+    guessButton_->setFont(arialBold(8.25));
+    QPalette face = guessButton_->palette();
+    face.setColor(QPalette::Button, toQColor(0xC0C0C0));
+    guessButton_->setPalette(face);
+    guessButton_->hide();
+    guessButton_->setEnabled(false);
+    connect(guessButton_, &QPushButton::clicked, this, &MainForm::check);
+
+    for (int i = 0; i < 12; ++i)
+        marksHorizontal_[i] = makeLine(marks_, QString("horisontalLine%1").arg(21 + i), marksLineColour);
+    marksVertical21_ = makeLine(marks_, "verticalLine21", marksLineColour);
+    marksVertical22_ = makeLine(marks_, "verticalLine22", marksLineColour);
+    marksVertical21_->setLine(120, 240, 120, 4680);
+}
+
+void MainForm::buildColourFrame(QWidget* client) {
+    frame_ = new QFrame(client);
+    frame_->setObjectName("selectColourFrame");
+    frame_->setFrameShape(QFrame::Box);
+    frame_->setLineWidth(1);
+    frame_->setAutoFillBackground(true);
+    QPalette palette = frame_->palette();
+    palette.setColor(QPalette::Window, frameFaceColour);
+    palette.setColor(QPalette::WindowText, frameEdgeColour);
+    frame_->setPalette(palette);
+    frame_->setGeometry(0, 0, 0, 0);
+    frame_->hide();
+    watch(frame_, Target::frame);
+
+    for (int k = 0; k < 8; ++k) {
+        ColourBox* choice =
+            makeBox(frame_, QString("selectColour(%1)").arg(k),
+                    pxRect(60 + 300 * (k % 2), 180 + 300 * (k / 2), boxSize, boxSize), emptyBox);
+        choice->show();
+        colourChoices_[k] = choice;
+        watch(choice, Target::colourChoice, 0, k);
+    }
+    arrowLabel_ = new QLabel(frame_);
+    arrowLabel_->setObjectName("arrowLabel");
+    arrowLabel_->setGeometry(pxRect(20, 30, 300, 120));
+    arrowLabel_->setScaledContents(true);
+    arrowLabel_->setPixmap(QIcon(QStringLiteral(":/arrow.svg")).pixmap(arrowLabel_->size()));
+    watch(arrowLabel_, Target::frame);
+    frame_->raise();
+}
+
+void MainForm::connectMenus() {
+    MainMenus& m = menus_;
+    Services& s = services_;
+    const auto onTrigger = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    onTrigger(m.startGame, [this] {
+        model_.startGame(services_.random, services_.clock);
+        showModel();
+    });
+    onTrigger(m.quitGame, [this] {
+        model_.quitGame(services_.clock);
+        showModel();
+    });
+    onTrigger(m.newGame, [this] {
+        model_.newGameCommand(services_.windows);
+        showModel();
+    });
+    onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
+    onTrigger(m.exit, [this] { exitProgram(); });
+
+    // Every option command changes the globals; the window then shows them.
+    onTrigger(m.gameColoursDefault, [this, &s] {
+        gameColoursDefault(s.windows);
+        refreshFromSettings();
+    });
+    onTrigger(m.gameColoursSelect, [this, &s] {
+        refreshFromSettings(); // the dialog sets the checks when it succeeds
+        s.windows.show(Window::customColours);
+    });
+    onTrigger(m.boardColourDefault, [this] { runOption(&boardColourDefault); });
+    onTrigger(m.boardColourOther, [this, &s] {
+        boardColourOther(s.questions);
+        refreshFromSettings();
+    });
+    onTrigger(m.backgroundColourDefault, [this, &s] {
+        backgroundColourDefault(s.questions);
+        refreshFromSettings();
+    });
+    onTrigger(m.backgroundColourOther, [this, &s] {
+        backgroundColourOther(s.questions);
+        refreshFromSettings();
+    });
+    onTrigger(m.colourPreview, [this, &s] {
+        toggleColourPreviewAid(s.questions);
+        refreshFromSettings();
+    });
+    onTrigger(m.colourRepetition, [this, &s] {
+        toggleColourRepetitionAid(s.questions);
+        refreshFromSettings();
+    });
+    onTrigger(m.extendedPopup, [this] { runOption(&toggleExtendedPopupMenu); });
+    onTrigger(m.timedGame, [this] {
+        toggleTimedGame(model_);
+        refreshFromSettings();
+        showModel();
+    });
+    onTrigger(m.showSplash, [this] { runOption(&toggleShowSplash); });
+    onTrigger(m.saveSettings, [this] { runOption(&toggleSaveSettings); });
+    onTrigger(m.helpContents, [&s] { showHelp(s.launcher, s.questions); });
+    onTrigger(m.about, [&s] { s.windows.show(Window::about); });
+
+    onTrigger(m.copyToAllBoxes, [this] {
+        model_.copyToAllBoxes();
+        showModel();
+    });
+    onTrigger(m.copyLastGuess, [this] {
+        model_.copyLastGuess();
+        showModel();
+    });
+    onTrigger(m.randomGuess, [this] {
+        model_.randomGuess(services_.random);
+        showModel();
+    });
+}
+
+void MainForm::runOption(void (*command)()) {
+    command();
+    refreshFromSettings();
+}
+
+void MainForm::loadStep() {
+    refreshFromSettings();
+    versionLabel_->setText(qs(theModule.versionNumber));
+    versionLabel_->setToolTip(
+        qs("Version " + theModule.versionNumber + theModule.minorVersion + theModule.releaseSuffix));
+}
+
+// --- MainWindowPort ---
+
+void MainForm::showWindow() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    const bool first = !shownOnce_;
+    if (first) {
+        adjustSize();
+        const QRect screenArea = screen()->availableGeometry();
+        move(screenArea.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+    if (first) {
+        // The first showing is the window's first "shown normally" moment.
+        shownOnce_ = true;
+        model_.windowRestored();
+        showModel();
+    }
+}
+
+void MainForm::setCaption(const std::string& caption) {
+    model_.caption = caption;
+    setWindowTitle(qs(caption));
+}
+
+void MainForm::setupNewGame() {
+    model_.setupNewGame();
+    showModel();
+}
+
+void MainForm::setGameColoursChecks(bool useCustomColours) {
+    menus_.gameColoursDefault->setChecked(!useCustomColours);
+    menus_.gameColoursSelect->setChecked(useCustomColours);
+}
+
+void MainForm::refreshFromSettings() {
+    const Module& g = theModule;
+    paintFormColours();
+    setGameColoursChecks(g.useCustomColours);
+    menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
+    menus_.boardColourOther->setChecked(g.gameBoardColour != defaultBoardColour);
+    menus_.backgroundColourDefault->setChecked(g.backgroundColour == defaultBackgroundColour);
+    menus_.backgroundColourOther->setChecked(g.backgroundColour != defaultBackgroundColour);
+    menus_.colourPreview->setChecked(g.colourPreview);
+    menus_.colourRepetition->setChecked(!g.colourRepetition);
+    menus_.extendedPopup->setChecked(g.extendedPopupMenu);
+    menus_.timedGame->setChecked(g.timedGame);
+    menus_.showSplash->setChecked(g.showSplash);
+    menus_.saveSettings->setChecked(g.saveSettingsOnExit);
+}
+
+void MainForm::paintFormColours() {
+    setFill(board_, toQColor(theModule.gameBoardColour));
+    const QColor background = toQColor(theModule.backgroundColour);
+    setFill(client_, background);
+    setFill(marks_, background);
+}
+
+// --- Showing the model ---
+
+void MainForm::showModel() {
+    if (layoutShown_ != model_.sixMarkerLayout)
+        applyLayout(model_.sixMarkerLayout);
+    showBoard();
+    showMenus();
+    showFrame();
+    showGameTime();
+    if (iconShown_ != model_.iconLit) {
+        iconShown_ = model_.iconLit;
+        setWindowIcon(QIcon(model_.iconLit ? lampOn_ : lampOff_));
+    }
+    setWindowTitle(qs(model_.caption));
+    syncTimers();
+}
+
+void MainForm::applyLayout(bool six) {
+    layoutShown_ = six;
+    const int right = six ? 3120 : 2400;     // right edge of the board's grid
+    const int codeRight = six ? 2880 : 2160; // right edge of the code compartment
+    const int boxesRight = six ? 2760 : 2040;
+    const int marksRight = six ? 2655 : 1935;
+    const int timeWidth = six ? 2535 : 1815;
+
+    board_->setGeometry(pxRect(480, 720, six ? 3280 : 2565, 5295));
+    boardHorizontal_[1]->setLine(120, 300, right, 300);
+    boardHorizontal_[2]->setLine(360, 780, codeRight, 780);
+    boardHorizontal_[3]->setLine(120, 1140, right, 1140);
+    for (int n = 4; n <= 12; ++n) {
+        const int y = 1500 + boxPitch * (n - 4);
+        boardHorizontal_[n]->setLine(120, y, right, y);
+    }
+    boardHorizontal_[13]->setLine(120, 4740, right, 4740);
+    boardVertical_[1]->setLine(120, 300, 120, 4740);
+    boardVertical_[2]->setLine(480, 1140, 480, 4740);
+    boardVertical_[3]->setLine(boxesRight, 1140, boxesRight, 4740);
+    boardVertical_[4]->setLine(right, 300, right, 4740);
+    boardVertical_[5]->setLine(360, 300, 360, 780);
+    boardVertical_[6]->setLine(codeRight, 780, codeRight, 300);
+    nameLabel_->setGeometry(pxRect(120, 4770, six ? 3010 : 2295, 285));
+    versionLabel_->setGeometry(pxRect(six ? 2300 : 1920, 4860, 375, 255));
+
+    marks_->setGeometry(pxRect(six ? 4280 : 5000, 780, six ? 2780 : 2055, 5355));
+    gameTimeLabel_->setGeometry(pxRect(120, 360, timeWidth, 255));
+    gameTime_->setGeometry(pxRect(120, 600, timeWidth, 255));
+    guessButton_->setGeometry(pxRect(six ? 720 : 360, 4980, 1335, 255));
+    for (int i = 0; i < 12; ++i)
+        marksHorizontal_[i]->setLine(120, marksLineY[i], marksRight, marksLineY[i]);
+    marksVertical22_->setLine(marksRight, 4680, marksRight, 240);
+}
+
+void MainForm::showBoard() {
+    const GameBoard& board = model_.board;
+    for (int k = 0; k < 6; ++k) {
+        code_[k]->setColour(board.hiddenCode[k]);
+        code_[k]->setVisible(board.codeShown[k]);
+    }
+    for (int row = 1; row <= 10; ++row) {
+        const BoardRow& r = board.row(row);
+        for (int k = 0; k < 6; ++k) {
+            ColourBox* box = guess_[row - 1][k];
+            box->setColour(r.boxes[k]);
+            box->setEnabled(r.boxEnabled[k]);
+            box->setVisible(r.boxShown[k]);
+            ColourBox* mark = markBoxes_[row - 1][k];
+            mark->setColour(r.marks[k]);
+            mark->setVisible(r.markShown[k]);
+        }
+    }
+    const bool grid = model_.gridLinesShown;
+    for (int n = 4; n <= 12; ++n)
+        boardHorizontal_[n]->setVisible(grid);
+    for (LineWidget* line : marksHorizontal_)
+        line->setVisible(grid);
+    marksVertical21_->setVisible(grid);
+    marksVertical22_->setVisible(grid);
+    guessButton_->setVisible(model_.guessButtonShown);
+    guessButton_->setEnabled(model_.guessButtonEnabled);
+}
+
+void MainForm::showMenus() {
+    menus_.startGame->setEnabled(model_.startGameEnabled);
+    menus_.quitGame->setEnabled(model_.quitGameEnabled);
+    menus_.newGame->setEnabled(model_.newGameEnabled);
+    menus_.setOptionsSubmenusEnabled(model_.optionsSubmenusEnabled);
+    menus_.copyToAllBoxes->setEnabled(model_.copyToAllBoxesEnabled);
+    menus_.copyLastGuess->setEnabled(model_.copyLastGuessEnabled);
+}
+
+void MainForm::showFrame() {
+    for (int k = 0; k < 8; ++k) {
+        colourChoices_[k]->setColour(model_.frameColours[k]);
+        colourChoices_[k]->setToolTip(qs(model_.frameColourNames[k]));
+    }
+    frame_->setGeometry(px(model_.frameLeft), px(model_.frameTop), px(model_.frameWidth),
+                        px(model_.frameHeight));
+    frame_->setVisible(model_.frameShown);
+}
+
+void MainForm::showGameTime() {
+    gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
+    gameTime_->setVisible(model_.gameTimeShown);
+    // The tick runs a hundred times a second: the label is only touched
+    // when its text has changed.
+    if (model_.gameTimeText != gameTimeShown_) {
+        gameTimeShown_ = model_.gameTimeText;
+        gameTime_->setText(qs(gameTimeShown_));
+    }
+}
+
+void MainForm::syncTimers() {
+    if (model_.gameTimerRunning != gameTimer_->isActive())
+        model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
+    if (model_.frameTimerRunning != frameTimer_->isActive())
+        model_.frameTimerRunning ? frameTimer_->start() : frameTimer_->stop();
+}
+
+// --- Timers ---
+
+void MainForm::gameTimerTick() {
+    model_.timerTick(services_.clock);
+    showGameTime();
+}
+
+void MainForm::colourFrameTick() {
+    model_.colourFrameTick();
+    showFrame();
+    syncTimers();
+}
+
+// --- Pointer events ---
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: break;
+    default: return QMainWindow::eventFilter(watched, event);
+    }
+    const auto place = places_.constFind(watched);
+    if (place == places_.constEnd())
+        return QMainWindow::eventFilter(watched, event);
+    // A pointer event is handled where it lands and goes no further: a move
+    // over the board or the frame must not reach the window background.
+    handlePointer(*place, event);
+    return true;
+}
+
+void MainForm::handlePointer(const Place& place, QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const bool move = event->type() == QEvent::MouseMove;
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    switch (place.target) {
+    case Target::guessBox:
+        // Rows not reached yet and rows already checked take no input.
+        if (!model_.boxIsLive(place.row, place.index))
+            return;
+        if (move) {
+            model_.pointerOverBox(place.row, place.index);
+            showModel();
+        } else if (press) {
+            pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
+        }
+        return;
+    case Target::colourChoice:
+        if (press) {
+            model_.pressOnColour(place.index, buttonOf(mouse));
+            showModel();
+        }
+        return;
+    case Target::frame:
+        if (press) {
+            model_.pressOnFrameBackground(buttonOf(mouse));
+            showModel();
+        }
+        return;
+    case Target::boardClick:
+        // A click: the left button released over the control it went down on.
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            model_.clickOnBoardBackground();
+            showModel();
+        }
+        return;
+    case Target::background:
+        if (move) {
+            model_.pointerOverWindowBackground();
+            showModel();
+        }
+        return;
+    case Target::marks:
+    case Target::inert: return;
+    }
+}
+
+void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer) {
+    if (model_.pressOnBox(row, box, button)) {
+        showModel(); // the frame closes before the menu opens
+        menus_.popup->exec(pointer);
+        // Whether an item was chosen or not, a full row enables Check.
+        model_.doAllBoxesHaveColour();
+    }
+    showModel();
+}
+
+// --- Commands ---
+
+void MainForm::check() {
+    const CheckOutcome outcome = model_.markGuess();
+    showModel(); // the marks and the code are on show before any message
+    model_.completeCheck(outcome, services_.questions, services_.windows);
+    showModel();
+}
+
+void MainForm::unload() {
+    if (isTestMode())
+        theModule.playerName.clear();
+    saveSettings(services_.store, services_.questions);
+}
+
+void MainForm::exitProgram() {
+    unload();
+    ending_ = true;
+    services_.windows.endProgram();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    if (!ending_)
+        unload();
+    event->accept();
+}
+
+void MainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() != minimised_) {
+        minimised_ = isMinimized();
+        if (minimised_)
+            model_.windowMinimised();
+        else
+            model_.windowRestored();
+        showModel();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace hb
