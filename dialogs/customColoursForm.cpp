@@ -63,9 +63,15 @@ void CustomColoursForm::buildControls() {
     note->setObjectName("customColoursNoteLabel");
     note->setGeometry(pxRect(180, 180, 5655, 195));
 
+    // The captions point with their arrows at the box and the name box beside
+    // them; Liberation Sans runs a little wider than the font they were laid
+    // out for, so a face 3 % narrower keeps each arrow clear of its box.
+    QFont captionFont = font();
+    captionFont.setStretch(97);
     for (int i = 0; i < CustomPalette::size; ++i) {
         const double rowTop = 780 + 420 * i;
         auto* label = new QLabel(entryCaption(i), mainFrame);
+        label->setFont(captionFont);
         label->setObjectName(indexed("customColourLabel", i));
         label->setGeometry(pxRect(120, rowTop + 60, 4335, 195));
         label->setToolTip(changeColourTip);
