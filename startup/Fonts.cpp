@@ -1,0 +1,37 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace hb {
+
+namespace {
+QFont styled(QFont font, double pointSize, bool bold, bool italic) {
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+} // namespace
+
+QFont arialFont(double pointSize, bool bold, bool italic) {
+    return styled(QFont("Arial"), pointSize, bold, italic);
+}
+
+QFont arialNarrowFont(double pointSize, bool bold, bool italic) {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name : {"Arial Narrow", "Liberation Sans Narrow"})
+            if (installed.contains(name))
+                return QString(name);
+        return QString();
+    }();
+    if (family.isEmpty()) {
+        QFont condensed("Arial");
+        condensed.setStretch(QFont::Condensed);
+        return styled(condensed, pointSize, bold, italic);
+    }
+    return styled(QFont(family), pointSize, bold, italic);
+}
+
+} // namespace hb

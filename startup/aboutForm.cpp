@@ -1,0 +1,150 @@
+#include "aboutForm.h"
+
+#include "Fonts.h"
+#include "Picture.h"
+#include "game/Module.h"
+#include "toolkit/LineWidget.h"
+#include "toolkit/StayOnTop.h"
+#include "toolkit/SystemColours.h"
+#include "toolkit/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace hb {
+
+namespace {
+const QString unlitPicture = QStringLiteral(":/lightOff.svg");
+const QString litPicture = QStringLiteral(":/lightOn.svg");
+} // namespace
+
+AboutForm::AboutForm(Services&)
+    : QDialog(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("aboutForm");
+    setWindowTitle("About Huebreaker");
+    setFont(arialFont(8.25));
+    // The controls reach 4275 twips across and 3555 down.
+    setFixedSize(pxSize(4350, 3720));
+
+    auto* maker = label("brindlewaxLabel", "Brindlewax", arialNarrowFont(12, true), 0x808000);
+    maker->adjustSize();
+    maker->move(pxPoint(960, 180));
+    auto* name = label("huebreakerLabel", "Huebreaker", arialFont(20.25, true), 0x000000);
+    name->adjustSize();
+    name->move(pxPoint(1080, 360));
+    majorVersion_ = label("majorVersion", QString(), arialFont(15.75, true, true), 0xFF0000);
+    majorVersion_->setGeometry(pxRect(3300, 600, 525, 315));
+
+    auto* line1 = new LineWidget(this);
+    line1->setObjectName("Line1");
+    line1->setLine(360, 540, 360, 1140);
+    auto* line2 = new LineWidget(this);
+    line2->setObjectName("Line2");
+    line2->setLine(360, 540, 960, 540);
+
+    hbIcon_ = new Picture(":/huebreaker.svg", this);
+    hbIcon_->setObjectName("hbIcon");
+    hbIcon_->setBordered(true);
+    hbIcon_->setGeometry(pxRect(120, 1200, 540, 540));
+    connect(hbIcon_, &Picture::clicked, this, &AboutForm::resetLamps);
+
+    majorAndMinorVersion_ = label("majorAndMinorVersion", QString(), arialFont(8.25), 0x800000);
+    majorAndMinorVersion_->setGeometry(pxRect(1080, 1200, 3195, 195));
+    theDate_ = label("theDate", QString(), arialFont(8.25), 0x800000);
+    theDate_->setGeometry(pxRect(1080, 1440, 3195, 195));
+    label("copyrightLabel", QString::fromUtf8("Copyright \u00A9 1999 Brindlewax"), arialFont(8.25), 0x000080)
+        ->setGeometry(pxRect(1080, 1860, 3195, 195));
+    label("onlineLabel", "For online updates, point your browser to:", arialFont(8.25), 0x004000)
+        ->setGeometry(pxRect(1080, 2140, 3135, 255));
+    addressBox("onlineText", "www.brindlewax.example/huebreaker", 0x80000000, 0x8000000D)
+        ->setGeometry(pxRect(1080, 2360, 2595, 195));
+    label("eMailLabel", "Or e-mail:", arialFont(8.25), 0x004000)->setGeometry(pxRect(1080, 2640, 795, 255));
+    QLineEdit* eMail = addressBox("eMailText", "huebreaker@brindlewax.example", 0x8000000B, 0x8000000D);
+    QFont underlined = arialFont(8.25);
+    underlined.setUnderline(true);
+    eMail->setFont(underlined);
+    eMail->setGeometry(pxRect(1800, 2640, 1875, 195));
+    // Addresses are shown whole: a box grows to its text, up to a small
+    // margin before the window's edge.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4;
+        box->resize(std::clamp(needed, box->width(), width() - 4 - box->x()), box->height());
+    }
+
+    for (Lamp lamp : {lightOff, lightOn}) {
+        auto* picture = new Picture(unlitPicture, this);
+        picture->setObjectName(lamp == lightOff ? "lightOff" : "lightOn");
+        picture->setGeometry(lamp == lightOff ? pxRect(0, 1800, 480, 480) : pxRect(240, 2040, 480, 480));
+        connect(picture, &Picture::doubleClicked, this, [this, lamp] { toggleLamp(lamp); });
+        lamps_[lamp] = picture;
+    }
+    showLamps();
+
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("okButton");
+    okButton_->setDefault(true);
+    okButton_->setGeometry(pxRect(1440, 3180, 1455, 375));
+    // OK is the default and the cancel button: Enter and Escape both close.
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_->setFocus();
+
+    stayOnTop_ = new StayOnTop(this, 1, true);
+
+    load();
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QLabel* AboutForm::label(const QString& name, const QString& text, const QFont& font, int colour) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    l->setPalette(palette);
+    return l;
+}
+
+QLineEdit* AboutForm::addressBox(const QString& name, const QString& text, int background, int textColour) {
+    // Read-only: the player can select and copy the address, not change it.
+    auto* box = new QLineEdit(text, this);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setTextMargins(0, 0, 0, 0);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, toQColor(background));
+    palette.setColor(QPalette::Text, toQColor(textColour));
+    box->setPalette(palette);
+    box->setCursorPosition(0);
+    return box;
+}
+
+void AboutForm::load() {
+    const QString version = QString::fromStdString(theModule.versionNumber);
+    majorVersion_->setText(version);
+    majorAndMinorVersion_->setText("Version " + version + QString::fromStdString(theModule.minorVersion) +
+                                   QString::fromStdString(theModule.releaseSuffix));
+    theDate_->setText("Compiled: " + QString::fromStdString(theModule.compileDateText));
+}
+
+void AboutForm::toggleLamp(Lamp lamp) {
+    lit_[lamp] = !lit_[lamp];
+    showLamps();
+}
+
+void AboutForm::resetLamps() {
+    lit_ = {false, true};
+    showLamps();
+}
+
+void AboutForm::showLamps() {
+    for (Lamp lamp : {lightOff, lightOn})
+        lamps_[lamp]->setResource(lit_[lamp] ? litPicture : unlitPicture);
+}
+
+} // namespace hb

@@ -1,0 +1,90 @@
+#include "welcomeForm.h"
+
+#include "Fonts.h"
+#include "game/Module.h"
+#include "game/Services.h"
+#include "game/WindowManager.h"
+#include "toolkit/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace hb {
+
+namespace {
+// The main window's icon (the unlit lamp before any game), which the main
+// window sets when it is created.
+QIcon mainWindowIcon() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "mainForm" && !window->windowIcon().isNull())
+            return window->windowIcon();
+    return QIcon(":/lightOff.svg");
+}
+} // namespace
+
+WelcomeForm::WelcomeForm(Services& services)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services) {
+    setObjectName("welcomeForm");
+    setWindowTitle("This is the first time you've played Huebreaker");
+    setFont(arialFont(8.25));
+    // The controls end at 4995 x 1815 twips; the margins match the left one.
+    setFixedSize(pxSize(5070, 1935));
+
+    welcomeLabel1_ = new QLabel(this);
+    welcomeLabel1_->setObjectName("welcomeLabel1");
+    welcomeLabel1_->setWordWrap(true);
+    welcomeLabel1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    welcomeLabel1_->setGeometry(pxRect(180, 120, 4815, 855));
+
+    welcomeLabel2_ = new QLabel(this);
+    welcomeLabel2_->setObjectName("welcomeLabel2");
+    welcomeLabel2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    welcomeLabel2_->setGeometry(pxRect(180, 1020, 4815, 255));
+
+    continueButton_ = new QPushButton("&Continue", this);
+    continueButton_->setObjectName("continueButton");
+    continueButton_->setDefault(true);
+    continueButton_->setGeometry(pxRect(1680, 1380, 1755, 435));
+    connect(continueButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    load();
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void WelcomeForm::load() {
+    setWindowIcon(mainWindowIcon());
+    welcomeLabel1_->setText(
+        "Welcome to Huebreaker " + QString::fromStdString(theModule.versionNumber + theModule.minorVersion) +
+        "! If you enjoy using this program, I'd appreciate hearing from you. Any comments at all are "
+        "welcome - criticism or compliment. My contact details are listed on the 'About' screen (from "
+        "the Help menu).");
+    welcomeLabel2_->setText("Enjoy the game!");
+}
+
+void WelcomeForm::unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    services_.windows.show(Window::splash);
+}
+
+void WelcomeForm::done(int result) {
+    // Escape closes a dialog without a close event; it still leads on.
+    QDialog::done(result);
+    unload();
+}
+
+void WelcomeForm::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        unload();
+}
+
+} // namespace hb
