@@ -1,5 +1,6 @@
 #include "CustomPalette.h"
 
+#include "GameBoard.h"
 #include "Module.h"
 #include "Palette.h"
 #include "WindowManager.h"
@@ -28,6 +29,13 @@ bool isReserved(ColourValue colour) {
     return !plain || colour == emptyBox || colour == theModule.backgroundColour;
 }
 
+// A game is in progress while one of its rows is open for a guess; before
+// the first game and after a win, a loss or a quit no row is.
+bool gameInProgress(const GameBoard& board) {
+    return std::any_of(board.rows.begin(), board.rows.end(),
+                       [](const BoardRow& row) { return row.state(theModule.gameSize) == RowState::active; });
+}
+
 } // namespace
 
 PaletteMessage messageFor(PaletteVerdict verdict) {
@@ -47,6 +55,10 @@ PaletteMessage messageFor(PaletteVerdict verdict) {
         return {
             "Two or more colour NAMES are the same! All colour names must be different to use this feature.",
             "Colour Naming Error"};
+    case PaletteVerdict::gameInProgress:
+        return {"Your colours can not be put in play during a game. Please finish or quit the current game "
+                "first, then press Ok again.",
+                "Game in Progress"};
     }
     return {"", ""};
 }
@@ -80,6 +92,8 @@ PaletteVerdict CustomPalette::commit(WindowManager& windows) const {
     const PaletteVerdict verdict = check();
     if (verdict != PaletteVerdict::committed)
         return verdict;
+    if (gameInProgress(windows.mainWindow().board()))
+        return PaletteVerdict::gameInProgress;
     theModule.useCustomColours = true;
     theModule.customColours = colours_;
     theModule.customNames = names_;

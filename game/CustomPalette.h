@@ -16,6 +16,9 @@ enum class PaletteVerdict {
     reservedColour,
     colourNotNamed,
     namesNotDistinct,
+    // The palette passed its checks but a game is being played with the
+    // palette in play; it can be committed once that game is over.
+    gameInProgress,
 };
 
 struct PaletteMessage {
@@ -42,7 +45,9 @@ public:
     // The four checks in order; the first that fails decides.
     PaletteVerdict check() const;
     // Checks, then on success puts the palette in play and sets the Game
-    // Colours menu checks; on a refusal nothing changes.
+    // Colours menu checks; on a refusal nothing changes. A palette that
+    // passes is still refused while a game is in progress on the main
+    // window: its hidden code and rows hold colours of the palette in play.
     PaletteVerdict commit(WindowManager& windows) const;
 
 private:

@@ -55,6 +55,7 @@ private slots:
     void commitOutcome_data();
     void commitOutcome();
     void formerBackgroundAcceptedAfterBackgroundChange();
+    void refusedDuringGameCommittedAfterIt();
 };
 
 void TestCustomPalette::init() {
@@ -175,6 +176,37 @@ void TestCustomPalette::formerBackgroundAcceptedAfterBackgroundChange() {
     test::FakeWindowManager windows;
     QCOMPARE(palette.commit(windows), PaletteVerdict::committed);
     QCOMPARE(theModule.gameColourValues[4], 0x004000);
+}
+
+void TestCustomPalette::refusedDuringGameCommittedAfterIt() {
+    theModule.gameSize = 4;
+    CustomPalette palette;
+    for (int i = 0; i < 8; ++i) {
+        palette.setColour(i, ownColours[i]);
+        palette.setName(i, ownNames[i]);
+    }
+    test::FakeWindowManager windows;
+    // Row 3 open for a guess: the hidden code holds colours of the palette in play.
+    BoardRow& open = windows.main.gameBoard.row(3);
+    for (int k = 0; k < 4; ++k)
+        open.boxShown[k] = true;
+
+    QCOMPARE(palette.commit(windows), PaletteVerdict::gameInProgress);
+    QCOMPARE(QString(messageFor(PaletteVerdict::gameInProgress).title), QString("Game in Progress"));
+    QVERIFY(!theModule.useCustomColours);
+    QCOMPARE(theModule.gameColourValues, defaultColourValues);
+    QVERIFY(!windows.main.customChecked.has_value());
+
+    // A palette that fails a check is reported for that check first.
+    palette.setColour(1, ownColours[0]);
+    QCOMPARE(palette.commit(windows), PaletteVerdict::coloursNotDistinct);
+    palette.setColour(1, ownColours[1]);
+
+    // The row checked and no further row opened: the game is over.
+    for (int k = 0; k < 4; ++k)
+        open.boxEnabled[k] = false;
+    QCOMPARE(palette.commit(windows), PaletteVerdict::committed);
+    QCOMPARE(theModule.gameColourValues, ownColours);
 }
 
 QTEST_GUILESS_MAIN(TestCustomPalette)
