@@ -32,14 +32,11 @@ QFont arial(double points, bool bold) {
     return font;
 }
 
-// The column headings' face; where the classic dialog face is missing, its
-// metric twin Arial stands in.
+// The column headings' face: the classic dialog face is not installed on
+// every desktop (and a font lookup would quietly put a wider face in its
+// place), so its metric twin Arial stands in.
 QFont headingFont() {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Arial"});
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
+    return arial(8.25, true);
 }
 
 void setTextColour(QLabel* label, const QColor& colour) {
