@@ -20,6 +20,8 @@ QString QtSettingsStore::defaultIniFile() {
 #ifdef Q_OS_WIN
     return {};
 #else
+    // Looked up here rather than through QSettings' user scope, whose path is
+    // fixed the first time any QSettings is made in the process.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
            QLatin1String(applicationKey) + QLatin1String(".conf");
 #endif
@@ -38,12 +40,17 @@ std::unique_ptr<QSettings> QtSettingsStore::open() const {
     return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
 }
 
-QString QtSettingsStore::location() const { return iniFile_.isEmpty() ? open()->fileName() : iniFile_; }
+QString QtSettingsStore::location() const {
+    return iniFile_.isEmpty() ? open()->fileName() : iniFile_;
+}
 
 std::optional<std::string> QtSettingsStore::get(const std::string& section, const std::string& key) {
     if (!reader_)
         reader_ = open();
-    if (reader_->status() != QSettings::NoError)
+    // A missing file reads as an empty store. A file with lines QSettings
+    // cannot parse (FormatError) still gives the values it could parse; the
+    // caller checks every value anyway.
+    if (reader_->status() == QSettings::AccessError)
         return std::nullopt;
     const QVariant v = reader_->value(fullKey(section, key));
     if (!v.isValid())
@@ -55,34 +62,56 @@ std::optional<std::string> QtSettingsStore::get(const std::string& section, cons
     return v.toString().toStdString();
 }
 
+// True when a commit cannot succeed: the file is not a writable regular file,
+// or the folder that holds it (or the nearest existing folder above it, where
+// the missing folders would be made) cannot take new files. QSettings writes a
+// lock file and a temporary file next to the store, so the folder must be
+// writable even when the file itself is.
+bool QtSettingsStore::knownUnwritable() const {
+    if (iniFile_.isEmpty())
+        return false; // the registry: only the commit can tell
+    const QFileInfo file(iniFile_);
+    if (file.exists() && !(file.isFile() && file.isWritable()))
+        return true;
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    return !(folder.isDir() && folder.isWritable());
+}
+
 bool QtSettingsStore::save(const std::string& section, const std::string& key, const std::string& text) {
-    if (!iniFile_.isEmpty()) {
-        // Known to fail before anything is written: the file, or the folder
-        // that must hold a new one, cannot be written.
-        const QFileInfo file(iniFile_);
-        const QFileInfo folder(file.absolutePath());
-        const bool writable = file.exists() ? file.isFile() && file.isWritable()
-                                            : !folder.exists() || (folder.isDir() && folder.isWritable());
-        if (!writable)
-            return false;
-    }
+    if (!unwritable_)
+        unwritable_ = knownUnwritable();
+    if (*unwritable_)
+        return false;
     pending_.emplace_back(fullKey(section, key), QString::fromStdString(text));
     return true;
 }
 
 bool QtSettingsStore::commit() {
-    if (!iniFile_.isEmpty())
-        QDir().mkpath(QFileInfo(iniFile_).absolutePath());
+    unwritable_.reset();
+    if (pending_.empty())
+        return true;
+    const auto pending = std::move(pending_);
+    pending_.clear();
+    if (!iniFile_.isEmpty() && !QDir().mkpath(QFileInfo(iniFile_).absolutePath()))
+        return false;
     reader_.reset();
     auto settings = open();
+    // All of it or none of it: QSettings writes a temporary file and renames
+    // it over the store, and refuses to fall back to rewriting in place.
     settings->setAtomicSyncRequired(true);
-    for (const auto& [key, value] : pending_)
+    for (const auto& [key, value] : pending)
         settings->setValue(key, value);
-    pending_.clear();
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    // A FormatError here only says that the earlier file had lines QSettings
+    // could not parse; a failed write is reported as AccessError.
+    return settings->status() != QSettings::AccessError;
 }
 
-void QtSettingsStore::discard() { pending_.clear(); }
+void QtSettingsStore::discard() {
+    pending_.clear();
+    unwritable_.reset();
+}
 
 } // namespace hb
