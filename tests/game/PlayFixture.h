@@ -78,4 +78,24 @@ inline void startWithCode(MainFormModel& model, std::initializer_list<int> code,
     model.startGame(random, clock);
 }
 
+// A main window's model with the fakes its operations take.
+struct GameHarness {
+    MainFormModel model;
+    FakeClock clock;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+
+    // Enters the guess on the active row and presses Check.
+    CheckOutcome guess(const std::vector<int>& indices) {
+        enterGuess(model, indices);
+        return check(model, questions, windows);
+    }
+    // Points at a box and lets the colour frame open to its full size.
+    void openFully(int row, int box) {
+        model.pointerOverBox(row, box);
+        while (model.frameTimerRunning)
+            model.colourFrameTick();
+    }
+};
+
 } // namespace hb::test

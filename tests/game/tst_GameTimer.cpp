@@ -9,12 +9,7 @@ using namespace hb::test;
 
 namespace {
 
-struct TimedGame {
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-
+struct TimedGame : GameHarness {
     TimedGame() {
         theModule.timedGame = true;
         model.caption = "Huebreaker 2.0  [Ann]";
@@ -164,8 +159,7 @@ void tst_GameTimer::restoringDoesNotRestartWhenNotCounting() {
     TimedGame g;
     g.second();
     if (how == "won") {
-        enterGuess(g.model, {1, 2, 3, 4});
-        QCOMPARE(check(g.model, g.questions, g.windows), CheckOutcome::won);
+        QCOMPARE(g.guess({1, 2, 3, 4}), CheckOutcome::won);
     } else if (how == "quit") {
         g.model.quitGame(g.clock);
     } else {
@@ -190,16 +184,12 @@ void tst_GameTimer::firstShowingTakesTheEmptySavedCaption() {
 
 void tst_GameTimer::untimedGameEndShowsTheLastTime() {
     theModule.timedGame = false;
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    startWithCode(model, {1, 2, 3, 4}, clock);
-    QVERIFY(!model.gameTimeLabelShown && !model.gameTimeShown);
-    enterGuess(model, {1, 2, 3, 4});
-    check(model, questions, windows);
-    QVERIFY(model.gameTimeLabelShown && model.gameTimeShown);
-    QCOMPARE(model.gameTimeText, std::string()); // no game was timed in this run
+    GameHarness g;
+    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+    QVERIFY(!g.model.gameTimeLabelShown && !g.model.gameTimeShown);
+    g.guess({1, 2, 3, 4});
+    QVERIFY(g.model.gameTimeLabelShown && g.model.gameTimeShown);
+    QCOMPARE(g.model.gameTimeText, std::string()); // no game was timed in this run
 }
 
 void tst_GameTimer::timedGameSwitchedOffHidesTheLabels() {

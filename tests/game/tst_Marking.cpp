@@ -93,19 +93,15 @@ void tst_Marking::countsAndMarksRow() {
     QCOMPARE(countMarks(colours(code), colours(guess), size), (MarkCount{blacks, whites}));
 
     resetModule(size, 8);
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    ScriptedRandom random(drawsFor({}, 8));
+    GameHarness g;
+    ScriptedRandom random;
     for (int k : indices(code))
         random.script.push_back((static_cast<float>(k) + 0.5f) / 8.0f);
-    model.startGame(random, clock);
-    enterGuess(model, indices(guess));
-    check(model, questions, windows);
+    g.model.startGame(random, g.clock);
+    g.guess(indices(guess));
 
-    QCOMPARE(model.lastMarks, (MarkCount{blacks, whites}));
-    const BoardRow& row = model.board.row(1);
+    QCOMPARE(g.model.lastMarks, (MarkCount{blacks, whites}));
+    const BoardRow& row = g.model.board.row(1);
     for (int i = 0; i < size; ++i) {
         const ColourValue expected = shown[i] == 'B'   ? theModule.blackMarkColour
                                      : shown[i] == 'W' ? theModule.whiteMarkColour
@@ -127,22 +123,17 @@ void tst_Marking::blankMarksTakeThePanelColour_data() {
 void tst_Marking::blankMarksTakeThePanelColour() {
     QFETCH(int, panel);
     theModule.backgroundColour = panel;
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    startWithCode(model, {1, 3, 2, 5}, clock);
-    enterGuess(model, {1, 0, 0, 3}); // one black, one white
-
-    QCOMPARE(check(model, questions, windows), CheckOutcome::goOn);
-    QCOMPARE(model.lastMarks, (MarkCount{1, 1}));
+    GameHarness g;
+    startWithCode(g.model, {1, 3, 2, 5}, g.clock);
+    QCOMPARE(g.guess({1, 0, 0, 3}), CheckOutcome::goOn); // one black, one white
+    QCOMPARE(g.model.lastMarks, (MarkCount{1, 1}));
     QCOMPARE(theModule.noMarkColour, panel);
-    const BoardRow& row = model.board.row(1);
+    const BoardRow& row = g.model.board.row(1);
     QCOMPARE(row.marks[0], theModule.blackMarkColour);
     QCOMPARE(row.marks[1], theModule.whiteMarkColour);
     QCOMPARE(row.marks[2], panel);
     QCOMPARE(row.marks[3], panel);
-    QCOMPARE(activeRow(model), 2);
+    QCOMPARE(activeRow(g.model), 2);
 }
 
 // Blacks are equal positions; blacks + whites is, over the colours, the
@@ -172,20 +163,16 @@ void tst_Marking::countsFollowTheColourCountRule() {
 }
 
 void tst_Marking::fourMarkersLeaveMarks4And5Hidden() {
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    startWithCode(model, {1, 2, 3, 4}, clock);
+    GameHarness g;
+    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     // Positions 4 and 5 hold something that would count if they were compared.
-    model.board.row(1).boxes[4] = colour(1);
-    model.board.hiddenCode[4] = colour(1);
-    enterGuess(model, {0, 0, 0, 0});
-    check(model, questions, windows);
+    g.model.board.row(1).boxes[4] = colour(1);
+    g.model.board.hiddenCode[4] = colour(1);
+    g.guess({0, 0, 0, 0});
 
-    QCOMPARE(model.lastMarks, (MarkCount{0, 0}));
-    QVERIFY(!model.board.row(1).markShown[4]);
-    QVERIFY(!model.board.row(1).markShown[5]);
+    QCOMPARE(g.model.lastMarks, (MarkCount{0, 0}));
+    QVERIFY(!g.model.board.row(1).markShown[4]);
+    QVERIFY(!g.model.board.row(1).markShown[5]);
 }
 
 QTEST_GUILESS_MAIN(tst_Marking)

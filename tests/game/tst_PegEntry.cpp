@@ -9,18 +9,8 @@ using namespace hb::test;
 
 namespace {
 
-struct Game {
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-
+struct Game : GameHarness {
     Game() { startWithCode(model, {1, 2, 3, 4, 5, 0}, clock); }
-    void openFully(int row, int box) {
-        model.pointerOverBox(row, box);
-        while (model.frameTimerRunning)
-            model.colourFrameTick();
-    }
 };
 
 } // namespace
@@ -64,8 +54,7 @@ void tst_PegEntry::pointerSetsCurrentRowAndBox() {
 
     // Row 10 has no row above: nextRowBoxes keeps its value.
     for (int r = 1; r < 10; ++r) {
-        enterGuess(g.model, {0, 0, 0, 0});
-        check(g.model, g.questions, g.windows);
+        g.guess({0, 0, 0, 0});
     }
     QCOMPARE(activeRow(g.model), 10);
     g.model.pointerOverBox(10, 3);
@@ -89,8 +78,7 @@ void tst_PegEntry::onlyLiveBoxesReact() {
     QFETCH(int, row);
     QFETCH(int, box);
     Game g;
-    enterGuess(g.model, {0, 0, 0, 0});
-    check(g.model, g.questions, g.windows); // row 2 is now the active row
+    g.guess({0, 0, 0, 0}); // row 2 is now the active row
     g.model.pointerOverBox(2, 1);
     g.model.displayColourSelectionFrame(false);
 
@@ -259,8 +247,7 @@ void tst_PegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
     QCOMPARE(g.model.board.row(1).boxes[0], colour(4));
 
     // Once the row is checked the open frame paints nothing into it.
-    enterGuess(g.model, {4, 1, 1, 4});
-    check(g.model, g.questions, g.windows);
+    g.guess({4, 1, 1, 4});
     g.model.displayColourSelectionFrame(true); // still pointing at row 1
     while (g.model.frameTimerRunning)
         g.model.colourFrameTick();

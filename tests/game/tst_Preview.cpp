@@ -54,16 +54,12 @@ void tst_Preview::uncoveredAfterEachRow() {
     QFETCH(QStringList, afterRow);
     resetModule(size, 6);
     theModule.colourPreview = aid;
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    startWithCode(model, {1, 2, 3, 4, 5, 1}, clock);
+    GameHarness g;
+    startWithCode(g.model, {1, 2, 3, 4, 5, 1}, g.clock);
     for (int r = 1; r <= 10; ++r) {
-        enterGuess(model, std::vector<int>(static_cast<std::size_t>(size), 0));
-        check(model, questions, windows);
-        QVERIFY2(shownCode(model) == afterRow[r - 1],
-                 qPrintable(QString("after row %1: %2").arg(r).arg(shownCode(model))));
+        g.guess(std::vector<int>(static_cast<std::size_t>(size), 0));
+        QVERIFY2(shownCode(g.model) == afterRow[r - 1],
+                 qPrintable(QString("after row %1: %2").arg(r).arg(shownCode(g.model))));
     }
 }
 
@@ -89,19 +85,14 @@ void tst_Preview::otherSizesUncoverNothing() {
 
 void tst_Preview::winOnRowThreeShowsTheWholeCode() {
     theModule.colourPreview = true;
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    startWithCode(model, {1, 2, 3, 4}, clock);
+    GameHarness g;
+    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     for (int r = 1; r <= 2; ++r) {
-        enterGuess(model, {0, 0, 0, 0});
-        check(model, questions, windows);
+        g.guess({0, 0, 0, 0});
     }
-    QCOMPARE(shownCode(model), QString("000000"));
-    enterGuess(model, {1, 2, 3, 4});
-    QCOMPARE(check(model, questions, windows), CheckOutcome::won);
-    QCOMPARE(shownCode(model), QString("111100"));
+    QCOMPARE(shownCode(g.model), QString("000000"));
+    QCOMPARE(g.guess({1, 2, 3, 4}), CheckOutcome::won);
+    QCOMPARE(shownCode(g.model), QString("111100"));
 }
 
 QTEST_GUILESS_MAIN(tst_Preview)

@@ -12,12 +12,7 @@ namespace {
 constexpr ColourValue empty = 0x808080;
 constexpr ColourValue untouched = 0x00ABCD; // what positions beyond the size hold
 
-struct Game {
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-
+struct Game : GameHarness {
     // Plays rows 1 .. row - 1 with the given guess, then points at `box` of `row`.
     Game(int row, int box, const std::vector<int>& earlier) {
         theModule.extendedPopupMenu = true;
@@ -25,10 +20,8 @@ struct Game {
         for (BoardRow& r : model.board.rows)
             for (int k = MainFormModel::positionsInPlay(); k < 6; ++k)
                 r.boxes[static_cast<std::size_t>(k)] = untouched;
-        for (int r = 1; r < row; ++r) {
-            enterGuess(model, earlier);
-            check(model, questions, windows);
-        }
+        for (int r = 1; r < row; ++r)
+            guess(earlier);
         model.pointerOverBox(row, box);
     }
     // Right click on the box, the command, then the Check rule.

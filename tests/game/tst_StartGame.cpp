@@ -218,24 +218,20 @@ void tst_StartGame::startGameIgnoredDuringAGame() {
 }
 
 void tst_StartGame::newGameCommandClearsAndOpensDialog() {
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    startWithCode(model, {1, 2, 3, 4}, clock);
-    enterGuess(model, {1, 2, 3, 4});
-    check(model, questions, windows); // won
+    GameHarness g;
+    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+    g.guess({1, 2, 3, 4}); // won
 
-    model.newGameCommand(windows);
-    QVERIFY(model.startGameEnabled && model.newGameEnabled);
-    QVERIFY(!model.quitGameEnabled);
-    QVERIFY(model.optionsSubmenusEnabled);
-    QVERIFY(!model.guessButtonShown && !model.guessButtonEnabled);
-    QVERIFY(!model.gridLinesShown);
-    verifyClearedRows(model);
-    for (bool shown : model.board.codeShown)
+    g.model.newGameCommand(g.windows);
+    QVERIFY(g.model.startGameEnabled && g.model.newGameEnabled);
+    QVERIFY(!g.model.quitGameEnabled);
+    QVERIFY(g.model.optionsSubmenusEnabled);
+    QVERIFY(!g.model.guessButtonShown && !g.model.guessButtonEnabled);
+    QVERIFY(!g.model.gridLinesShown);
+    verifyClearedRows(g.model);
+    for (bool shown : g.model.board.codeShown)
         QVERIFY(!shown);
-    QCOMPARE(windows.newGameFromMenu, 1);
+    QCOMPARE(g.windows.newGameFromMenu, 1);
 }
 
 void tst_StartGame::setupNewGameLayoutAndTestModeCode_data() {

@@ -33,17 +33,7 @@ void verifyEnded(const MainFormModel& m, int size) {
     QVERIFY(m.gameTimeLabelShown && m.gameTimeShown);
 }
 
-struct Game {
-    MainFormModel model;
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-
-    CheckOutcome guess(const std::vector<int>& g) {
-        enterGuess(model, g);
-        return check(model, questions, windows);
-    }
-};
+using Game = GameHarness;
 
 } // namespace
 
