@@ -402,7 +402,7 @@ void MainFormModel::colourFrameTick() {
         return;
     }
     frameHeight = frameHeight + fullHeight / 5.0f;
-    frameWidth = frameWidth + 132.0f;
+    frameWidth = frameWidth + static_cast<float>(frameFullWidth) / 5.0f;
 }
 
 bool MainFormModel::colourBoxVisible(int j) const {
