@@ -381,9 +381,12 @@ void MainForm::showWindow() {
         const QRect screenArea = screen()->availableGeometry();
         move(screenArea.center() - QPoint(width() / 2, height() / 2));
     }
+    if (isVisible()) {
+        // Showing an open window only brings it to the front.
+        raise();
+        activateWindow();
+    }
     show();
-    raise();
-    activateWindow();
     if (first) {
         // The first showing is the window's first "shown normally" moment.
         shownOnce_ = true;
