@@ -98,7 +98,7 @@ void TestMainFormMenus::theMenuTree() {
         "mnuHelp/mnuHelpAbout",
     };
     QCOMPARE(tree, expected);
-    for (const QString& bar :
+    for (const char* bar :
          {"mnuGameBar1", "mnuGameBar2", "mnuOptionsBar1", "mnuOptionsMiscOptionsBar1", "mnuHelpBar1"})
         QVERIFY(named<QAction>(f.form.get(), bar)->isSeparator());
 
