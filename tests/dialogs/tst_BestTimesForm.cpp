@@ -6,6 +6,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -66,6 +67,24 @@ void TestBestTimesForm::window() {
     QCOMPARE(dialog.windowTitle(), "Huebreaker Best Times");
     QCOMPARE(text(&dialog, "majorVersion"), "2.0");
     QCOMPARE(text(&dialog, "huebreakerLabel"), "Huebreaker");
+    QCOMPARE(named<QGroupBox>(&dialog, "bestTimesModeFrame")->title(), "Choose Game Type:");
+    // The headings, and the value under each one.
+    const char* headings[][3] = {{"playerNameLabel", "Player Name", "playerName"},
+                                 {"guessesLabel", "Guesses", "guesses"},
+                                 {"gameAidsLabel", "Game Aids", "gameAids"},
+                                 {"gameTimeLabel", "Game Time", "gameTime"}};
+    for (const auto& h : headings) {
+        auto* heading = named<QLabel>(&dialog, h[0]);
+        auto* value = named<QLabel>(&dialog, h[2]);
+        QCOMPARE(heading->text(), h[1]);
+        QVERIFY(heading->font().bold());
+        QCOMPARE(value->x(), heading->x());
+        QVERIFY(value->y() > heading->y());
+    }
+    QVERIFY(named<QWidget>(&dialog, "line01")->y() < named<QLabel>(&dialog, "playerNameLabel")->y());
+    // The lamp pictures are drawn from the program's artwork.
+    QVERIFY(!named<QLabel>(&dialog, "lightOff")->pixmap().isNull());
+    QVERIFY(!named<QLabel>(&dialog, "lightOn")->pixmap().isNull());
     auto* mode = named<QComboBox>(&dialog, "bestTimesMode");
     const QStringList names = {"Four Markers, Six Colours", "Four Markers, Eight Colours",
                                "Six Markers, Six Colours", "Six Markers, Eight Colours"};

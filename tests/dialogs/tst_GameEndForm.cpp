@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -62,6 +63,8 @@ class TestGameEndForm : public QObject {
 private slots:
     void init();
     void cleanup();
+    void captions_data();
+    void captions();
     void showsTheCode_data();
     void showsTheCode();
     void showsTheGame_data();
@@ -89,6 +92,47 @@ void TestGameEndForm::init() {
 
 void TestGameEndForm::cleanup() {
     fakes_.reset();
+}
+
+void TestGameEndForm::captions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("gameStatisticsFrame") << "gameStatisticsFrame"
+                                         << "gameEndForm"
+                                         << "Congratulations! You have won the game!";
+    QTest::newRow("GameStatisticsFrame1") << "GameStatisticsFrame1"
+                                          << "gameStatisticsFrame"
+                                          << "Game Statistics";
+    QTest::newRow("gameStatisticsFrame2") << "gameStatisticsFrame2"
+                                          << "gameStatisticsFrame"
+                                          << "Game Settings";
+    QTest::newRow("playerNameLabel") << "playerNameLabel"
+                                     << "GameStatisticsFrame1"
+                                     << "Player Name:";
+    QTest::newRow("numberOfGuessesLabel") << "numberOfGuessesLabel"
+                                          << "GameStatisticsFrame1"
+                                          << "Number of Guesses Taken:";
+    QTest::newRow("gameTimeLabel") << "gameTimeLabel"
+                                   << "GameStatisticsFrame1"
+                                   << "Game Time:";
+    QTest::newRow("numberOfMarkersLabel") << "numberOfMarkersLabel"
+                                          << "gameStatisticsFrame2"
+                                          << "Number of Markers:";
+    QTest::newRow("numberOfColoursLabel") << "numberOfColoursLabel"
+                                          << "gameStatisticsFrame2"
+                                          << "Number of Colours:";
+}
+
+void TestGameEndForm::captions() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, caption);
+    GameEndForm dialog(fakes_->services);
+    auto* control = named<QWidget>(&dialog, name);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    const char* property = qobject_cast<QGroupBox*>(control) ? "title" : "text";
+    QCOMPARE(control->property(property).toString(), caption);
 }
 
 void TestGameEndForm::showsTheCode_data() {

@@ -54,6 +54,8 @@ class TestNewGameForm : public QObject {
 private slots:
     void init();
     void cleanup();
+    void controls_data();
+    void controls();
     void loadPreselectsFromStoredValues_data();
     void loadPreselectsFromStoredValues();
     void loadOffersTheName_data();
@@ -90,6 +92,73 @@ std::unique_ptr<NewGameForm> TestNewGameForm::openDialog() {
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     return dialog;
+}
+
+void TestNewGameForm::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("yourNameLabel") << "yourNameLabel"
+                                   << "mainFrame"
+                                   << "Enter your name:"
+                                   << "" << false;
+    QTest::newRow("yourNameText") << "yourNameText"
+                                  << "mainFrame"
+                                  << "[Type your name here] "
+                                  << "Type your name here." << true;
+    QTest::newRow("theGameSizeLabel") << "theGameSizeLabel"
+                                      << "gameSizesFrame"
+                                      << "Game size (markers per row):"
+                                      << "" << false;
+    QTest::newRow("theGameSize") << "theGameSize"
+                                 << "gameSizesFrame"
+                                 << "Four Markers"
+                                 << "Select the game size in markers per row. The default is 4." << true;
+    QTest::newRow("theGameColoursLabel") << "theGameColoursLabel"
+                                         << "gameSizesFrame"
+                                         << "Number of available colours:"
+                                         << "" << false;
+    QTest::newRow("theGameColours")
+        << "theGameColours"
+        << "gameSizesFrame"
+        << "Six Colours"
+        << "Select the number of colours you wish to be available (but not necessarily "
+           "included) in the hidden code. The default is 6."
+        << true;
+    QTest::newRow("permutationsLabel") << "permutationsLabel"
+                                       << "gameSizesFrame"
+                                       << "Permutations = 1,296"
+                                       << "The number of possible combinations of the hidden code." << false;
+    QTest::newRow("okButton") << "okButton"
+                              << "mainFrame"
+                              << "Play"
+                              << "Play Huebreaker!" << false;
+    QTest::newRow("quitButton") << "quitButton"
+                                << "mainFrame"
+                                << "Quit"
+                                << "Exit Huebreaker" << false;
+}
+
+void TestNewGameForm::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    QFETCH(bool, bold);
+    auto dialog = openDialog();
+    auto* control = named<QWidget>(dialog.get(), name);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    const char* textProperty = qobject_cast<QComboBox*>(control) ? "currentText" : "text";
+    QCOMPARE(control->property(textProperty).toString(), text);
+    QCOMPARE(control->toolTip(), tip);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().family(), "Arial");
+    QVERIFY(control->isVisible());
+    // The scratch field lies out of sight below the window's client area.
+    QVERIFY(named<QLineEdit>(dialog.get(), "theOutput")->y() >= dialog->height());
+    QVERIFY(!named<QLineEdit>(dialog.get(), "theOutput")->isVisible());
 }
 
 void TestNewGameForm::loadPreselectsFromStoredValues_data() {
