@@ -34,9 +34,11 @@ QtSettingsStore::QtSettingsStore(const QString& iniFile) : iniFile_(iniFile) {}
 QtSettingsStore::~QtSettingsStore() = default;
 
 std::unique_ptr<QSettings> QtSettingsStore::open() const {
-    if (iniFile_.isEmpty())
+    if (iniFile_.isEmpty()) {
+        // HKEY_CURRENT_USER\Software\Huebreaker\Huebreaker, one subkey per section.
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           QLatin1String(applicationKey));
+                                           QLatin1String(applicationKey), QLatin1String(applicationKey));
+    }
     return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +17,13 @@ namespace hb::test {
 
 using StoreKey = std::pair<std::string, std::string>;
 using StoredValues = std::map<StoreKey, std::string>;
+
+// The default palette as the player sees it, written out here so that the
+// tests do not take it from the code they check.
+inline const std::array<ColourValue, 8> defaultPalette = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
+                                                          0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
+inline const std::array<std::string, 8> defaultPaletteNames = {"Black", "Red",   "Yellow", "Green",
+                                                               "Blue",  "White", "Orange", "Purple"};
 
 inline StoredValues fullStore() {
     return {

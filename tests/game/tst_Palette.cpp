@@ -2,6 +2,7 @@
 // palette on a first run, the fixed mark colours, the Game Colours menu
 // checks, and a stored own palette that breaks the palette rules.
 #include "Fakes.h"
+#include "StoredSettings.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 
@@ -16,8 +17,8 @@ Q_DECLARE_METATYPE(Colours)
 
 namespace {
 
-const Colours defaults = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
-const Names defaultNames = {"Black", "Red", "Yellow", "Green", "Blue", "White", "Orange", "Purple"};
+const Colours defaults = defaultPalette;
+const Names defaultNames = defaultPaletteNames;
 const Colours own = {0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x010203, 0x040506, 0x070809};
 const Names ownNames = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
 

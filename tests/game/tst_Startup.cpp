@@ -17,9 +17,6 @@ Q_DECLARE_METATYPE(hb::Window)
 
 namespace {
 
-const std::array<ColourValue, 8> defaultPalette = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
-                                                   0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
-
 // Records what Main asked of the windows, in order, and what the settings
 // were when the main window was made.
 class RecordingWindows : public FakeWindowManager {

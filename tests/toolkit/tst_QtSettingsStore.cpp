@@ -26,11 +26,6 @@ Q_DECLARE_METATYPE(hb::Window)
 
 namespace {
 
-const std::array<ColourValue, 8> defaultPalette = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
-                                                   0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
-const std::array<std::string, 8> defaultNames = {"Black", "Red",   "Yellow", "Green",
-                                                 "Blue",  "White", "Orange", "Purple"};
-
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -80,7 +75,7 @@ Module startedWithDefaults(Module m) {
     m.installedVersion = "2.0";
     m.seedCustomColours = false;
     m.customColours = defaultPalette;
-    m.customNames = defaultNames;
+    m.customNames = defaultPaletteNames;
     return m;
 }
 
