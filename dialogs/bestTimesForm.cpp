@@ -156,6 +156,9 @@ void BestTimesForm::buildControls() {
     clear->setObjectName("clearTimes");
     clear->setFont(arial(8.25, true));
     clear->setToolTip("Click here to remove the current best time.");
+    // Enter always closes: a clearing cannot be undone, so it never comes
+    // from Enter on a focused button (Space still presses it).
+    clear->setAutoDefault(false);
     clear->setGeometry(pxRect(frameWidth - 240 - 1215 - 180 - 1695, 3090, 1695, 375));
     connect(clear, &QPushButton::clicked, this, &BestTimesForm::clearTimesClicked);
 

@@ -131,6 +131,8 @@ void NewGameForm::buildControls() {
     quitButton_->setObjectName("quitButton");
     quitButton_->setGeometry(pxRect(3510, 2580, 1215, 375));
     quitButton_->setToolTip("Exit Huebreaker");
+    // Enter always plays, wherever the focus is; Space presses a focused Quit.
+    quitButton_->setAutoDefault(false);
     connect(quitButton_, &QPushButton::clicked, this, &NewGameForm::quit);
 
     // Scratch field for formatting the count, below the visible area.

@@ -201,22 +201,31 @@ void TestBestTimesForm::clearWithNoSelectionClearsNothing() {
 }
 
 void TestBestTimesForm::closes_data() {
-    QTest::addColumn<int>("key"); // 0: the Close button
+    QTest::addColumn<int>("key"); // 0: the Close button; -1: Enter on Clear This Time
     QTest::newRow("Close button") << 0;
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Enter on a focused Clear This Time") << -1;
 }
 
 void TestBestTimesForm::closes() {
     QFETCH(int, key);
+    fillRecords();
+    const auto before = theModule.bestTimes;
     BestTimesForm dialog(fakes_->services);
     dialog.show();
     QVERIFY(dialog.isVisible());
-    if (key == 0)
+    if (key == 0) {
         QTest::mouseClick(named<QPushButton>(&dialog, "closeButton"), Qt::LeftButton);
-    else
+    } else if (key < 0) {
+        auto* clear = named<QPushButton>(&dialog, "clearTimes");
+        clear->setFocus();
+        QTest::keyClick(clear, Qt::Key_Return);
+    } else {
         QTest::keyClick(&dialog, Qt::Key(key));
+    }
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(theModule.bestTimes, before); // closing clears nothing
 }
 
 QTEST_MAIN(TestBestTimesForm)
