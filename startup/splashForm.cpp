@@ -54,6 +54,9 @@ SplashForm::SplashForm(Services& services)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), services_(services),
       splash_(services.clock, theModule.configurationCreated) {
     setObjectName("splashForm");
+    // A splash-screen window does not keep the program running by default;
+    // this one is at times the only window open (after the welcome window).
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(pxSize(6210, 3300));
     paintBackground(this);
     setFont(arialFont(8.25));

@@ -72,19 +72,20 @@ void WelcomeForm::unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
+    // Opened while this window is still up, so that the program never finds
+    // itself without a window and ends.
     services_.windows.show(Window::splash);
 }
 
 void WelcomeForm::done(int result) {
-    // Escape closes a dialog without a close event; it still leads on.
-    QDialog::done(result);
+    // Enter and Escape close a dialog without a close event; they lead on too.
     unload();
+    QDialog::done(result);
 }
 
 void WelcomeForm::closeEvent(QCloseEvent* event) {
+    unload();
     QDialog::closeEvent(event);
-    if (event->isAccepted())
-        unload();
 }
 
 } // namespace hb

@@ -1,12 +1,17 @@
 // The welcome window leads to the splash however it is closed.
 #include "WidgetTestSupport.h"
 #include "game/Module.h"
+#include "startup/splashForm.h"
 #include "startup/welcomeForm.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using hb::WelcomeForm;
 using hb::Window;
@@ -14,6 +19,23 @@ using hb::test::FakeServices;
 using hb::test::named;
 
 Q_DECLARE_METATYPE(std::function<void(WelcomeForm&)>)
+
+namespace {
+// Opens a real splash window when asked for one, as the program does.
+class OpensTheSplash : public hb::test::FakeWindowManager {
+public:
+    hb::test::FakeServices fakes;
+    hb::Services services{fakes.store, fakes.clock, fakes.random, fakes.questions, fakes.launcher, *this};
+    std::unique_ptr<hb::SplashForm> splash;
+    void show(Window window) override {
+        FakeWindowManager::show(window);
+        if (window == Window::splash && !splash) {
+            splash = std::make_unique<hb::SplashForm>(services);
+            splash->show();
+        }
+    }
+};
+} // namespace
 
 class WelcomeFormTest : public QObject {
     Q_OBJECT
@@ -62,15 +84,25 @@ void WelcomeFormTest::closingOpensTheSplashOnce_data() {
 
 void WelcomeFormTest::closingOpensTheSplashOnce() {
     QFETCH(std::function<void(WelcomeForm&)>, closeIt);
-    FakeServices fakes;
-    WelcomeForm form(fakes.services);
+    OpensTheSplash windows;
+    WelcomeForm form(windows.services);
     form.show();
-    closeIt(form);
+    // The program's end on its last window is only decided inside the event
+    // loop: close the window from there, then leave the loop at once.
+    QSignalSpy programEnding(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, qApp, [&] {
+        closeIt(form);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+    QCoreApplication::exec();
     QVERIFY(!form.isVisible());
-    QCOMPARE(fakes.windows.shown, std::vector<Window>{Window::splash});
+    QCOMPARE(windows.shown, std::vector<Window>{Window::splash});
+    // The splash was up before the welcome window went, so the program runs on.
+    QVERIFY(windows.splash->isVisible());
+    QCOMPARE(programEnding.count(), 0);
     // A later close of the already closed window opens nothing more.
     form.close();
-    QCOMPARE(fakes.windows.shown.size(), size_t(1));
+    QCOMPARE(windows.shown.size(), size_t(1));
 }
 
 QTEST_MAIN(WelcomeFormTest)
