@@ -1,5 +1,6 @@
 #include "bestTimesForm.h"
 
+#include "DialogLook.h"
 #include "game/BestTimes.h"
 #include "game/Module.h"
 #include "game/Services.h"
@@ -10,11 +11,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace hb {
 
@@ -25,18 +24,11 @@ constexpr int frameWidth = 6135;
 constexpr int frameHeight = 3705;
 constexpr int lampSize = 540;
 
-QFont arial(double points, bool bold) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The column headings' face: the classic dialog face is not installed on
 // every desktop (and a font lookup would quietly put a wider face in its
 // place), so its metric twin Arial stands in.
 QFont headingFont() {
-    return arial(8.25, true);
+    return arialFont(8.25, true);
 }
 
 void setTextColour(QLabel* label, const QColor& colour) {
@@ -59,14 +51,8 @@ QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, i
 
 BestTimesForm::BestTimesForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("bestTimesForm");
-    setWindowTitle("Huebreaker Best Times");
-    setWindowIcon(QIcon(":/huebreaker.svg"));
-    // A fixed single border: a title with a close box, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(arial(8.25, false));
-    setFixedSize(pxSize(frameWidth + 240, frameHeight + 240));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialogWindow(this, "Huebreaker Best Times", DialogFrame::dialog, frameWidth + 240,
+                      frameHeight + 240);
 
     buildControls();
     setupBestTimesForm();
@@ -84,14 +70,14 @@ void BestTimesForm::buildControls() {
 
     auto* title = new QLabel("Huebreaker", frame);
     title->setObjectName("huebreakerLabel");
-    title->setFont(arial(12, true));
+    title->setFont(arialFont(12, true));
     title->setGeometry(pxRect(1950, 270, 1665, 360));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColour(title, Qt::black);
 
     majorVersion_ = new QLabel("x.x", frame);
     majorVersion_->setObjectName("majorVersion");
-    majorVersion_->setFont(arial(11.25, true));
+    majorVersion_->setFont(arialFont(11.25, true));
     majorVersion_->setGeometry(pxRect(3690, 270, 900, 360));
     majorVersion_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(majorVersion_, QColor(0, 0, 255));
@@ -102,7 +88,7 @@ void BestTimesForm::buildControls() {
 
     bestTimesMode_ = new QComboBox(modeFrame);
     bestTimesMode_->setObjectName("bestTimesMode");
-    bestTimesMode_->setFont(arial(8.25, true));
+    bestTimesMode_->setFont(arialFont(8.25, true));
     bestTimesMode_->setPlaceholderText("[select]");
     bestTimesMode_->setGeometry(pxRect((frameWidth - 480 - 3360) / 2, 330, 3360, 345));
     connect(bestTimesMode_, &QComboBox::activated, this, &BestTimesForm::displayTheBestTime);
@@ -139,7 +125,7 @@ void BestTimesForm::buildControls() {
 
         auto* value = new QLabel(column.placeholder, frame);
         value->setObjectName(column.valueName);
-        value->setFont(arial(8.25, true));
+        value->setFont(arialFont(8.25, true));
         value->setAlignment(across | Qt::AlignTop);
         // The name may take two lines.
         value->setGeometry(pxRect(column.left, 2265, column.width, c == 0 ? 510 : 255));
@@ -154,7 +140,7 @@ void BestTimesForm::buildControls() {
 
     auto* clear = new QPushButton("Clear This Time", frame);
     clear->setObjectName("clearTimes");
-    clear->setFont(arial(8.25, true));
+    clear->setFont(arialFont(8.25, true));
     clear->setToolTip("Click here to remove the current best time.");
     // Enter always closes: a clearing cannot be undone, so it never comes
     // from Enter on a focused button (Space still presses it).
@@ -164,7 +150,7 @@ void BestTimesForm::buildControls() {
 
     auto* close = new QPushButton("Close", frame);
     close->setObjectName("closeButton");
-    close->setFont(arial(8.25, true));
+    close->setFont(arialFont(8.25, true));
     close->setToolTip("Close this window.");
     close->setGeometry(pxRect(frameWidth - 240 - 1215, 3090, 1215, 375));
     close->setDefault(true);

@@ -1,5 +1,6 @@
 #include "gameEndForm.h"
 
+#include "DialogLook.h"
 #include "bestTimesForm.h"
 #include "game/GameBoard.h"
 #include "game/Module.h"
@@ -13,11 +14,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace hb {
@@ -32,13 +30,6 @@ constexpr int codeFrameHeight = 735;
 constexpr int innerWidth = 3555; // the two inner frames
 constexpr int labelHeight = 255;
 
-QFont arial(double points, bool bold) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -47,14 +38,8 @@ QString indexed(const char* name, int index) {
 
 GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("gameEndForm");
-    setWindowTitle("Huebreaker");
-    setWindowIcon(QIcon(":/huebreaker.svg"));
-    // A tool window: no task bar entry, no minimise or maximise button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(arial(8.25, false));
-    setFixedSize(pxSize(statisticsFrameWidth + 240, statisticsFrameHeight + 240));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, statisticsFrameWidth + 240,
+                      statisticsFrameHeight + 240);
 
     buildControls();
     setupResults();
@@ -75,7 +60,7 @@ void GameEndForm::buildControls() {
 
     auto* frame = new QGroupBox("Congratulations! You have won the game!", this);
     frame->setObjectName("gameStatisticsFrame");
-    frame->setFont(arial(8.25, true));
+    frame->setFont(arialFont(8.25, true));
     frame->setGeometry(pxRect(120, 120, statisticsFrameWidth, statisticsFrameHeight));
 
     theCodeFrame_ = new QFrame(frame);
@@ -91,7 +76,7 @@ void GameEndForm::buildControls() {
 
     // The inner frames and their labels use the regular face; the bold title
     // is the outer frame's alone.
-    const QFont regular = arial(8.25, false);
+    const QFont regular = arialFont(8.25);
     auto* statistics = new QGroupBox("Game Statistics", frame);
     statistics->setObjectName("GameStatisticsFrame1");
     statistics->setFont(regular);

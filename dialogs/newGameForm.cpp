@@ -1,5 +1,6 @@
 #include "newGameForm.h"
 
+#include "DialogLook.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
 #include "game/Services.h"
@@ -10,12 +11,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 
 namespace hb {
 
@@ -24,13 +23,6 @@ namespace {
 // Client area in twips; theOutput lies below it, out of sight.
 constexpr int clientWidth = 5205;
 constexpr int clientHeight = 3390;
-
-QFont arial(double points, bool bold) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // A masked name box shows one "*" per character, whatever the desktop style
 // would draw.
@@ -48,13 +40,7 @@ public:
 
 NewGameForm::NewGameForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("newGameForm");
-    setWindowTitle("Huebreaker");
-    // A small tool window: no task bar entry, no minimise or maximise button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(arial(8.25, false));
-    setFixedSize(pxSize(clientWidth, clientHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, clientWidth, clientHeight);
 
     buildControls();
     stayOnTop_ = new StayOnTop(this, 10, false);
@@ -78,7 +64,7 @@ void NewGameForm::buildControls() {
     yourNameText_ = new QLineEdit(mainFrame);
     yourNameText_->setObjectName("yourNameText");
     yourNameText_->setGeometry(pxRect(240, 450, 4485, 345));
-    yourNameText_->setFont(arial(8.25, true));
+    yourNameText_->setFont(arialFont(8.25, true));
     yourNameText_->setToolTip("Type your name here.");
     auto* stars = new StarPasswordStyle;
     stars->setParent(yourNameText_);
@@ -97,7 +83,7 @@ void NewGameForm::buildControls() {
     theGameSize_ = new QComboBox(sizesFrame);
     theGameSize_->setObjectName("theGameSize");
     theGameSize_->setGeometry(pxRect(2745, 180, 1560, 345));
-    theGameSize_->setFont(arial(8.25, true));
+    theGameSize_->setFont(arialFont(8.25, true));
     theGameSize_->setPlaceholderText("[select]");
     theGameSize_->setToolTip("Select the game size in markers per row. The default is 4.");
     connect(theGameSize_, &QComboBox::activated, this, &NewGameForm::gameSizeChosen);
@@ -109,7 +95,7 @@ void NewGameForm::buildControls() {
     theGameColours_ = new QComboBox(sizesFrame);
     theGameColours_->setObjectName("theGameColours");
     theGameColours_->setGeometry(pxRect(2745, 645, 1560, 345));
-    theGameColours_->setFont(arial(8.25, true));
+    theGameColours_->setFont(arialFont(8.25, true));
     theGameColours_->setPlaceholderText("[select]");
     theGameColours_->setToolTip("Select the number of colours you wish to be available (but not "
                                 "necessarily included) in the hidden code. The default is 6.");

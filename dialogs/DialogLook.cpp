@@ -1,0 +1,31 @@
+#include "DialogLook.h"
+
+#include "toolkit/Twips.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace hb {
+
+QFont arialFont(double points, bool bold) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setUpDialogWindow(QDialog* dialog, const QString& caption, DialogFrame frame, int widthTwips,
+                       int heightTwips) {
+    dialog->setWindowTitle(caption);
+    dialog->setWindowIcon(QIcon(":/huebreaker.svg"));
+    const Qt::WindowFlags type = frame == DialogFrame::tool ? Qt::Tool : Qt::Dialog;
+    dialog->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setFont(arialFont(8.25));
+    dialog->setFixedSize(pxSize(widthTwips, heightTwips));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
+
+} // namespace hb

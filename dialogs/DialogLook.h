@@ -1,0 +1,25 @@
+#pragma once
+// What the new game, results and best times windows share in their look:
+// the face, the window frame and the place on the screen.
+#include <QFont>
+#include <QString>
+
+class QDialog;
+
+namespace hb {
+
+// Arial (its metric twin where Arial itself is missing) at a point size.
+QFont arialFont(double points, bool bold = false);
+
+enum class DialogFrame {
+    tool,   // no task bar entry
+    dialog, // the program icon in the title bar
+};
+
+// Gives a dialog its caption, a fixed client size in twips with only a close
+// box in the title bar, the dialog face, and a place in the middle of the
+// screen.
+void setUpDialogWindow(QDialog* dialog, const QString& caption, DialogFrame frame, int widthTwips,
+                       int heightTwips);
+
+} // namespace hb
