@@ -142,17 +142,28 @@ void GameEndForm::setupResults() {
                               : QStringLiteral("Game not timed"));
 }
 
+namespace {
+
+BestTimesForm* openBestTimesWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* bestTimes = qobject_cast<BestTimesForm*>(window); bestTimes && bestTimes->isVisible())
+            return bestTimes;
+    return nullptr;
+}
+
+} // namespace
+
 void GameEndForm::setBestTimes() {
     const int replaced = offerBestTime(theModule.bestTimes, game_);
     if (replaced < 0)
         return;
+    const bool wasOpen = openBestTimesWindow() != nullptr;
     services_.windows.show(Window::bestTimes);
-    // The best times window opens on the current game type; when the player
-    // has changed it since the win, turn it to the record just set.
-    if (replaced == gameTypeIndex(theModule.gameSize, theModule.gameColours))
-        return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* bestTimes = qobject_cast<BestTimesForm*>(window); bestTimes && bestTimes->isVisible())
+    // A window opened now starts on the current game type, which the player
+    // may have changed since the win: turn it to the record just set. An
+    // open window is only brought to the front.
+    if (!wasOpen)
+        if (BestTimesForm* bestTimes = openBestTimesWindow())
             bestTimes->showGameType(replaced);
 }
 

@@ -329,6 +329,19 @@ void TestGameEndForm::newRecordShownOnItsType() {
     QCOMPARE(named<QComboBox>(windows.bestTimes.get(), "bestTimesMode")->currentIndex(), 3);
     QCOMPARE(text(windows.bestTimes.get(), "gameTime"), "01:02:03");
     QCOMPARE(text(windows.bestTimes.get(), "playerName"), "Ann");
+
+    // A best times window already open is only brought to the front.
+    named<QComboBox>(windows.bestTimes.get(), "bestTimesMode")->setCurrentIndex(0);
+    windows.bestTimes->displayTheBestTime();
+    theModule.gameSize = 6;
+    theModule.gameColours = 8;
+    theModule.gameSeconds = 1;
+    GameEndForm faster(services);
+    faster.show();
+    faster.close();
+    QCOMPARE(theModule.bestTimes[3].seconds, 1);
+    QCOMPARE(windows.shown.size(), std::size_t(2));
+    QCOMPARE(windows.bestTimes->theMode(), 0);
 }
 
 void TestGameEndForm::staysOnTop() {
