@@ -10,22 +10,76 @@
 #include "startup/welcomeForm.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <functional>
 
 namespace hb {
 
+namespace {
+
+// Tells when a watched window has been hidden or closed.
+class WindowWatcher : public QObject {
+public:
+    explicit WindowWatcher(std::function<void()> onGone) : onGone_(std::move(onGone)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            onGone_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onGone_;
+};
+
+} // namespace
+
 AppWindows::AppWindows(SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
                        Launcher& launcher)
-    : services_{store, clock, random, questions, launcher, *this} {}
+    : services_{store, clock, random, questions, launcher, *this},
+      watcher_(std::make_unique<WindowWatcher>([this] { endIfLastWindowClosed(); })) {}
 
 AppWindows::~AppWindows() {
+    ending_ = true;
     for (auto& w : windows_)
         delete w.data();
+    main_.reset();
 }
 
 MainWindowPort& AppWindows::mainWindow() {
-    if (!main_)
+    if (!main_) {
         main_ = std::make_unique<MainForm>(services_);
+        watch(main_.get());
+    }
     return *main_;
+}
+
+void AppWindows::watch(QWidget* window) {
+    window->installEventFilter(watcher_.get());
+    QObject::connect(window, &QObject::destroyed, watcher_.get(), [this] { endIfLastWindowClosed(); });
+}
+
+void AppWindows::endIfLastWindowClosed() {
+    // Looked at once the current event is done: a window often opens the
+    // next one just after closing itself, or hides for a moment while its
+    // window flags change.
+    QTimer::singleShot(0, watcher_.get(), [this] {
+        if (!ending_ && !anyWindowOpen()) {
+            ending_ = true;
+            quit_();
+        }
+    });
+}
+
+bool AppWindows::anyWindowOpen() const {
+    if (main_ && main_->isVisible())
+        return true;
+    for (const auto& w : windows_)
+        if (w && w->isVisible())
+            return true;
+    return false;
 }
 
 QWidget* AppWindows::create(Window window) {
@@ -41,7 +95,9 @@ QWidget* AppWindows::create(Window window) {
     return nullptr;
 }
 
-QWidget* AppWindows::window(Window window) const { return windows_[static_cast<int>(window)].data(); }
+QWidget* AppWindows::window(Window window) const {
+    return windows_[static_cast<int>(window)].data();
+}
 
 void AppWindows::show(Window window) {
     if (ending_)
@@ -50,6 +106,7 @@ void AppWindows::show(Window window) {
     if (!slot) {
         slot = create(window);
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        watch(slot);
     }
     slot->show();
     slot->raise();
@@ -69,9 +126,11 @@ void AppWindows::endProgram() {
     for (auto& w : windows_)
         if (w)
             w->hide();
-    if (main_)
+    if (main_) {
+        main_->endingProgram();
         main_->hide();
-    QCoreApplication::exit(0);
+    }
+    quit_();
 }
 
 } // namespace hb

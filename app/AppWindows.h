@@ -2,8 +2,10 @@
 #include "game/Services.h"
 #include "game/WindowManager.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace hb {
@@ -14,6 +16,10 @@ class NewGameForm;
 // The one place that knows every window class: creates each window on first
 // use, shows it modeless, and forgets it when it closes (a window shown
 // again starts from its design values). The main window lives for the run.
+// The program ends when the last of its windows has closed. Qt's own rule
+// is not used for that (main() turns it off): it does not count tool
+// windows such as the new game dialog, so closing the splash screen in front
+// of that dialog would end the program.
 class AppWindows : public WindowManager {
 public:
     AppWindows(SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
@@ -31,12 +37,22 @@ public:
     bool ending() const { return ending_; }
     Services& services() { return services_; }
 
+    // True while any window of the program is on screen (minimised counts).
+    bool anyWindowOpen() const;
+    // What ending the program does; the application's event loop is left
+    // unless a test puts something else here.
+    void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+
 private:
     QWidget* create(Window window);
+    void watch(QWidget* window);
+    void endIfLastWindowClosed();
     Services services_;
     std::unique_ptr<MainForm> main_;
     QPointer<QWidget> windows_[7];
     bool ending_ = false;
+    std::unique_ptr<QObject> watcher_;
+    std::function<void()> quit_ = [] { QCoreApplication::exit(0); };
 };
 
 } // namespace hb

@@ -14,6 +14,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Huebreaker");
+    // AppWindows ends the program when its last window closes; Qt's rule
+    // would not count the tool windows among them.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     hb::WallClock clock;
     hb::MixingRandom random(clock, clock.ticks());

@@ -152,6 +152,9 @@ MainForm::MainForm(Services& services) : services_(services), menus_(this) {
     gameTimer_ = new QTimer(this);
     gameTimer_->setObjectName("gameTimer");
     gameTimer_->setInterval(10);
+    // A precise timer costs less per tick than a coarse one, which Qt keeps
+    // re-aligning; at a hundred ticks a second that is most of the idle cost.
+    gameTimer_->setTimerType(Qt::PreciseTimer);
     connect(gameTimer_, &QTimer::timeout, this, &MainForm::gameTimerTick);
     frameTimer_ = new QTimer(this);
     frameTimer_->setObjectName("openColourFrame");
@@ -220,6 +223,8 @@ void MainForm::buildMarks(QWidget* client) {
             ColourBox* mark =
                 makeBox(marks_, QString("guessMark%1(%2)").arg(row).arg(k),
                         pxRect(markLeft(k), markTop(row), boxSize, boxSize), markPanelDesignColour);
+            // A blank mark takes the panel's colour and must blend with it: no edge.
+            mark->setFramed(false);
             markBoxes_[row - 1][k] = mark;
             watch(mark, Target::marks);
         }
