@@ -451,7 +451,9 @@ void MainForm::showModel() {
         iconShown_ = model_.iconLit;
         setWindowIcon(QIcon(model_.iconLit ? lampOn_ : lampOff_));
     }
-    setWindowTitle(qs(model_.caption));
+    const QString caption = qs(model_.caption);
+    if (caption != windowTitle())
+        setWindowTitle(caption);
     syncTimers();
 }
 
@@ -531,7 +533,9 @@ void MainForm::showMenus() {
 void MainForm::showFrame() {
     for (int k = 0; k < 8; ++k) {
         colourChoices_[k]->setColour(model_.frameColours[k]);
-        colourChoices_[k]->setToolTip(qs(model_.frameColourNames[k]));
+        const QString name = qs(model_.frameColourNames[k]);
+        if (colourChoices_[k]->toolTip() != name)
+            colourChoices_[k]->setToolTip(name);
     }
     frame_->setGeometry(px(model_.frameLeft), px(model_.frameTop), px(model_.frameWidth),
                         px(model_.frameHeight));

@@ -120,8 +120,11 @@ void TestPegEntry::frameUnrollsInFiveSteps() {
     // Colours beyond the count in play lie below the frame's edge and cannot be picked.
     for (int j = 0; j < 8; ++j)
         QCOMPARE(frame->rect().contains(colourChoice(*f.form, j)->geometry()), j < colours);
-    for (int j = 0; j < 8; ++j)
+    for (int j = 0; j < 8; ++j) {
         QCOMPARE(colourChoice(*f.form, j)->colour(), palette(j));
+        QCOMPARE(colourChoice(*f.form, j)->toolTip(),
+                 QString::fromStdString(theModule.gameColourNames[static_cast<std::size_t>(j)]));
+    }
     QTest::mouseClick(colourChoice(*f.form, 7), Qt::LeftButton);
     QCOMPARE(guessBox(*f.form, 1, 0)->colour(), colours == 8 ? palette(7) : emptyBox);
 }
