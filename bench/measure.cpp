@@ -8,6 +8,8 @@
 //   measure --program P --minimal M --preload L --store S --xserver-pid N
 //           [--runs 10] [--seconds 10] [--rounds 3]
 //
+// --rounds 0 measures start-up and memory only.
+//
 // Exit status: 0 when every bar holds, 1 when a ratio passes its bar, 2 when
 // a program could not be started or driven.
 #include <X11/Xlib.h>
@@ -371,7 +373,7 @@ Options parse(int argc, char** argv) {
         {"--xserver-pid", [&](const char* v) { o.xserver = std::atoi(v); }},
         {"--runs", [&](const char* v) { o.runs = std::max(1, std::atoi(v)); }},
         {"--seconds", [&](const char* v) { o.seconds = std::max(1, std::atoi(v)); }},
-        {"--rounds", [&](const char* v) { o.rounds = std::max(1, std::atoi(v)); }},
+        {"--rounds", [&](const char* v) { o.rounds = std::max(0, std::atoi(v)); }},
     };
     for (int i = 1; i + 1 < argc; i += 2) {
         auto it = set.find(argv[i]);
@@ -395,7 +397,11 @@ int main(int argc, char** argv) {
         std::vector<double> startProgram, startMinimal, memProgram, memMinimal;
         std::fprintf(stderr, "start-up:");
         for (int i = 0; i < o.runs; ++i) {
-            for (const bool real : {true, false}) {
+            // Which program goes first alternates, so that neither gains
+            // from the order (the X server still tidying up after the one
+            // before, caches, clock speed).
+            const bool realFirst = i % 2 == 0;
+            for (const bool real : {realFirst, !realFirst}) {
                 Child child(o, real ? o.program : o.minimal, {}, real);
                 (real ? startProgram : startMinimal).push_back(child.waitFirstPaint());
                 std::this_thread::sleep_for(1000ms);
@@ -420,6 +426,8 @@ int main(int argc, char** argv) {
             {"peak memory at start-up, median", "MiB", median(memProgram), median(memMinimal), 1.3},
         };
         for (const Case& c : cases) {
+            if (o.rounds == 0)
+                break; // start-up and memory only
             std::vector<Sample> real, minimal;
             for (int r = 0; r < o.rounds; ++r) {
                 std::fprintf(stderr, "%s, round %d\n", c.name, r + 1);
