@@ -1,6 +1,7 @@
 #include "QtSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -90,6 +91,19 @@ bool QtSettingsStore::save(const std::string& section, const std::string& key, c
     return true;
 }
 
+namespace {
+// QSettings guards a write with "<file>.lock", which names the process that
+// holds it, and takes over a lock whose process has gone. A run killed
+// between creating the lock and writing its name leaves the lock empty, and
+// QSettings would wait until it grows old (half a minute) before saving. An
+// empty lock holds nobody, so it goes.
+void clearAbandonedLock(const QString& lockPath) {
+    const QFileInfo lock(lockPath);
+    if (lock.isFile() && lock.size() == 0)
+        QFile::remove(lockPath);
+}
+} // namespace
+
 bool QtSettingsStore::commit() {
     unwritable_.reset();
     if (pending_.empty())
@@ -99,6 +113,8 @@ bool QtSettingsStore::commit() {
     if (!iniFile_.isEmpty() && !QDir().mkpath(QFileInfo(iniFile_).absolutePath()))
         return false;
     reader_.reset();
+    if (!iniFile_.isEmpty())
+        clearAbandonedLock(iniFile_ + QLatin1String(".lock"));
     auto settings = open();
     // All of it or none of it: QSettings writes a temporary file and renames
     // it over the store, and refuses to fall back to rewriting in place.

@@ -183,7 +183,6 @@ private slots:
             child.kill();
             child.waitForFinished();
         }
-        QEXPECT_FAIL("", "QtSettingsStore does not clear a stale, empty lock before it saves", Abort);
         QVERIFY2(finished, "the save waits for a lock that a killed run left behind");
         QCOMPARE(child.exitCode(), 0);
     }
