@@ -292,80 +292,48 @@ void MainForm::connectMenus() {
     const auto onTrigger = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
+    // A game or row command changes the model; the window then shows it.
+    const auto play = [this, onTrigger](QAction* action, auto command) {
+        onTrigger(action, [this, command] {
+            command();
+            showModel();
+        });
+    };
+    // An option command changes the globals; the window then shows them and
+    // puts back any check mark that Qt toggled by itself.
+    const auto option = [this, onTrigger](QAction* action, auto command) {
+        onTrigger(action, [this, command] {
+            command();
+            refreshFromSettings();
+            showModel();
+        });
+    };
 
-    onTrigger(m.startGame, [this] {
-        model_.startGame(services_.random, services_.clock);
-        showModel();
-    });
-    onTrigger(m.quitGame, [this] {
-        model_.quitGame(services_.clock);
-        showModel();
-    });
-    onTrigger(m.newGame, [this] {
-        model_.newGameCommand(services_.windows);
-        showModel();
-    });
+    play(m.startGame, [this, &s] { model_.startGame(s.random, s.clock); });
+    play(m.quitGame, [this, &s] { model_.quitGame(s.clock); });
+    play(m.newGame, [this, &s] { model_.newGameCommand(s.windows); });
     onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
     onTrigger(m.exit, [this] { exitProgram(); });
 
-    // Every option command changes the globals; the window then shows them.
-    onTrigger(m.gameColoursDefault, [this, &s] {
-        gameColoursDefault(s.windows);
-        refreshFromSettings();
-    });
-    onTrigger(m.gameColoursSelect, [this, &s] {
-        refreshFromSettings(); // the dialog sets the checks when it succeeds
-        s.windows.show(Window::customColours);
-    });
-    onTrigger(m.boardColourDefault, [this] { runOption(&boardColourDefault); });
-    onTrigger(m.boardColourOther, [this, &s] {
-        boardColourOther(s.questions);
-        refreshFromSettings();
-    });
-    onTrigger(m.backgroundColourDefault, [this, &s] {
-        backgroundColourDefault(s.questions);
-        refreshFromSettings();
-    });
-    onTrigger(m.backgroundColourOther, [this, &s] {
-        backgroundColourOther(s.questions);
-        refreshFromSettings();
-    });
-    onTrigger(m.colourPreview, [this, &s] {
-        toggleColourPreviewAid(s.questions);
-        refreshFromSettings();
-    });
-    onTrigger(m.colourRepetition, [this, &s] {
-        toggleColourRepetitionAid(s.questions);
-        refreshFromSettings();
-    });
-    onTrigger(m.extendedPopup, [this] { runOption(&toggleExtendedPopupMenu); });
-    onTrigger(m.timedGame, [this] {
-        toggleTimedGame(model_);
-        refreshFromSettings();
-        showModel();
-    });
-    onTrigger(m.showSplash, [this] { runOption(&toggleShowSplash); });
-    onTrigger(m.saveSettings, [this] { runOption(&toggleSaveSettings); });
+    option(m.gameColoursDefault, [&s] { gameColoursDefault(s.windows); });
+    // The custom colours dialog sets the checks when its OK succeeds.
+    option(m.gameColoursSelect, [&s] { s.windows.show(Window::customColours); });
+    option(m.boardColourDefault, [] { boardColourDefault(); });
+    option(m.boardColourOther, [&s] { boardColourOther(s.questions); });
+    option(m.backgroundColourDefault, [&s] { backgroundColourDefault(s.questions); });
+    option(m.backgroundColourOther, [&s] { backgroundColourOther(s.questions); });
+    option(m.colourPreview, [&s] { toggleColourPreviewAid(s.questions); });
+    option(m.colourRepetition, [&s] { toggleColourRepetitionAid(s.questions); });
+    option(m.extendedPopup, [] { toggleExtendedPopupMenu(); });
+    option(m.timedGame, [this] { toggleTimedGame(model_); });
+    option(m.showSplash, [] { toggleShowSplash(); });
+    option(m.saveSettings, [] { toggleSaveSettings(); });
     onTrigger(m.helpContents, [&s] { showHelp(s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
-    onTrigger(m.copyToAllBoxes, [this] {
-        model_.copyToAllBoxes();
-        showModel();
-    });
-    onTrigger(m.copyLastGuess, [this] {
-        model_.copyLastGuess();
-        showModel();
-    });
-    onTrigger(m.randomGuess, [this] {
-        model_.randomGuess(services_.random);
-        showModel();
-    });
-}
-
-void MainForm::runOption(void (*command)()) {
-    command();
-    refreshFromSettings();
+    play(m.copyToAllBoxes, [this] { model_.copyToAllBoxes(); });
+    play(m.copyLastGuess, [this] { model_.copyLastGuess(); });
+    play(m.randomGuess, [this, &s] { model_.randomGuess(s.random); });
 }
 
 void MainForm::loadStep() {

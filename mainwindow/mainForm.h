@@ -90,7 +90,6 @@ private:
     void handlePointer(const Place& place, QEvent* event);
     void pressOnBox(int row, int box, MouseButton button, const QPoint& pointer);
     void check();
-    void runOption(void (*command)());
     void exitProgram();
 
     Services& services_;
