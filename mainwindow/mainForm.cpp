@@ -32,15 +32,11 @@ namespace {
 constexpr int clientWidth = 7530;
 constexpr int clientHeight = 6885;
 
-constexpr int boxSize = 255;
+// Boxes share their size and pitch with the model, which places the frame
+// under them.
+constexpr int boxSize = MainFormModel::boxSize;
 constexpr int boxPitch = 360;
 
-constexpr int guessBoxLeft(int k) {
-    return 600 + boxPitch * k;
-}
-constexpr int guessBoxTop(int row) {
-    return 4440 - boxPitch * (row - 1);
-}
 constexpr int markLeft(int k) {
     return 360 + boxPitch * k;
 }
@@ -182,20 +178,21 @@ void MainForm::buildBoard(QWidget* client) {
 
     const QFont labelFont = arialBold(12);
     for (int k = 0; k < 6; ++k) {
-        code_[k] = makeBox(board_, QString("code(%1)").arg(k), pxRect(guessBoxLeft(k), 420, boxSize, boxSize),
-                           emptyBox);
+        code_[k] = makeBox(board_, QString("code(%1)").arg(k),
+                           pxRect(MainFormModel::boxLeft(k), 420, boxSize, boxSize), emptyBox);
         watch(code_[k], Target::inert);
     }
     for (int row = 1; row <= 10; ++row) {
         for (int k = 0; k < 6; ++k) {
-            ColourBox* box = makeBox(board_, QString("guessRow%1(%2)").arg(row).arg(k),
-                                     pxRect(guessBoxLeft(k), guessBoxTop(row), boxSize, boxSize), emptyBox);
+            ColourBox* box = makeBox(
+                board_, QString("guessRow%1(%2)").arg(row).arg(k),
+                pxRect(MainFormModel::boxLeft(k), MainFormModel::boxTop(row), boxSize, boxSize), emptyBox);
             guess_[row - 1][k] = box;
             watch(box, Target::guessBox, row, k);
         }
         QLabel* number = makeLabel(board_, QString("guessLabel(%1)").arg(row), QString::number(row),
                                    labelFont, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
-        number->setGeometry(pxRect(120, guessBoxTop(row), 375, 375));
+        number->setGeometry(pxRect(120, MainFormModel::boxTop(row), 375, 375));
         rowNumbers_[row - 1] = number;
         watch(number, Target::boardClick);
     }
