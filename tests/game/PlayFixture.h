@@ -3,6 +3,7 @@
 // palette put straight into theModule, and helpers that play a game through
 // the model the way the window's handlers do.
 #include "Fakes.h"
+#include "StoredSettings.h"
 #include "game/MainFormModel.h"
 #include "game/Module.h"
 
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace hb::test {
-
-// The default palette: black, red, yellow, green, blue, white, orange, magenta.
-inline constexpr std::array<ColourValue, 8> defaultPalette{0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
-                                                           0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
 
 inline void resetModule(int gameSize = 4, int gameColours = 6) {
     theModule = Module{};
