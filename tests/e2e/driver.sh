@@ -1,0 +1,360 @@
+#!/usr/bin/env bash
+# The end-to-end test of the real program in a real X window, driven only by
+# pointer and keyboard events (xdotool) on its windows; what is on the board
+# is read from screenshots at places computed from the twips layout. Run by
+# scripts/e2e, which builds the program and starts the X server:
+#   tests/e2e/driver.sh PROGRAM   (with DISPLAY set)
+set -euo pipefail
+
+program=$(realpath "$1")
+work=$(mktemp -d /tmp/hb-e2e-XXXXXX)
+pid=
+app=
+trap 'status=$?; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; exit $status' EXIT
+
+# --- Helpers -----------------------------------------------------------
+
+fail() {
+    local shot=${HB_E2E_SHOTS:-/tmp}/hb-e2e-failure.png
+    import -window root "$shot" 2>/dev/null || true
+    echo "e2e: FAILED: $*" >&2
+    echo "e2e: the screen at that moment: $shot" >&2
+    exit 1
+}
+step() { echo "e2e: $*"; }
+
+# Starts the program on the store folder given ($1) as the user given ($2,
+# default: this one).
+start() {
+    local config=$1 user=${2:-}
+    if [ -n "$user" ]; then
+        runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb \
+            "$program" >"$work/out.log" 2>&1 &
+        pid=$!
+        # runuser keeps running as the parent of the program, whose windows
+        # carry its own process id.
+        local deadline=$((SECONDS + 10))
+        until app=$(pgrep -P "$pid" | head -n1) && [ -n "$app" ]; do
+            [ $SECONDS -lt $deadline ] || fail "the program did not start as $user"
+            sleep 0.05
+        done
+    else
+        XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" >"$work/out.log" 2>&1 &
+        pid=$!
+        app=$pid
+    fi
+}
+
+# The visible window of the program whose title matches, waiting for it.
+# Titles are read as the window system shows them (an untitled window shows
+# the program's name).
+window() { # title regex [geometry WxH]
+    local id deadline=$((SECONDS + 15))
+    while [ $SECONDS -lt $deadline ]; do
+        for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
+            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $1 ]] || continue
+            if [ -z "${2:-}" ] || [ "$(size "$id")" = "$2" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no window titled '$1' ${2:+of size $2 }appeared; open: $(visibleTitles)"
+}
+
+gone() { # window id
+    local deadline=$((SECONDS + 10))
+    while xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null | grep -qx "$1"; do
+        [ $SECONDS -lt $deadline ] || fail "window $1 did not close"
+        sleep 0.1
+    done
+}
+
+# Waits for the program to end by itself; its exit status must be 0.
+ended() {
+    local deadline=$((SECONDS + 10)) status=0
+    while kill -0 "$pid" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || fail "the program is still running: $(visibleTitles)"
+        sleep 0.1
+    done
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+visibleTitles() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
+        printf "'%s' " "$(xdotool getwindowname "$id")"
+    done
+}
+
+size() { xdotool getwindowgeometry --shell "$1" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w "x" h}'; }
+origin() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
+
+keys() { # window, keys...
+    local w=$1
+    shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || true
+    sleep 0.1
+    xdotool key --delay 60 "$@"
+    sleep 0.3
+}
+
+click() { # screen x y [button]
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.1
+    xdotool click "${3:-1}"
+    sleep 0.2
+}
+
+# Twips to pixels (15 to the pixel), to the nearest pixel.
+px() { echo $(((($1) + 7) / 15)); }
+
+# The colour of one pixel of a window, as RRGGBB.
+pixel() { # window x y
+    import -window "$1" "$work/shot.png" 2>/dev/null
+    convert "$work/shot.png" -crop "1x1+$2+$3" txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+
+# The main window's client area starts below its menu bar: the first row
+# painted in the background colour (dark green, 0x004000) at the left edge.
+clientTop() { # window
+    import -window "$1" "$work/shot.png" 2>/dev/null
+    convert "$work/shot.png" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#004000/{print $2; exit}'
+}
+
+# The default palette in index order, as the screen shows it (RRGGBB).
+palette=(000000 FF0000 FFFF00 00FF00 0000FF FFFFFF FF8000 FF00FF)
+paletteIndex() {
+    local i
+    for i in "${!palette[@]}"; do
+        [ "${palette[$i]}" = "$1" ] && echo "$i" && return 0
+    done
+    fail "colour $1 is not in the palette"
+}
+
+# --- The main window, from the board layout ----------------------------
+# Board at (480, 720) of the client area; code box k at (600 + 360k, 420) of
+# the board; guess box k of row r at (600 + 360k, 4440 - 360(r - 1)); boxes
+# 255 twips square. The colour frame opens 25 twips under the box, colour j
+# at (60 + 300(j mod 2), 180 + 300(j div 2)) in it. Check sits at (720, 4980)
+# of the marks panel at (4280, 780) in the six-marker layout, 1335 x 255.
+
+readCode() { # main window, client top, positions
+    local k out=()
+    for ((k = 0; k < $3; k++)); do
+        out+=("$(paletteIndex "$(pixel "$1" "$(px $((480 + 600 + 360 * k + 127)))" \
+            $(($2 + $(px $((720 + 420 + 127))))))")")
+    done
+    echo "${out[@]}"
+}
+
+enterGuess() { # window x, window y, client top, row, colour indices...
+    local x=$1 y=$2 top=$3 row=$4 k=0 j boxTop
+    shift 4
+    boxTop=$((720 + 4440 - 360 * (row - 1)))
+    for j in "$@"; do
+        local left=$((480 + 600 + 360 * k))
+        xdotool mousemove --sync $((x + $(px $((left + 127))))) $((y + top + $(px $((boxTop + 127)))))
+        sleep 0.35 # the frame unrolls in about 125 ms
+        click $((x + $(px $((left + 60 + 300 * (j % 2) + 127))))) \
+            $((y + top + $(px $((boxTop + 255 + 25 + 180 + 300 * (j / 2) + 127)))))
+        k=$((k + 1))
+    done
+}
+
+pressCheck() { # window x, window y, client top
+    click $(($1 + $(px $((4280 + 720 + 667))))) $(($2 + $3 + $(px $((780 + 4980 + 127)))))
+}
+
+# --- The store --------------------------------------------------------
+
+storeValue() { # file, section, key
+    local section=${2// /%20} key=${3// /%20}
+    awk -v s="[$section]" -v k="$key" '
+        /^\[/ { in_section = ($0 == s); next }
+        in_section && index($0, k "=") == 1 { print substr($0, length(k) + 2); found = 1; exit }
+        END { if (!found) print "(missing)" }' "$1"
+}
+
+expectStore() { # file, section, key, expected
+    local got
+    got=$(storeValue "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "the store holds $2/$3 = '$got', expected '$4'"
+}
+
+# --- Scenarios ---------------------------------------------------------
+
+# The new game dialog in test mode: six markers, eight colours, the masking
+# trigger then the test-mode code, Play. Returns the main window.
+newGameInTestMode() { # dialog window
+    local d=$1 x y
+    read -r x y < <(origin "$d")
+    # The name box has the focus with its text selected: typing replaces it.
+    xdotool windowfocus --sync "$d" 2>/dev/null || true
+    xdotool type --delay 40 "FERNHILL "
+    xdotool type --delay 40 "KIWI"
+    # The combo boxes sit in the sizes frame (240, 960) of the main frame
+    # (120, 120) at (2745, 180) and (2745, 645), 1560 x 345.
+    click $((x + $(px $((120 + 240 + 2745 + 780))))) $((y + $(px $((120 + 960 + 180 + 172)))))
+    xdotool key --delay 80 Home Down Return
+    click $((x + $(px $((120 + 240 + 2745 + 780))))) $((y + $(px $((120 + 960 + 645 + 172)))))
+    xdotool key --delay 80 Home Down Return
+    sleep 0.2
+    click $((x + $(px $((120 + 2070 + 607))))) $((y + $(px $((120 + 2580 + 187))))) # Play
+}
+
+playAndWin() { # main window
+    local m=$1 x y top code
+    read -r x y < <(origin "$m")
+    top=$(clientTop "$m")
+    [ -n "$top" ] || fail "the main window shows no background below its menu bar"
+    keys "$m" F2 # Start Game
+    sleep 0.3
+    read -r -a code < <(readCode "$m" "$top" 6)
+    step "hidden code shown in test mode: ${code[*]}"
+    enterGuess "$x" "$y" "$top" 1 "${code[@]}"
+    pressCheck "$x" "$y" "$top"
+}
+
+firstRunWinsARecord() {
+    step "first run on an empty store"
+    local config=$work/config
+    mkdir -p "$config"
+    start "$config"
+    keys "$(window 'first time')" Return # welcome: Continue
+    local splash
+    splash=$(window '^Huebreaker$' 414x220)
+    read -r sx sy < <(origin "$splash")
+    click $((sx + 207)) $((sy + 110)) # a click shortens the splash
+    gone "$splash"
+    newGameInTestMode "$(window '^Huebreaker$' 347x226)"
+    local main
+    main=$(window '^Huebreaker 2\.0 \[Test Mode\]$')
+    playAndWin "$main"
+    step "won: the results window, then the best times window"
+    keys "$(window '^Huebreaker$')" Return
+    local best
+    best=$(window '^Huebreaker Best Times$')
+    keys "$best" Return
+    gone "$best"
+    keys "$main" ctrl+x # Exit
+    ended
+    local store=$config/Huebreaker.conf
+    [ -f "$store" ] || fail "no store was written"
+    expectStore "$store" "Game Settings" "Version Installed" "2.0"
+    expectStore "$store" "Game Settings" "Player Name" ""
+    expectStore "$store" "Game Settings" "Game Size" "6"
+    expectStore "$store" "Game Settings" "Game Colours" "8"
+    expectStore "$store" "Game Settings" "Show Splash" "True"
+    expectStore "$store" "BT" "BT3Nm" "KIWI"
+    expectStore "$store" "BT" "BT3Gs" "1"
+    expectStore "$store" "BT" "BT3GmA" "Off"
+    expectStore "$store" "BT" "BT0Nm" ""
+    [ "$(storeValue "$store" BT BT3Hr)$(storeValue "$store" BT BT3Mn)" = "00" ] ||
+        fail "a game of seconds is stored with hours or minutes"
+    cp "$store" "$work/after-win.conf"
+}
+
+secondRunLoses() {
+    step "second run: a lost game"
+    local config=$work/config
+    start "$config"
+    local splash
+    splash=$(window '^Huebreaker$' 414x220)
+    read -r sx sy < <(origin "$splash")
+    click $((sx + 207)) $((sy + 110))
+    gone "$splash"
+    local dialog
+    dialog=$(window '^Huebreaker$' 347x226)
+    newGameInTestMode "$dialog"
+    local main x y top code wrong=() k
+    main=$(window '^Huebreaker 2\.0 \[Test Mode\]$')
+    read -r x y < <(origin "$main")
+    top=$(clientTop "$main")
+    keys "$main" F2
+    sleep 0.3
+    read -r -a code < <(readCode "$main" "$top" 6)
+    for k in "${code[@]}"; do wrong+=($(((k + 1) % 8))); done
+    enterGuess "$x" "$y" "$top" 1 "${wrong[@]}"
+    pressCheck "$x" "$y" "$top"
+    # Rows 2 to 10: the row menu copies the last guess (right click on a
+    # box, then the item's access key).
+    local row
+    for row in 2 3 4 5 6 7 8 9 10; do
+        local boxTop=$((720 + 4440 - 360 * (row - 1)))
+        xdotool mousemove --sync $((x + $(px $((480 + 600 + 127))))) $((y + top + $(px $((boxTop + 127)))))
+        sleep 0.3
+        xdotool click 3
+        sleep 0.3
+        xdotool key l
+        sleep 0.2
+        pressCheck "$x" "$y" "$top"
+    done
+    step "lost: the loss message"
+    local message
+    message=$(window '^Task not completed$')
+    keys "$message" Return
+    gone "$message"
+    keys "$main" ctrl+x
+    ended
+    local store=$config/Huebreaker.conf
+    expectStore "$store" "BT" "BT3Nm" "KIWI"
+    expectStore "$store" "BT" "BT3Gs" "1"
+    expectStore "$store" "Game Settings" "Player Name" ""
+}
+
+# Root ignores file modes, so the store is put below a regular file; as a
+# plain user a read-only store file is tried as well.
+saveThatCannotBeWritten() { # how: "blocked" or "read-only"
+    step "a store that cannot be written ($1)"
+    local config store before user=
+    if [ "$1" = blocked ]; then
+        config=$work/blocker
+        echo "not a folder" >"$config"
+        store=$config
+    else
+        config=$work/readonly
+        mkdir -p "$config"
+        cp "$work/after-win.conf" "$config/Huebreaker.conf"
+        chmod 0444 "$config/Huebreaker.conf"
+        chmod 0755 "$config" "$work"
+        store=$config/Huebreaker.conf
+        [ "$(id -u)" -eq 0 ] && user=nobody
+    fi
+    before=$(sha256sum <"$store")
+    start "$config" "$user"
+    if [ "$1" = blocked ]; then
+        keys "$(window 'first time')" Return
+        local splash
+        splash=$(window '^Huebreaker$' 414x220)
+        read -r sx sy < <(origin "$splash")
+        click $((sx + 207)) $((sy + 110))
+        gone "$splash"
+    else
+        local splash
+        splash=$(window '^Huebreaker$' 414x220)
+        read -r sx sy < <(origin "$splash")
+        click $((sx + 207)) $((sy + 110))
+        gone "$splash"
+    fi
+    keys "$(window '^Huebreaker$' 347x226)" Return # Play
+    local main
+    main=$(window '^Huebreaker 2\.0$')
+    keys "$main" ctrl+x
+    local message
+    message=$(window '^Registry Write Error$')
+    keys "$message" Return
+    ended # one message only: a second one would keep the program running
+    [ "$(sha256sum <"$store")" = "$before" ] || fail "the failed save changed the store"
+    [ "$1" = blocked ] || [ "$(ls -A "$config")" = "Huebreaker.conf" ] || fail "the failed save left files: $(ls -A "$config")"
+}
+
+started=$SECONDS
+firstRunWinsARecord
+secondRunLoses
+saveThatCannotBeWritten blocked
+saveThatCannotBeWritten read-only
+echo "e2e: passed in $((SECONDS - started)) s"
