@@ -9,7 +9,6 @@
 // The generator is seeded, so a failing store is found again by its number;
 // HB_FUZZ_STORES raises the count for a longer local run.
 #include "Fakes.h"
-#include "PlayFixture.h"
 #include "StoredSettings.h"
 #include "game/MainFormModel.h"
 #include "game/Module.h"
@@ -189,6 +188,17 @@ private:
     std::mt19937 rng_;
 };
 
+// Points at each box of row 1 and picks the colour from the opened frame,
+// as the player does.
+void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        model.pointerOverBox(1, static_cast<int>(k));
+        while (model.frameTimerRunning)
+            model.colourFrameTick();
+        model.pressOnColour(indices[k], MouseButton::left);
+    }
+}
+
 // The store's text with anything unprintable shown by its code, short.
 QByteArray describe(const StoredValues& store) {
     QByteArray out;
@@ -291,7 +301,8 @@ private:
         enterGuess(model, guess);
         if (!model.guessButtonEnabled)
             return "a full row does not enable Check";
-        const CheckOutcome outcome = check(model, run.questions, run.windows);
+        const CheckOutcome outcome = model.markGuess();
+        model.completeCheck(outcome, run.questions, run.windows);
         std::array<ColourValue, 6> guessed{};
         for (int i = 0; i < n; ++i)
             guessed[static_cast<std::size_t>(i)] = m.gameColourValues[static_cast<std::size_t>(guess[i])];
