@@ -10,6 +10,7 @@ program=$(realpath "$1")
 work=$(mktemp -d /tmp/hb-e2e-XXXXXX)
 pid=
 app=
+started=$SECONDS
 trap 'status=$?; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; exit $status' EXIT
 
 # --- Helpers -----------------------------------------------------------
@@ -21,7 +22,9 @@ fail() {
     echo "e2e: the screen at that moment: $shot" >&2
     exit 1
 }
-step() { echo "e2e: $*"; }
+step() { echo "e2e: [$((SECONDS - started))s] $*"; }
+# HB_E2E_TRACE=1 shows every window found, key and click with its time.
+trace() { [ -z "${HB_E2E_TRACE:-}" ] || echo "e2e:   $(date +%T.%N | cut -c1-12) $*" >&2; }
 
 # Starts the program on the store folder given ($1) as the user given ($2,
 # default: this one).
@@ -54,6 +57,7 @@ window() { # title regex [geometry WxH]
         for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $1 ]] || continue
             if [ -z "${2:-}" ] || [ "$(size "$id")" = "$2" ]; then
+                trace "window '$1' ${2:-} is $id"
                 echo "$id"
                 return 0
             fi
@@ -69,6 +73,7 @@ gone() { # window id
         [ $SECONDS -lt $deadline ] || fail "window $1 did not close"
         sleep 0.1
     done
+    trace "window $1 is gone"
 }
 
 # Waits for the program to end by itself; its exit status must be 0.
@@ -96,14 +101,18 @@ origin() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y
 keys() { # window, keys...
     local w=$1
     shift
+    trace "keys $* to $w"
     xdotool windowfocus --sync "$w" 2>/dev/null || true
     sleep 0.1
     xdotool key --delay 60 "$@"
     sleep 0.3
 }
 
+# Pointer moves go without --sync: xdotool waits 15 s for a move to where
+# the pointer already is. Moves and clicks reach the server in order anyway.
 click() { # screen x y [button]
-    xdotool mousemove --sync "$1" "$2"
+    trace "click ${3:-1} at $1,$2"
+    xdotool mousemove "$1" "$2"
     sleep 0.1
     xdotool click "${3:-1}"
     sleep 0.2
@@ -157,7 +166,7 @@ enterGuess() { # window x, window y, client top, row, colour indices...
     boxTop=$((720 + 4440 - 360 * (row - 1)))
     for j in "$@"; do
         local left=$((480 + 600 + 360 * k))
-        xdotool mousemove --sync $((x + $(px $((left + 127))))) $((y + top + $(px $((boxTop + 127)))))
+        xdotool mousemove $((x + $(px $((left + 127))))) $((y + top + $(px $((boxTop + 127)))))
         sleep 0.35 # the frame unrolls in about 125 ms
         click $((x + $(px $((left + 60 + 300 * (j % 2) + 127))))) \
             $((y + top + $(px $((boxTop + 255 + 25 + 180 + 300 * (j / 2) + 127)))))
@@ -285,7 +294,7 @@ secondRunLoses() {
     local row
     for row in 2 3 4 5 6 7 8 9 10; do
         local boxTop=$((720 + 4440 - 360 * (row - 1)))
-        xdotool mousemove --sync $((x + $(px $((480 + 600 + 127))))) $((y + top + $(px $((boxTop + 127)))))
+        xdotool mousemove $((x + $(px $((480 + 600 + 127))))) $((y + top + $(px $((boxTop + 127)))))
         sleep 0.3
         xdotool click 3
         sleep 0.3
@@ -352,7 +361,7 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
     [ "$1" = blocked ] || [ "$(ls -A "$config")" = "Huebreaker.conf" ] || fail "the failed save left files: $(ls -A "$config")"
 }
 
-started=$SECONDS
+
 firstRunWinsARecord
 secondRunLoses
 saveThatCannotBeWritten blocked
