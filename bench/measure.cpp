@@ -343,9 +343,9 @@ void print(const std::vector<Row>& rows, const Options& o) {
     std::printf("\nHuebreaker against a minimal Qt Widgets program, %s, %d start-ups each, %d rounds of %d s "
                 "idle, Xvfb\n\n",
                 date, o.runs, o.rounds, o.seconds);
-    std::printf("| %-52s | %10s | %10s | %6s | %6s | %-6s |\n", "Figure", "Huebreaker", "Minimal", "Ratio",
+    std::printf("| %-62s | %10s | %10s | %6s | %6s | %-6s |\n", "Figure", "Huebreaker", "Minimal", "Ratio",
                 "Bar", "Result");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(64, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(8, '-').c_str(), std::string(8, '-').c_str(),
                 std::string(8, '-').c_str());
     for (const Row& r : rows) {
@@ -355,7 +355,7 @@ void print(const std::vector<Row>& rows, const Options& o) {
         if (r.minimal > 0)
             std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio());
         const std::string figure = r.figure + " (" + r.unit + ")";
-        std::printf("| %-52s | %10.2f | %10.2f | %6s | %6s | %-6s |\n", figure.c_str(), r.program, r.minimal,
+        std::printf("| %-62s | %10.2f | %10.2f | %6s | %6s | %-6s |\n", figure.c_str(), r.program, r.minimal,
                     ratio, bar,
                     !r.judged() ? "-"
                     : r.holds() ? "pass"

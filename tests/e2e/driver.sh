@@ -11,7 +11,7 @@ work=$(mktemp -d /tmp/hb-e2e-XXXXXX)
 pid=
 app=
 started=$SECONDS
-trap 'status=$?; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; exit $status' EXIT
+trap 'status=$?; [ -n "$pid" ] && kill "$pid" 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"; exit $status' EXIT
 
 # --- Helpers -----------------------------------------------------------
 
@@ -180,18 +180,29 @@ pressCheck() { # window x, window y, client top
 
 # --- The store --------------------------------------------------------
 
-storeValue() { # file, section, key
-    local section=${2// /%20} key=${3// /%20}
-    awk -v s="[$section]" -v k="$key" '
-        /^\[/ { in_section = ($0 == s); next }
-        in_section && index($0, k "=") == 1 { print substr($0, length(k) + 2); found = 1; exit }
-        END { if (!found) print "(missing)" }' "$1"
+# Every "Section/Key=value" line of the store, sorted, with %20 decoded.
+storeLines() { # file
+    awk '/^\[/ { section = substr($0, 2, length($0) - 2); next }
+         /=/ { print section "/" $0 }' "$1" | sed 's/%20/ /g' | LC_ALL=C sort
 }
 
-expectStore() { # file, section, key, expected
-    local got
-    got=$(storeValue "$1" "$2" "$3")
-    [ "$got" = "$4" ] || fail "the store holds $2/$3 = '$got', expected '$4'"
+# The store holds exactly these lines, nothing more; a value "<digits>"
+# stands for any number.
+expectWholeStore() { # file, expected lines
+    local got expected i
+    mapfile -t got < <(storeLines "$1")
+    mapfile -t expected < <(printf '%s\n' "$2" | LC_ALL=C sort)
+    [ ${#got[@]} -eq ${#expected[@]} ] ||
+        fail "the store holds ${#got[@]} keys, expected ${#expected[@]}: ${got[*]}"
+    for i in "${!expected[@]}"; do
+        local want=${expected[$i]} line=${got[$i]}
+        if [[ "$want" == *"=<digits>" ]]; then
+            [[ "$line" == "${want%<digits>}"* && "${line#"${want%<digits>}"}" =~ ^[0-9]+$ ]] && continue
+        else
+            [ "$line" = "$want" ] && continue
+        fi
+        fail "the store holds '$line', expected '$want'"
+    done
 }
 
 # --- Scenarios ---------------------------------------------------------
@@ -228,6 +239,67 @@ playAndWin() { # main window
     pressCheck "$x" "$y" "$top"
 }
 
+# What the first run stores: the defaults, the game type chosen, no player
+# name (the test-mode name is never stored) and the record of game type 3
+# (six markers, eight colours) under the test-mode name, one guess, seconds.
+wonStore() {
+    cat <<'STORE'
+BT/BT0GmA=
+BT/BT0Gs=0
+BT/BT0Hr=0
+BT/BT0Mn=0
+BT/BT0Nm=
+BT/BT0Sc=0
+BT/BT1GmA=
+BT/BT1Gs=0
+BT/BT1Hr=0
+BT/BT1Mn=0
+BT/BT1Nm=
+BT/BT1Sc=0
+BT/BT2GmA=
+BT/BT2Gs=0
+BT/BT2Hr=0
+BT/BT2Mn=0
+BT/BT2Nm=
+BT/BT2Sc=0
+BT/BT3GmA=Off
+BT/BT3Gs=1
+BT/BT3Hr=0
+BT/BT3Mn=0
+BT/BT3Nm=KIWI
+BT/BT3Sc=<digits>
+Custom Colours/Custom Colour 0=0
+Custom Colours/Custom Colour 0 Name=Black
+Custom Colours/Custom Colour 1=255
+Custom Colours/Custom Colour 1 Name=Red
+Custom Colours/Custom Colour 2=65535
+Custom Colours/Custom Colour 2 Name=Yellow
+Custom Colours/Custom Colour 3=65280
+Custom Colours/Custom Colour 3 Name=Green
+Custom Colours/Custom Colour 4=16711680
+Custom Colours/Custom Colour 4 Name=Blue
+Custom Colours/Custom Colour 5=16777215
+Custom Colours/Custom Colour 5 Name=White
+Custom Colours/Custom Colour 6=33023
+Custom Colours/Custom Colour 6 Name=Orange
+Custom Colours/Custom Colour 7=16711935
+Custom Colours/Custom Colour 7 Name=Purple
+Custom Colours/Use Custom Colours=False
+Game Settings/Background Colour=16384
+Game Settings/Colour Preview=False
+Game Settings/Colour Repetition=True
+Game Settings/Extended Popup Menu=True
+Game Settings/Game Board Colour=-2147483624
+Game Settings/Game Colours=8
+Game Settings/Game Size=6
+Game Settings/Player Name=
+Game Settings/Save Settings=True
+Game Settings/Show Splash=True
+Game Settings/Timed Game=True
+Game Settings/Version Installed=2.0
+STORE
+}
+
 firstRunWinsARecord() {
     step "first run on an empty store"
     local config=$work/config
@@ -253,17 +325,7 @@ firstRunWinsARecord() {
     ended
     local store=$config/Huebreaker.conf
     [ -f "$store" ] || fail "no store was written"
-    expectStore "$store" "Game Settings" "Version Installed" "2.0"
-    expectStore "$store" "Game Settings" "Player Name" ""
-    expectStore "$store" "Game Settings" "Game Size" "6"
-    expectStore "$store" "Game Settings" "Game Colours" "8"
-    expectStore "$store" "Game Settings" "Show Splash" "True"
-    expectStore "$store" "BT" "BT3Nm" "KIWI"
-    expectStore "$store" "BT" "BT3Gs" "1"
-    expectStore "$store" "BT" "BT3GmA" "Off"
-    expectStore "$store" "BT" "BT0Nm" ""
-    [ "$(storeValue "$store" BT BT3Hr)$(storeValue "$store" BT BT3Mn)" = "00" ] ||
-        fail "a game of seconds is stored with hours or minutes"
+    expectWholeStore "$store" "$(wonStore)"
     cp "$store" "$work/after-win.conf"
 }
 
@@ -309,10 +371,9 @@ secondRunLoses() {
     gone "$message"
     keys "$main" ctrl+x
     ended
-    local store=$config/Huebreaker.conf
-    expectStore "$store" "BT" "BT3Nm" "KIWI"
-    expectStore "$store" "BT" "BT3Gs" "1"
-    expectStore "$store" "Game Settings" "Player Name" ""
+    # A lost game sets no record: the store is the one the first run left.
+    [ "$(storeLines "$config/Huebreaker.conf")" = "$(storeLines "$work/after-win.conf")" ] ||
+        fail "the store changed: $(diff <(storeLines "$work/after-win.conf") <(storeLines "$config/Huebreaker.conf") | tr '\n' ' ')"
 }
 
 # Root ignores file modes, so the store is put below a regular file; as a
@@ -328,8 +389,11 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
         config=$work/readonly
         mkdir -p "$config"
         cp "$work/after-win.conf" "$config/Huebreaker.conf"
+        # Neither the file nor its folder (a save writes a new file there
+        # and renames it over the old one) can be written by the player.
         chmod 0444 "$config/Huebreaker.conf"
-        chmod 0755 "$config" "$work"
+        chmod 0555 "$config"
+        chmod 0755 "$work"
         store=$config/Huebreaker.conf
         [ "$(id -u)" -eq 0 ] && user=nobody
     fi
