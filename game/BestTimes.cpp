@@ -1,5 +1,7 @@
 #include "BestTimes.h"
 
+#include "TimeText.h"
+
 #include "BuildConfig.h"
 
 namespace hb {
@@ -71,10 +73,6 @@ std::string counted(int value, const char* unit) {
     return std::to_string(value) + " " + unit + (value == 1 ? "" : "s");
 }
 
-std::string twoDigits(int value) {
-    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
-}
-
 } // namespace
 
 std::string timeInWords(int hours, int minutes, int seconds) {
@@ -85,19 +83,14 @@ std::string timeInWords(int hours, int minutes, int seconds) {
     return counted(seconds, "second");
 }
 
-std::string bestTimeClock(int hours, int minutes, int seconds) {
-    return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
-}
-
 BestTimeDisplay bestTimeDisplay(const BestTimeRecord& r) {
     const char* notSet = "Not Set";
     BestTimeDisplay d;
     d.name = r.name.empty() ? notSet : r.name;
     d.gameAids = r.gameAids.empty() ? notSet : r.gameAids;
     d.guesses = r.guesses != 0 ? std::to_string(r.guesses) : notSet;
-    d.gameTime = r.hours != 0 || r.minutes != 0 || r.seconds != 0
-                     ? bestTimeClock(r.hours, r.minutes, r.seconds)
-                     : "No Time";
+    d.gameTime = r.hours != 0 || r.minutes != 0 || r.seconds != 0 ? clockText(r.hours, r.minutes, r.seconds)
+                                                                  : "No Time";
     return d;
 }
 

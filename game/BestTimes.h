@@ -52,8 +52,6 @@ void clearBestTime(std::array<BestTimeRecord, 4>& records, int index);
 // The game time in words: "1 hour, 0 minutes, 5 seconds", "2 minutes,
 // 0 seconds", "0 seconds".
 std::string timeInWords(int hours, int minutes, int seconds);
-// A best time as hh:mm:ss; hours of 100 and more keep all their digits.
-std::string bestTimeClock(int hours, int minutes, int seconds);
 
 // The four values the best times window shows for a record.
 struct BestTimeDisplay {

@@ -5,10 +5,10 @@
 #include "Questions.h"
 #include "RandomSource.h"
 #include "TestMode.h"
+#include "TimeText.h"
 #include "WindowManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 namespace hb {
@@ -55,23 +55,6 @@ MarkCount markPositions(const std::array<ColourValue, 6>& code, const std::array
             ++count.whites;
     }
     return count;
-}
-
-// A value with a "0" put in front when it is below 10: "07", "59", "100".
-void appendTwoDigits(char*& out, int value) {
-    if (value < 10)
-        *out++ = '0';
-    char buffer[8];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    for (char* p = buffer; p != result.ptr; ++p)
-        *out++ = *p;
-}
-
-void setTwoDigits(std::string& text, int value) {
-    char buffer[12];
-    char* end = buffer;
-    appendTwoDigits(end, value);
-    text.assign(buffer, end);
 }
 
 } // namespace
@@ -180,6 +163,9 @@ void MainFormModel::hideCodeBeyondSize() {
 void MainFormModel::startGame(RandomSource& random, Clock& clock) {
     if (!startGameEnabled)
         return; // a game is in progress
+    // A frame still open from the last game sits under a row of that game;
+    // a click in it would paint a box of the new first row.
+    displayColourSelectionFrame(false);
     startGameEnabled = false;
     newGameEnabled = false;
     quitGameEnabled = true;
@@ -457,6 +443,10 @@ void MainFormModel::doAllBoxesHaveColour() {
     if (!GameBoard::isRow(currentRowBoxes))
         return;
     const BoardRow& row = board.row(currentRowBoxes);
+    // A frame left open over a row that has just been checked can still be
+    // clicked; Check must then stay off, or the same row would be marked twice.
+    if (row.state(positionsInPlay()) != RowState::active)
+        return;
     bool full = true;
     for (int k = 0; k < positionsInPlay(); ++k)
         if (row.boxes[at(k)] == theModule.emptyBoxColour)
@@ -537,17 +527,10 @@ void MainFormModel::timerTick(Clock& clock) {
 
 void MainFormModel::timerDisplay() {
     Module& m = theModule;
-    setTwoDigits(m.secondsText, m.gameSeconds);
-    setTwoDigits(m.minutesText, m.gameMinutes);
-    setTwoDigits(m.hoursText, m.gameHours);
-    char buffer[32];
-    char* end = buffer;
-    appendTwoDigits(end, m.gameHours);
-    *end++ = ':';
-    appendTwoDigits(end, m.gameMinutes);
-    *end++ = ':';
-    appendTwoDigits(end, m.gameSeconds);
-    gameTimeText.assign(buffer, end);
+    m.secondsText = twoDigits(m.gameSeconds);
+    m.minutesText = twoDigits(m.gameMinutes);
+    m.hoursText = twoDigits(m.gameHours);
+    gameTimeText = m.hoursText + ":" + m.minutesText + ":" + m.secondsText;
 }
 
 void MainFormModel::windowMinimised() {

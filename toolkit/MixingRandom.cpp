@@ -22,7 +22,8 @@ std::uint64_t MixingRandom::step() {
 void MixingRandom::reseedFromClock() {
     // The state moves on by one step and takes the clock in: the sequence
     // never starts again from a value the clock alone decides.
-    state_ = mix(state_ ^ mix(clock_.ticks())) + step();
+    const std::uint64_t moved = step();
+    state_ = mix(state_ ^ mix(clock_.ticks())) + moved;
 }
 
 float MixingRandom::next() {

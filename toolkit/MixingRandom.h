@@ -7,7 +7,7 @@ namespace hb {
 
 class Clock;
 
-// A small, fast generator (xoshiro128+ style state updated by splitmix64)
+// A small, fast generator (a splitmix64 sequence)
 // whose reseed mixes the clock's ticks into the running state instead of
 // restarting it, so draws made within one clock tick still differ.
 class MixingRandom : public RandomSource {

@@ -91,6 +91,7 @@ void tst_CodeDrawing::scaledDrawPicksPaletteIndex() {
     QCOMPARE(out[4], 0x123456); // positions beyond the game size are left alone
     QCOMPARE(random.draws, 4);
     QCOMPARE(random.reseeds, 4); // one reseed before every single draw
+    QCOMPARE(random.drawsWithoutReseed, 0);
 }
 
 // With repetition banned, the first clashing draw throws the whole code away.
@@ -128,6 +129,7 @@ void tst_CodeDrawing::clashRedrawsTheWholeCode() {
         QCOMPARE(paletteIndex(out[static_cast<std::size_t>(i)]), expected[i]);
     QCOMPARE(random.draws, draws);
     QCOMPARE(random.reseeds, draws);
+    QCOMPARE(random.drawsWithoutReseed, 0);
 }
 
 void tst_CodeDrawing::repetitionAllowedKeepsFirstDraw() {

@@ -253,6 +253,7 @@ void tst_PegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
         g.model.colourFrameTick();
     g.model.pressOnColour(0, MouseButton::left);
     QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
+    QVERIFY(!g.model.guessButtonEnabled);
 }
 
 // A frame of 1060 twips ends above colours 6 and 7; one of 1380 shows all.

@@ -159,6 +159,7 @@ void tst_RowMenu::randomGuess() {
                  k < size ? colour(expected[k]) : untouched);
     QCOMPARE(random.draws, draws);
     QCOMPARE(random.reseeds, draws);
+    QCOMPARE(random.drawsWithoutReseed, 0);
     QVERIFY(g.model.board.hiddenCode == code);
     QVERIFY(g.model.guessButtonEnabled);
     QCOMPARE(activeRow(g.model), 2);

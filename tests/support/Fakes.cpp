@@ -29,7 +29,9 @@ bool FakeStore::commit() {
     return true;
 }
 
-void FakeStore::discard() { pending_.clear(); }
+void FakeStore::discard() {
+    pending_.clear();
+}
 
 bool FakeStore::has(const std::string& section, const std::string& key) const {
     return values.count({section, key}) != 0;
@@ -42,6 +44,9 @@ std::string FakeStore::value(const std::string& section, const std::string& key)
 
 float ScriptedRandom::next() {
     ++draws;
+    if (!reseeded_)
+        ++drawsWithoutReseed;
+    reseeded_ = false;
     if (script.empty())
         return fallback;
     float r = script.front();

@@ -23,8 +23,8 @@ namespace hb::test {
 class FakeStore : public SettingsStore {
 public:
     using Key = std::pair<std::string, std::string>;
-    std::map<Key, std::string> values;       // what the store holds
-    std::vector<Key> saveOrder;               // every save call, in order
+    std::map<Key, std::string> values; // what the store holds
+    std::vector<Key> saveOrder;        // every save call, in order
     std::optional<Key> failSaveAt;
     bool failCommit = false;
     bool unreadable = false;
@@ -63,9 +63,16 @@ public:
     float fallback = 0.0f;
     int reseeds = 0;
     int draws = 0;
+    int drawsWithoutReseed = 0; // draws not preceded by a reseed of their own
     explicit ScriptedRandom(std::deque<float> s = {}) : script(std::move(s)) {}
-    void reseedFromClock() override { ++reseeds; }
+    void reseedFromClock() override {
+        ++reseeds;
+        reseeded_ = true;
+    }
     float next() override;
+
+private:
+    bool reseeded_ = false;
 };
 
 // Answers message boxes and colour choosers from a script and records what
@@ -113,7 +120,7 @@ public:
     int shows = 0;
     int newGameSetups = 0;
     int refreshes = 0;
-    std::optional<bool> customChecked;   // last value given to setGameColoursChecks
+    std::optional<bool> customChecked; // last value given to setGameColoursChecks
     void showWindow() override { ++shows; }
     bool hasBeenShown() const override { return shows > 0; }
     void setCaption(const std::string& c) override { caption = c; }

@@ -40,6 +40,21 @@ private slots:
         QVERIFY(seen.size() > 190);
     }
 
+    // The clock really goes in: the same seed with another time of day
+    // gives other numbers after a reseed.
+    void reseedTakesTheClockIn() {
+        struct TickClock : Clock {
+            std::uint64_t t;
+            explicit TickClock(std::uint64_t v) : t(v) {}
+            int secondOfMinute() override { return 0; }
+            std::uint64_t ticks() override { return t; }
+        } early(1000), late(2000);
+        MixingRandom a(early, 7), b(late, 7);
+        a.reseedFromClock();
+        b.reseedFromClock();
+        QVERIFY(a.next() != b.next());
+    }
+
     void sameSeedAndClockReplay() {
         test::FakeClock c1, c2;
         MixingRandom a(c1, 99), b(c2, 99);
