@@ -151,13 +151,28 @@ paletteIndex() {
 # at (60 + 300(j mod 2), 180 + 300(j div 2)) in it. Check sits at (720, 4980)
 # of the marks panel at (4280, 780) in the six-marker layout, 1335 x 255.
 
-readCode() { # main window, client top, positions
-    local k out=()
-    for ((k = 0; k < $3; k++)); do
-        out+=("$(paletteIndex "$(pixel "$1" "$(px $((480 + 600 + 360 * k + 127)))" \
-            $(($2 + $(px $((720 + 420 + 127))))))")")
+# The palette indices shown by boxes 0 .. n-1 of a board row (0: the code
+# row), from one screenshot.
+boardRow() { # main window, client top, row, positions
+    local k out=() y
+    if [ "$3" -eq 0 ]; then y=$((720 + 420)); else y=$((720 + 4440 - 360 * ($3 - 1))); fi
+    import -window "$1" "$work/shot.png" 2>/dev/null
+    for ((k = 0; k < $4; k++)); do
+        local colour
+        colour=$(convert "$work/shot.png" -crop "1x1+$(px $((480 + 600 + 360 * k + 127)))+$(($2 + $(px $((y + 127)))))" \
+            txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#')
+        if [ "$colour" = 808080 ]; then out+=(empty); else out+=("$(paletteIndex "$colour")"); fi
     done
     echo "${out[@]}"
+}
+
+readCode() { boardRow "$1" "$2" 0 "$3"; }
+
+expectRow() { # main window, client top, row, indices...
+    local m=$1 top=$2 row=$3 got
+    shift 3
+    got=$(boardRow "$m" "$top" "$row" $#)
+    [ "$got" = "$*" ] || fail "row $row shows '$got', expected '$*'"
 }
 
 enterGuess() { # window x, window y, client top, row, colour indices...
@@ -236,6 +251,7 @@ playAndWin() { # main window
     read -r -a code < <(readCode "$m" "$top" 6)
     step "hidden code shown in test mode: ${code[*]}"
     enterGuess "$x" "$y" "$top" 1 "${code[@]}"
+    expectRow "$m" "$top" 1 "${code[@]}"
     pressCheck "$x" "$y" "$top"
 }
 
@@ -350,6 +366,7 @@ secondRunLoses() {
     read -r -a code < <(readCode "$main" "$top" 6)
     for k in "${code[@]}"; do wrong+=($(((k + 1) % 8))); done
     enterGuess "$x" "$y" "$top" 1 "${wrong[@]}"
+    expectRow "$main" "$top" 1 "${wrong[@]}"
     pressCheck "$x" "$y" "$top"
     # Rows 2 to 10: the row menu copies the last guess (right click on a
     # box, then the item's access key).
@@ -362,6 +379,7 @@ secondRunLoses() {
         sleep 0.3
         xdotool key l
         sleep 0.2
+        expectRow "$main" "$top" "$row" "${wrong[@]}"
         pressCheck "$x" "$y" "$top"
     done
     step "lost: the loss message"
