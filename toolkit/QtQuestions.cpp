@@ -11,6 +11,8 @@ namespace hb {
 int QtQuestions::messageBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName("messageBox");
+    // Above the dialogs that keep themselves in front, so it can be answered.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
     const int buttons = style & 0x0F;
@@ -31,7 +33,12 @@ int QtQuestions::messageBox(const std::string& text, int style, const std::strin
 }
 
 std::optional<ColourValue> QtQuestions::chooseColour(ColourValue initial) {
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    QColorDialog chooser(toQColor(initial), QApplication::activeWindow());
+    chooser.setObjectName("theCommonDialog");
+    chooser.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor chosen = chooser.selectedColor();
     if (!chosen.isValid())
         return std::nullopt;
     return fromQColor(chosen);

@@ -61,6 +61,10 @@ void StayOnTop::tick() {
     needsRaise_ = false;
     if (!window_->isVisible() || window_->isMinimized())
         return;
+    // While a question waits for the player, it is the only window that takes
+    // input: raising over it would hide its buttons.
+    if (QApplication::activeModalWidget())
+        return;
     ++raises_;
     window_->raise();
 }
@@ -79,6 +83,9 @@ bool StayOnTop::coversWindow(const QWidget* other) const {
     // Menus and tooltips are short-lived and must stay readable.
     const Qt::WindowType type = other->windowType();
     if (type == Qt::ToolTip || type == Qt::Popup)
+        return false;
+    // A modal window (a question of any window) must stay answerable.
+    if (other->isModal())
         return false;
     // The window's own message boxes and colour chooser belong above it:
     // raising over a modal child would hide the only window that takes input.

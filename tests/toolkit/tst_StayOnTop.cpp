@@ -164,6 +164,24 @@ private slots:
         menu.close();
     }
 
+    // Another window's question (a modal box of the main window) must stay
+    // answerable: it calls for no raise, and nothing raises while it is open.
+    void modalQuestionOfAnotherWindowIsNeverCovered() {
+        Front front;
+        QWidget mainWindow;
+        mainWindow.show();
+        front.helper->tick();
+        const int before = front.raises();
+        QDialog question(&mainWindow);
+        question.setModal(true);
+        question.show();
+        QWidget plain;
+        plain.show(); // would call for a raise without the question
+        front.helper->tick();
+        QCOMPARE(front.raises(), before);
+        question.hide();
+    }
+
     void hiddenWindowIsNotRaised() {
         Front front;
         front.window->hide();
