@@ -30,18 +30,6 @@ constexpr int border = 3;
 // right-aligned version texts end too.
 constexpr int textColumnRight = 2820 + 3015;
 
-QString platformText() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("For Windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("For macOS");
-#elif defined(Q_OS_LINUX)
-    return QStringLiteral("For Linux");
-#else
-    return QStringLiteral("For Unix");
-#endif
-}
-
 void paintBackground(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, toQColor(background));
@@ -110,7 +98,7 @@ SplashForm::SplashForm(Services& services)
     huebreakerImage_->setObjectName("huebreakerImage");
     huebreakerImage_->setGeometry(pxRect(480, 1020, 4755, 885));
 
-    platformLabel_ = label("platformLabel", platformText(), arialFont(15.75, true), 0x800000);
+    platformLabel_ = label("platformLabel", QStringLiteral("For Windows 9x"), arialFont(15.75, true), 0x800000);
     majorAndMinorVersion_ = label("majorAndMinorVersion", QString(), arialFont(12, true), 0x808000);
     // Short: it shares its line with the progress line.
     copyRightLabel_ =

@@ -94,7 +94,7 @@ void SplashFormTest::showsTheVersionTexts() {
     QCOMPARE(named<QLabel>(form_.get(), "brindlewaxLabel")->text(), QString("Brindlewax"));
     QCOMPARE(named<QLabel>(form_.get(), "progressLabel")->text(), QString("Loading..."));
 #ifdef Q_OS_LINUX
-    QCOMPARE(named<QLabel>(form_.get(), "platformLabel")->text(), QString("For Linux"));
+    QCOMPARE(named<QLabel>(form_.get(), "platformLabel")->text(), QString("For Windows 9x"));
 #endif
     // The right-aligned texts end where the compile date ends.
     const int column = control("compileDate")->geometry().right();
