@@ -65,9 +65,11 @@ void TestPegEntry::frameOpensUnderTheBox_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
-    QTest::addRow("row 1 box 0") << 1 << 0 << 1080 << 5440;
-    QTest::addRow("row 2 box 2") << 2 << 2 << 1800 << 5080;
-    QTest::addRow("row 10 box 3") << 10 << 3 << 2160 << 2200;
+    QTest::addColumn<int>("colours");
+    QTest::addRow("row 1 box 0") << 1 << 0 << 1080 << 5440 << 6;
+    QTest::addRow("row 1 box 0, eight colours") << 1 << 0 << 1080 << 5440 << 8;
+    QTest::addRow("row 2 box 2") << 2 << 2 << 1800 << 5080 << 6;
+    QTest::addRow("row 10 box 3") << 10 << 3 << 2160 << 2200 << 6;
 }
 
 void TestPegEntry::frameOpensUnderTheBox() {
@@ -75,7 +77,9 @@ void TestPegEntry::frameOpensUnderTheBox() {
     QFETCH(int, box);
     QFETCH(int, left);
     QFETCH(int, top);
+    QFETCH(int, colours);
     FormFixture f;
+    theModule.gameColours = static_cast<std::int16_t>(colours);
     startGame(f);
     for (int r = 1; r < row; ++r)
         playRow(*f.form, r, {1, 1, 1, 1});
@@ -87,7 +91,7 @@ void TestPegEntry::frameOpensUnderTheBox() {
     QCOMPARE(frame->size(), QSize(0, 0));
     QVERIFY(frameTimer(*f.form)->isActive());
     openFrameFully(*f.form);
-    QCOMPARE(frame->geometry(), pxRect(left, top, 660, 1060));
+    QCOMPARE(frame->geometry(), pxRect(left, top, 660, colours == 6 ? 1060 : 1380));
     // The open frame lies inside the window, so every colour can be reached.
     QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
 }
