@@ -9,13 +9,6 @@
 
 namespace hb {
 
-QFont arialFont(double points, bool bold) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 void setUpDialogWindow(QDialog* dialog, const QString& caption, DialogFrame frame, int widthTwips,
                        int heightTwips) {
     dialog->setWindowTitle(caption);

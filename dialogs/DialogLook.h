@@ -1,15 +1,13 @@
 #pragma once
 // What the new game, results and best times windows share in their look:
 // the face, the window frame and the place on the screen.
-#include <QFont>
+#include "toolkit/Look.h"
+
 #include <QString>
 
 class QDialog;
 
 namespace hb {
-
-// Arial (its metric twin where Arial itself is missing) at a point size.
-QFont arialFont(double points, bool bold = false);
 
 enum class DialogFrame {
     tool,   // no task bar entry

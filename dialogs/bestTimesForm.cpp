@@ -31,12 +31,6 @@ QFont headingFont() {
     return arialFont(8.25, true);
 }
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, int top) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);

@@ -6,6 +6,7 @@
 #include "game/TestMode.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/LineWidget.h"
+#include "toolkit/Look.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
@@ -53,20 +54,6 @@ const QColor boardLineColour(0, 0, 0);
 const QColor marksLineColour(0xC0, 0xC0, 0xC0);
 const QColor frameFaceColour(0xEE, 0xEC, 0xE4);
 const QColor frameEdgeColour(0x60, 0x60, 0x60);
-
-QFont arialBold(double points, bool italic = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setItalic(italic);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 void setFill(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -178,7 +165,7 @@ void MainForm::buildBoard(QWidget* client) {
     board_->setAutoFillBackground(true);
     watch(board_, Target::boardClick);
 
-    const QFont labelFont = arialBold(12);
+    const QFont labelFont = arialFont(12, true);
     for (int k = 0; k < 6; ++k) {
         code_[k] = makeBox(board_, QString("code(%1)").arg(k),
                            pxRect(MainFormModel::boxLeft(k), 420, boxSize, boxSize), emptyBox);
@@ -201,8 +188,8 @@ void MainForm::buildBoard(QWidget* client) {
     nameLabel_ = makeLabel(board_, "nameLabel", QStringLiteral("Huebreaker"), labelFont, Qt::black,
                            Qt::AlignHCenter | Qt::AlignTop);
     watch(nameLabel_, Target::boardClick);
-    versionLabel_ = makeLabel(board_, "versionLabel", QString(), arialBold(12, true), toQColor(0xC00000),
-                              Qt::AlignLeft | Qt::AlignTop);
+    versionLabel_ = makeLabel(board_, "versionLabel", QString(), arialFont(12, true, true),
+                              toQColor(0xC00000), Qt::AlignLeft | Qt::AlignTop);
     watch(versionLabel_, Target::boardClick);
 
     for (int n = 1; n <= 13; ++n)
@@ -229,17 +216,17 @@ void MainForm::buildMarks(QWidget* client) {
         }
 
     const QColor timeColour = toQColor(0xC0C0C0);
-    gameTimeLabel_ = makeLabel(marks_, "gameTimeLabel", QStringLiteral("Game Time:"), arialBold(8.25),
+    gameTimeLabel_ = makeLabel(marks_, "gameTimeLabel", QStringLiteral("Game Time:"), arialFont(8.25, true),
                                timeColour, Qt::AlignHCenter | Qt::AlignTop);
     gameTimeLabel_->hide();
-    gameTime_ = makeLabel(marks_, "theGameTime", QString(), arialBold(8.25), timeColour,
+    gameTime_ = makeLabel(marks_, "theGameTime", QString(), arialFont(8.25, true), timeColour,
                           Qt::AlignHCenter | Qt::AlignTop);
 
     guessButton_ = new QPushButton(QStringLiteral("Check"), marks_);
     guessButton_->setObjectName("guessButton");
     guessButton_->setToolTip(
         QStringLiteral("Click here to have your guess checked against the hidden code."));
-    guessButton_->setFont(arialBold(8.25));
+    guessButton_->setFont(arialFont(8.25, true));
     QPalette face = guessButton_->palette();
     face.setColor(QPalette::Button, toQColor(0xC0C0C0));
     guessButton_->setPalette(face);

@@ -1,9 +1,9 @@
 #include "aboutForm.h"
 
-#include "Fonts.h"
 #include "Picture.h"
 #include "game/Module.h"
 #include "toolkit/LineWidget.h"
+#include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
@@ -100,13 +100,7 @@ AboutForm::AboutForm(Services&)
 }
 
 QLabel* AboutForm::label(const QString& name, const QString& text, const QFont& font, int colour) {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(name);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour));
-    l->setPalette(palette);
-    return l;
+    return colouredLabel(this, name, text, font, toQColor(colour));
 }
 
 QLineEdit* AboutForm::addressBox(const QString& name, const QString& text, int background, int textColour) {

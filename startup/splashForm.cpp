@@ -1,12 +1,12 @@
 #include "splashForm.h"
 
 #include "ClickWatcher.h"
-#include "Fonts.h"
 #include "Picture.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Look.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
@@ -98,7 +98,8 @@ SplashForm::SplashForm(Services& services)
     huebreakerImage_->setObjectName("huebreakerImage");
     huebreakerImage_->setGeometry(pxRect(480, 1020, 4755, 885));
 
-    platformLabel_ = label("platformLabel", QStringLiteral("For Windows 9x"), arialFont(15.75, true), 0x800000);
+    platformLabel_ =
+        label("platformLabel", QStringLiteral("For Windows 9x"), arialFont(15.75, true), 0x800000);
     majorAndMinorVersion_ = label("majorAndMinorVersion", QString(), arialFont(12, true), 0x808000);
     // Short: it shares its line with the progress line.
     copyRightLabel_ =
@@ -125,13 +126,7 @@ SplashForm::SplashForm(Services& services)
 }
 
 QLabel* SplashForm::label(const QString& name, const QString& text, const QFont& font, int colour) {
-    auto* l = new QLabel(text, mainFrame_);
-    l->setObjectName(name);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour));
-    l->setPalette(palette);
-    return l;
+    return colouredLabel(mainFrame_, name, text, font, toQColor(colour));
 }
 
 void SplashForm::placeRightAligned(QLabel* label, int topTwips) {

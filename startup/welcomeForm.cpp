@@ -1,9 +1,9 @@
 #include "welcomeForm.h"
 
-#include "Fonts.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
+#include "toolkit/Look.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
-#include "Fonts.h"
+#include "Look.h"
 
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPalette>
 #include <QStringList>
 
 namespace hb {
@@ -32,6 +34,21 @@ QFont arialNarrowFont(double pointSize, bool bold, bool italic) {
         return styled(condensed, pointSize, bold, italic);
     }
     return styled(QFont(family), pointSize, bold, italic);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                      const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    setTextColour(label, colour);
+    return label;
 }
 
 } // namespace hb

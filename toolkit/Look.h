@@ -1,5 +1,11 @@
 #pragma once
+// What the windows share in their look: the design fonts and coloured text.
+#include <QColor>
 #include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
 
 namespace hb {
 
@@ -9,5 +15,10 @@ QFont arialFont(double pointSize, bool bold = false, bool italic = false);
 // "Arial Narrow" where installed, else its metric twin Liberation Sans
 // Narrow, else Arial condensed.
 QFont arialNarrowFont(double pointSize, bool bold = false, bool italic = false);
+
+void setTextColour(QWidget* widget, const QColor& colour);
+// A label with its object name, face and text colour.
+QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                      const QColor& colour);
 
 } // namespace hb
