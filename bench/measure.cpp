@@ -6,7 +6,7 @@
 // game driven with xdotool keys.
 //
 //   measure --program P --minimal M --preload L --store S --xserver-pid N
-//           [--runs 10] [--seconds 10] [--rounds 3]
+//           [--runs 20] [--seconds 10] [--rounds 3]
 //
 // --rounds 0 measures start-up and memory only.
 //
@@ -49,7 +49,7 @@ using namespace std::chrono_literals;
 struct Options {
     std::string program, minimal, preload, store;
     pid_t xserver = 0;
-    int runs = 10;
+    int runs = 20;
     int seconds = 10;
     int rounds = 3;
 };
@@ -383,7 +383,7 @@ Options parse(int argc, char** argv) {
     }
     if (o.program.empty() || o.minimal.empty() || o.preload.empty() || o.store.empty() || o.xserver <= 0)
         throw Failure("usage: measure --program P --minimal M --preload L --store S --xserver-pid N "
-                      "[--runs 10] [--seconds 10] [--rounds 3]");
+                      "[--runs 20] [--seconds 10] [--rounds 3]");
     return o;
 }
 
