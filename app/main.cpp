@@ -10,10 +10,14 @@
 #include "toolkit/WindowsDirectory.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Huebreaker");
+    // Ties the running program to its menu entry and icon on the desktop.
+    QGuiApplication::setDesktopFileName("huebreaker");
+    QApplication::setWindowIcon(QIcon(":/huebreaker.svg"));
     // AppWindows ends the program when its last window closes; Qt's rule
     // would not count the tool windows among them.
     QApplication::setQuitOnLastWindowClosed(false);
