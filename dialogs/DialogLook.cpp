@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 namespace hb {
@@ -12,7 +11,8 @@ namespace hb {
 void setUpDialogWindow(QDialog* dialog, const QString& caption, DialogFrame frame, int widthTwips,
                        int heightTwips) {
     dialog->setWindowTitle(caption);
-    dialog->setWindowIcon(QIcon(":/huebreaker.svg"));
+    // The icon is the program's own, set once for every window (app/main.cpp):
+    // one rendering of the picture instead of one per window.
     const Qt::WindowFlags type = frame == DialogFrame::tool ? Qt::Tool : Qt::Dialog;
     dialog->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setFont(arialFont(8.25));

@@ -22,7 +22,7 @@ void Main(Services& services, const std::function<std::string()>& windowsDirecto
     // other systems there is nothing to register.
 
     m.versionNumber = "2.0";
-    m.minorVersion = "8";
+    m.minorVersion = std::string(1, '8'); // as one character: g++ 12 -O3 warns falsely on "8"
     m.releaseSuffix = " r38";
     m.compileDateText = "18 August 1999";
 

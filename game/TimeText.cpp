@@ -1,9 +1,13 @@
 #include "TimeText.h"
 
+#include <cstdio>
+
 namespace hb {
 
 std::string twoDigits(int value) {
-    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+    char buffer[16];
+    const int n = std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::string clockText(int hours, int minutes, int seconds) {
