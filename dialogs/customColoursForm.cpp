@@ -1,6 +1,6 @@
 #include "customColoursForm.h"
 
-#include "game/Questions.h"
+#include "game/PlayerQuestions.h"
 #include "game/Services.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/StayOnTop.h"

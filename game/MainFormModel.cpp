@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 #include "Module.h"
-#include "Questions.h"
+#include "PlayerQuestions.h"
 #include "RandomSource.h"
 #include "TestMode.h"
 #include "TimeText.h"

@@ -5,7 +5,7 @@
 #include "MainFormModel.h"
 #include "Module.h"
 #include "Palette.h"
-#include "Questions.h"
+#include "PlayerQuestions.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "Settings.h"
 
 #include "Module.h"
-#include "Questions.h"
+#include "PlayerQuestions.h"
 #include "SettingsStore.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Questions.h"
+#include "game/PlayerQuestions.h"
 
 namespace hb {
 

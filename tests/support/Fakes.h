@@ -4,7 +4,7 @@
 #include "game/Clock.h"
 #include "game/GameBoard.h"
 #include "game/Launcher.h"
-#include "game/Questions.h"
+#include "game/PlayerQuestions.h"
 #include "game/RandomSource.h"
 #include "game/SettingsStore.h"
 #include "game/WindowManager.h"
