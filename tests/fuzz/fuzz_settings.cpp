@@ -5,6 +5,7 @@
 // colours banned, one checked guess and the save at exit; a broken rule
 // aborts, so the fuzzer keeps the input.
 #include "Fakes.h"
+#include "StoreKeys.h"
 #include "game/MainFormModel.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
@@ -27,23 +28,6 @@ using namespace hb::test;
 namespace {
 
 using Key = FakeStore::Key;
-
-std::vector<Key> keyTable() {
-    std::vector<Key> keys;
-    for (const char* k : {"Version Installed", "Player Name", "Game Size", "Game Colours", "Colour Preview",
-                          "Colour Repetition", "Save Settings", "Extended Popup Menu", "Timed Game",
-                          "Show Splash", "Game Board Colour", "Background Colour"})
-        keys.push_back({"Game Settings", k});
-    keys.push_back({"Custom Colours", "Use Custom Colours"});
-    for (int n = 0; n < 8; ++n)
-        keys.push_back({"Custom Colours", "Custom Colour " + std::to_string(n)});
-    for (int n = 0; n < 8; ++n)
-        keys.push_back({"Custom Colours", "Custom Colour " + std::to_string(n) + " Name"});
-    for (const char* field : {"Nm", "Hr", "Mn", "Sc", "Gs", "GmA"})
-        for (int n = 0; n < 4; ++n)
-            keys.push_back({"BT", "BT" + std::to_string(n) + field});
-    return keys;
-}
 
 [[noreturn]] void broken(const char* rule) {
     std::fprintf(stderr, "broken: %s\n", rule);
@@ -71,7 +55,7 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<Key> keys = keyTable();
+    static const std::vector<Key> keys = keysInOrder();
     theModule = Module{};
     FakeStore store;
     std::size_t k = 0, start = 0;

@@ -2,6 +2,7 @@
 // A settings store as this program writes it, with a choice different from
 // the default in every setting, and the globals it stands for. Shared by the
 // core's tests and the real store's tests.
+#include "StoreKeys.h"
 #include "game/Colour.h"
 #include "game/Module.h"
 
@@ -15,7 +16,6 @@
 
 namespace hb::test {
 
-using StoreKey = std::pair<std::string, std::string>;
 using StoredValues = std::map<StoreKey, std::string>;
 
 // The default palette as the player sees it, written out here so that the
@@ -169,24 +169,6 @@ inline QStringList persisted(const Module& m) {
     add("configurationCreated", m.configurationCreated);
     add("seedCustomColours", m.seedCustomColours);
     return out;
-}
-
-// The 53 keys in the order the program reads and writes them.
-inline std::vector<StoreKey> keysInOrder() {
-    std::vector<StoreKey> keys;
-    for (const char* k : {"Version Installed", "Player Name", "Game Size", "Game Colours", "Colour Preview",
-                          "Colour Repetition", "Save Settings", "Extended Popup Menu", "Timed Game",
-                          "Show Splash", "Game Board Colour", "Background Colour"})
-        keys.push_back({"Game Settings", k});
-    keys.push_back({"Custom Colours", "Use Custom Colours"});
-    for (int n = 0; n < 8; ++n)
-        keys.push_back({"Custom Colours", "Custom Colour " + std::to_string(n)});
-    for (int n = 0; n < 8; ++n)
-        keys.push_back({"Custom Colours", "Custom Colour " + std::to_string(n) + " Name"});
-    for (const char* field : {"Nm", "Hr", "Mn", "Sc", "Gs", "GmA"})
-        for (int n = 0; n < 4; ++n)
-            keys.push_back({"BT", "BT" + std::to_string(n) + field});
-    return keys;
 }
 
 // A store's content as "section/key=value" lines.
