@@ -78,6 +78,9 @@ struct Module {
     std::string windowsDirectory;
     bool configurationCreated = false;
     bool seedCustomColours = false;
+
+    // Accessibility: each palette position drawn with its own symbol.
+    bool colourSymbols = false;
 };
 
 extern Module theModule;

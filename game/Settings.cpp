@@ -221,6 +221,24 @@ std::string encode(const Target& target) {
         target);
 }
 
+// --- Accessibility --------------------------------------------------------
+// The player's accessibility choices live in a section of their own, read
+// after every other key and on their own: an absent or unreadable value
+// means off and never touches how the other keys were read.
+
+const std::string accessibilitySection = "Accessibility";
+const std::string colourSymbolsKey = "Colour Symbols";
+
+void readAccessibility(SettingsStore& store, Module& m) {
+    const std::optional<std::string> text = store.get(accessibilitySection, colourSymbolsKey);
+    const std::optional<bool> on = text ? decodeFlag(*text) : std::nullopt;
+    m.colourSymbols = on.value_or(false);
+}
+
+bool saveAccessibility(SettingsStore& store, const Module& m) {
+    return store.save(accessibilitySection, colourSymbolsKey, m.colourSymbols ? "True" : "False");
+}
+
 } // namespace
 
 void loadSettings(SettingsStore& store) {
@@ -238,6 +256,7 @@ void loadSettings(SettingsStore& store) {
         failed = true;
     if (failed)
         setDefaultSettings();
+    readAccessibility(store, m);
 }
 
 void setDefaultSettings() {
@@ -290,6 +309,8 @@ bool saveSettings(SettingsStore& store, Questions& questions) {
                     return fail();
             }
         }
+        if (!saveAccessibility(store, m))
+            return fail();
     } else if (!store.save(gameSection, "Save Settings", "False")) {
         return fail();
     }

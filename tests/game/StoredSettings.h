@@ -168,6 +168,7 @@ inline QStringList persisted(const Module& m) {
     }
     add("configurationCreated", m.configurationCreated);
     add("seedCustomColours", m.seedCustomColours);
+    add("colourSymbols", m.colourSymbols);
     return out;
 }
 

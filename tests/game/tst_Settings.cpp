@@ -6,6 +6,7 @@
 #include "game/Module.h"
 #include "game/Settings.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace hb;
@@ -82,8 +83,14 @@ private slots:
         FakeStore store;
         ScriptedQuestions questions;
         QVERIFY(saveSettings(store, questions));
-        QCOMPARE(lines(store.values), lines(fullStore()));
-        QVERIFY(store.saveOrder == keysInOrder());
+        // The accessibility choices follow the 53 keys.
+        const StoreKey symbols{"Accessibility", "Colour Symbols"};
+        StoredValues expected = fullStore();
+        expected[symbols] = "False";
+        std::vector<StoreKey> order = keysInOrder();
+        order.push_back(symbols);
+        QCOMPARE(lines(store.values), lines(expected));
+        QVERIFY(store.saveOrder == order);
         QCOMPARE(store.commits, 1);
         QCOMPARE(questions.asked.size(), std::size_t(0));
     }
@@ -288,6 +295,65 @@ private slots:
         QCOMPARE(persisted(theModule), persisted(expected));
     }
 
+    // "Colour Symbols" is read after the 53 keys and on its own: whatever it
+    // holds, they read exactly as they would without it.
+    void colourSymbols_data() {
+        QTest::addColumn<QString>("failingKey"); // empty: the 53 keys read cleanly
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("absent") << QString() << false << QByteArray() << false;
+        QTest::newRow("True") << QString() << true << QByteArray("True") << true;
+        QTest::newRow("False") << QString() << true << QByteArray("False") << false;
+        QTest::newRow("true in lower case") << QString() << true << QByteArray("true") << true;
+        QTest::newRow("empty text") << QString() << true << QByteArray() << false;
+        QTest::newRow("garbage") << QString() << true << QByteArray("yes please") << false;
+        QTest::newRow("huge garbage") << QString() << true << QByteArray(100000, 'x') << false;
+        QTest::newRow("True after a failing key") << "Game Size" << true << QByteArray("True") << true;
+        QTest::newRow("garbage after a failing key") << "BT2Hr" << true << QByteArray("on") << false;
+        QTest::newRow("absent after a failing key") << "Custom Colour 5" << false << QByteArray() << false;
+    }
+    void colourSymbols() {
+        QFETCH(QString, failingKey);
+        QFETCH(bool, stored);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, on);
+        FakeStore without = failingKey.isEmpty() ? storeWith(fullStore()) : fullStoreWith(failingKey, "x");
+        loadSettings(without);
+        const QStringList otherKeys = persisted(theModule).filter(QRegularExpression("^(?!colourSymbols=)"));
+        QCOMPARE(theModule.colourSymbols, false);
+
+        theModule = Module{};
+        FakeStore with = without;
+        if (stored)
+            with.values[{"Accessibility", "Colour Symbols"}] = text.toStdString();
+        loadSettings(with);
+        QCOMPARE(theModule.colourSymbols, on);
+        QCOMPARE(persisted(theModule).filter(QRegularExpression("^(?!colourSymbols=)")), otherKeys);
+        if (failingKey.isEmpty())
+            QCOMPARE(otherKeys, persisted(fullSettings()).filter(QRegularExpression("^(?!colourSymbols=)")));
+    }
+
+    // The choice is written after the 53 keys and reads back.
+    void colourSymbolsRoundTrip_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void colourSymbolsRoundTrip() {
+        QFETCH(bool, on);
+        theModule = fullSettings();
+        theModule.colourSymbols = on;
+        FakeStore store;
+        ScriptedQuestions questions;
+        QVERIFY(saveSettings(store, questions));
+        QCOMPARE(store.value("Accessibility", "Colour Symbols"), std::string(on ? "True" : "False"));
+        QVERIFY(store.saveOrder.back() == (StoreKey{"Accessibility", "Colour Symbols"}));
+        theModule = Module{};
+        loadSettings(store);
+        QCOMPARE(theModule.colourSymbols, on);
+    }
+
     // Saving switched off writes only the version and the switch; whatever
     // else the store held stays.
     void saveSwitchedOff_data() {
@@ -305,6 +371,7 @@ private slots:
         theModule = withDefaults(Module{});
         theModule.installedVersion = "2.0";
         theModule.saveSettingsOnExit = false;
+        theModule.colourSymbols = true; // unwritten like the rest
         ScriptedQuestions questions;
         QVERIFY(saveSettings(store, questions));
         QCOMPARE(lines(store.values), lines(expected));
