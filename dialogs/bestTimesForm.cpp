@@ -4,6 +4,7 @@
 #include "game/BestTimes.h"
 #include "game/Module.h"
 #include "game/Services.h"
+#include "toolkit/FocusMark.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
@@ -38,6 +39,7 @@ QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, i
     label->setPixmap(QIcon(picture).pixmap(pxSize(lampSize, lampSize)));
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAccessibleName(QString(name) == "lightOn" ? "Lit lamp" : "Unlit lamp");
     return label;
 }
 
@@ -49,6 +51,7 @@ BestTimesForm::BestTimesForm(Services& services) : QDialog(nullptr), services_(s
                       frameHeight + 240);
 
     buildControls();
+    showFocusMarks(this);
     setupBestTimesForm();
     stayOnTop_ = new StayOnTop(this, 1, true);
 }
@@ -85,6 +88,8 @@ void BestTimesForm::buildControls() {
     bestTimesMode_->setFont(arialFont(8.25, true));
     bestTimesMode_->setPlaceholderText("[select]");
     bestTimesMode_->setGeometry(pxRect((frameWidth - 480 - 3360) / 2, 330, 3360, 345));
+    bestTimesMode_->setAccessibleName("Choose Game Type");
+    // The arrow keys on the closed list choose a game type as a click does.
     connect(bestTimesMode_, &QComboBox::activated, this, &BestTimesForm::displayTheBestTime);
 
     auto* line = new LineWidget(frame);
@@ -125,6 +130,8 @@ void BestTimesForm::buildControls() {
         value->setGeometry(pxRect(column.left, 2265, column.width, c == 0 ? 510 : 255));
         value->setWordWrap(c == 0);
         setTextColour(value, darkRed);
+        // A value reads out with its column's heading.
+        value->setAccessibleDescription(column.heading);
         values[c] = value;
     }
     playerName_ = values[0];
@@ -136,6 +143,7 @@ void BestTimesForm::buildControls() {
     clear->setObjectName("clearTimes");
     clear->setFont(arialFont(8.25, true));
     clear->setToolTip("Click here to remove the current best time.");
+    clear->setAccessibleDescription(clear->toolTip());
     // Enter always closes: a clearing cannot be undone, so it never comes
     // from Enter on a focused button (Space still presses it).
     clear->setAutoDefault(false);
@@ -146,6 +154,7 @@ void BestTimesForm::buildControls() {
     close->setObjectName("closeButton");
     close->setFont(arialFont(8.25, true));
     close->setToolTip("Close this window.");
+    close->setAccessibleDescription(close->toolTip());
     close->setGeometry(pxRect(frameWidth - 240 - 1215, 3090, 1215, 375));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &BestTimesForm::close);

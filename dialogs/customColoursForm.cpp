@@ -1,8 +1,11 @@
 #include "customColoursForm.h"
 
+#include "game/Module.h"
 #include "game/PlayerQuestions.h"
 #include "game/Services.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/ColourSymbols.h"
+#include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
@@ -48,6 +51,7 @@ CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), ser
 
     palette_.load();
     buildControls();
+    showFocusMarks(this);
     showPalette();
     stayOnTop_ = new StayOnTop(this, 1, true);
 }
@@ -76,6 +80,7 @@ void CustomColoursForm::buildControls() {
         label->setGeometry(pxRect(120, rowTop + 60, 4335, 195));
         label->setToolTip(changeColourTip);
         label->installEventFilter(this);
+        label->setAccessibleName(entryCaption(i).simplified());
         labels_[static_cast<std::size_t>(i)] = label;
 
         // Made after its label so that it lies above the label's blanks.
@@ -85,27 +90,37 @@ void CustomColoursForm::buildControls() {
         box->setToolTip(changeColourTip);
         box->setCursor(Qt::PointingHandCursor);
         box->installEventFilter(this);
+        // Tab reaches the box; Space or Enter chooses its colour.
+        box->setPressable(true);
+        box->setAccessibleDescription(changeColourTip);
+        connect(box, &ColourBox::pressed, this, [this, i] { insertColour(i); });
         boxes_[static_cast<std::size_t>(i)] = box;
 
         auto* name = new QLineEdit(mainFrame);
         name->setObjectName(indexed("customColourNames", i));
         name->setGeometry(pxRect(4500, rowTop, 1335, 285));
         name->setToolTip("Enter the name you want displayed for your chosen colour here.");
+        name->setAccessibleName(QStringLiteral("Colour %1 name").arg(i + 1));
+        name->setAccessibleDescription(name->toolTip());
         names_[static_cast<std::size_t>(i)] = name;
-        connect(name, &QLineEdit::textChanged, this,
-                [this, i](const QString& text) { palette_.setName(i, text.toStdString()); });
+        connect(name, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            palette_.setName(i, text.toStdString());
+            nameBox(i);
+        });
     }
 
     cancelButton_ = new QPushButton("&Cancel", this);
     cancelButton_->setObjectName("cancelButton");
     cancelButton_->setGeometry(pxRect(3000, 4500, 1335, 375));
     cancelButton_->setToolTip("Close this window and ignore changes.");
+    cancelButton_->setAccessibleDescription(cancelButton_->toolTip());
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     okButton_ = new QPushButton("&Ok", this);
     okButton_->setObjectName("okButton");
     okButton_->setGeometry(pxRect(4620, 4500, 1335, 375));
     okButton_->setToolTip("Close this window and save changes.");
+    okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &CustomColoursForm::okPressed);
 }
@@ -114,7 +129,24 @@ void CustomColoursForm::showPalette() {
     for (int i = 0; i < CustomPalette::size; ++i) {
         boxes_[static_cast<std::size_t>(i)]->setColour(palette_.colour(i));
         names_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(palette_.name(i)));
+        nameBox(i);
     }
+}
+
+// A screen reader names a box by its entry and the entry's working name.
+void CustomColoursForm::nameBox(int index) {
+    const QString name = names_[static_cast<std::size_t>(index)]->text();
+    boxes_[static_cast<std::size_t>(index)]->setAccessibleName(
+        name.isEmpty() ? QStringLiteral("Colour %1").arg(index + 1)
+                       : QStringLiteral("Colour %1: %2").arg(index + 1).arg(name));
+}
+
+// Each box shows the symbol of its palette position when the player has
+// chosen colour symbols.
+void CustomColoursForm::showEvent(QShowEvent* event) {
+    for (int i = 0; i < CustomPalette::size; ++i)
+        boxes_[static_cast<std::size_t>(i)]->setSymbol(theModule.colourSymbols ? i : noColourSymbol);
+    QDialog::showEvent(event);
 }
 
 void CustomColoursForm::insertColour(int theIndex) {

@@ -32,10 +32,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
     void showPalette();
+    void nameBox(int index);
 
     Services& services_;
     CustomPalette palette_;

@@ -4,9 +4,12 @@
 #include "bestTimesForm.h"
 #include "game/GameBoard.h"
 #include "game/Module.h"
+#include "game/Palette.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/ColourSymbols.h"
+#include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
@@ -42,6 +45,7 @@ GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(servi
                       statisticsFrameHeight + 240);
 
     buildControls();
+    showFocusMarks(this);
     setupResults();
     stayOnTop_ = new StayOnTop(this, 10, true);
 }
@@ -113,8 +117,17 @@ void GameEndForm::buildControls() {
     okButton_->setFont(regular);
     okButton_->setGeometry(pxRect((statisticsFrameWidth - 1215) / 2, 4710, 1215, 375));
     okButton_->setToolTip("Close this window.");
+    okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &GameEndForm::close);
+
+    // A value reads out with the heading it stands beside.
+    theCodeFrame_->setAccessibleName("Code");
+    thePlayerName_->setAccessibleDescription("Player Name");
+    theNumberOfGuesses_->setAccessibleDescription("Number of Guesses Taken");
+    theGameTime_->setAccessibleDescription("Game Time");
+    theNumberOfMarkers_->setAccessibleDescription("Number of Markers");
+    theNumberOfColours_->setAccessibleDescription("Number of Colours");
 }
 
 void GameEndForm::setupResults() {
@@ -124,8 +137,18 @@ void GameEndForm::setupResults() {
     const GameBoard& board = services_.windows.mainWindow().board();
     const int shown = std::clamp<int>(game_.gameSize, 0, 6);
     for (int i = 0; i < shown; ++i) {
-        code_[static_cast<std::size_t>(i)]->setColour(board.hiddenCode[static_cast<std::size_t>(i)]);
-        code_[static_cast<std::size_t>(i)]->show();
+        ColourBox* box = code_[static_cast<std::size_t>(i)];
+        const ColourValue colour = board.hiddenCode[static_cast<std::size_t>(i)];
+        box->setColour(colour);
+        const int position = colourPosition(colour);
+        box->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
+        box->setAccessibleName(
+            QStringLiteral("Code position %1: %2")
+                .arg(i + 1)
+                .arg(position < 0 ? QStringLiteral("unknown colour")
+                                  : QString::fromStdString(
+                                        theModule.gameColourNames[static_cast<std::size_t>(position)])));
+        box->show();
     }
     const int codeWidth = game_.gameSize == 4 ? 1575 : 2295;
     theCodeFrame_->setGeometry(

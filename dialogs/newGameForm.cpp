@@ -5,6 +5,7 @@
 #include "game/NewGame.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
+#include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
@@ -43,6 +44,7 @@ NewGameForm::NewGameForm(Services& services) : QDialog(nullptr), services_(servi
     setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, clientWidth, clientHeight);
 
     buildControls();
+    showFocusMarks(this);
     stayOnTop_ = new StayOnTop(this, 10, false);
 
     playerNameAtOpen_ = theModule.playerName;
@@ -66,6 +68,8 @@ void NewGameForm::buildControls() {
     yourNameText_->setGeometry(pxRect(240, 450, 4485, 345));
     yourNameText_->setFont(arialFont(8.25, true));
     yourNameText_->setToolTip("Type your name here.");
+    yourNameText_->setAccessibleName("Enter your name");
+    yourNameText_->setAccessibleDescription(yourNameText_->toolTip());
     auto* stars = new StarPasswordStyle;
     stars->setParent(yourNameText_);
     yourNameText_->setStyle(stars);
@@ -86,6 +90,8 @@ void NewGameForm::buildControls() {
     theGameSize_->setFont(arialFont(8.25, true));
     theGameSize_->setPlaceholderText("[select]");
     theGameSize_->setToolTip("Select the game size in markers per row. The default is 4.");
+    theGameSize_->setAccessibleName("Game size (markers per row)");
+    theGameSize_->setAccessibleDescription(theGameSize_->toolTip());
     connect(theGameSize_, &QComboBox::activated, this, &NewGameForm::gameSizeChosen);
 
     auto* coloursLabel = new QLabel("Number of available colours:", sizesFrame);
@@ -99,17 +105,21 @@ void NewGameForm::buildControls() {
     theGameColours_->setPlaceholderText("[select]");
     theGameColours_->setToolTip("Select the number of colours you wish to be available (but not "
                                 "necessarily included) in the hidden code. The default is 6.");
+    theGameColours_->setAccessibleName("Number of available colours");
+    theGameColours_->setAccessibleDescription(theGameColours_->toolTip());
     connect(theGameColours_, &QComboBox::activated, this, &NewGameForm::gameColoursChosen);
 
     permutationsLabel_ = new QLabel("Permutations = ", sizesFrame);
     permutationsLabel_->setObjectName("permutationsLabel");
     permutationsLabel_->setGeometry(pxRect(180, 1080, 4125, 255));
     permutationsLabel_->setToolTip("The number of possible combinations of the hidden code.");
+    permutationsLabel_->setAccessibleDescription(permutationsLabel_->toolTip());
 
     okButton_ = new QPushButton("Play", mainFrame);
     okButton_->setObjectName("okButton");
     okButton_->setGeometry(pxRect(2070, 2580, 1215, 375));
     okButton_->setToolTip("Play Huebreaker!");
+    okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &NewGameForm::play);
 
@@ -117,6 +127,7 @@ void NewGameForm::buildControls() {
     quitButton_->setObjectName("quitButton");
     quitButton_->setGeometry(pxRect(3510, 2580, 1215, 375));
     quitButton_->setToolTip("Exit Huebreaker");
+    quitButton_->setAccessibleDescription(quitButton_->toolTip());
     // Enter always plays, wherever the focus is; Space presses a focused Quit.
     quitButton_->setAutoDefault(false);
     connect(quitButton_, &QPushButton::clicked, this, &NewGameForm::quit);

@@ -73,4 +73,11 @@ void setupColourNames(WindowManager& windows) {
     windows.mainWindow().setGameColoursChecks(custom);
 }
 
+int colourPosition(ColourValue colour) {
+    for (std::size_t i = 0; i < theModule.gameColourValues.size(); ++i)
+        if (theModule.gameColourValues[i] == colour)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace hb

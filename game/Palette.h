@@ -22,6 +22,9 @@ bool keepsPaletteRules(const std::array<ColourValue, 8>& colours);
 // are used and useCustomColours is switched off, while customColours keeps
 // the stored colours for the custom colours dialog to mend.
 void setupGameColours();
+// The palette position (0..7) of a colour in play, -1 for any other colour:
+// what its colour symbol and its name are looked up by.
+int colourPosition(ColourValue colour);
 // Fills gameColourNames likewise and sets the Game Colours menu checks.
 void setupColourNames(WindowManager& windows);
 

@@ -2,12 +2,29 @@
 
 #include "Twips.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
 namespace hb {
 
+namespace {
+
+// A screen reader sees the line as what it is, a separator.
+QAccessibleInterface* lineAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(LineWidget::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(lineAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
