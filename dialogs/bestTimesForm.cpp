@@ -88,7 +88,8 @@ void BestTimesForm::buildControls() {
     bestTimesMode_->setFont(arialFont(8.25, true));
     bestTimesMode_->setPlaceholderText("[select]");
     bestTimesMode_->setGeometry(pxRect((frameWidth - 480 - 3360) / 2, 330, 3360, 345));
-    bestTimesMode_->setAccessibleName("Choose Game Type");
+    // A list reads out as its entry; the frame's caption says what it is for.
+    bestTimesMode_->setAccessibleDescription("Choose Game Type");
     // The arrow keys on the closed list choose a game type as a click does.
     connect(bestTimesMode_, &QComboBox::activated, this, &BestTimesForm::displayTheBestTime);
 

@@ -68,12 +68,13 @@ void NewGameForm::buildControls() {
     yourNameText_->setGeometry(pxRect(240, 450, 4485, 345));
     yourNameText_->setFont(arialFont(8.25, true));
     yourNameText_->setToolTip("Type your name here.");
-    yourNameText_->setAccessibleName("Enter your name");
     yourNameText_->setAccessibleDescription(yourNameText_->toolTip());
     auto* stars = new StarPasswordStyle;
     stars->setParent(yourNameText_);
     yourNameText_->setStyle(stars);
     connect(yourNameText_, &QLineEdit::textChanged, this, &NewGameForm::nameChanged);
+    // Each label names its control for a screen reader.
+    nameLabel->setBuddy(yourNameText_);
 
     auto* sizesFrame = new QFrame(mainFrame);
     sizesFrame->setObjectName("gameSizesFrame");
@@ -90,9 +91,9 @@ void NewGameForm::buildControls() {
     theGameSize_->setFont(arialFont(8.25, true));
     theGameSize_->setPlaceholderText("[select]");
     theGameSize_->setToolTip("Select the game size in markers per row. The default is 4.");
-    theGameSize_->setAccessibleName("Game size (markers per row)");
     theGameSize_->setAccessibleDescription(theGameSize_->toolTip());
     connect(theGameSize_, &QComboBox::activated, this, &NewGameForm::gameSizeChosen);
+    sizeLabel->setBuddy(theGameSize_);
 
     auto* coloursLabel = new QLabel("Number of available colours:", sizesFrame);
     coloursLabel->setObjectName("theGameColoursLabel");
@@ -105,9 +106,9 @@ void NewGameForm::buildControls() {
     theGameColours_->setPlaceholderText("[select]");
     theGameColours_->setToolTip("Select the number of colours you wish to be available (but not "
                                 "necessarily included) in the hidden code. The default is 6.");
-    theGameColours_->setAccessibleName("Number of available colours");
     theGameColours_->setAccessibleDescription(theGameColours_->toolTip());
     connect(theGameColours_, &QComboBox::activated, this, &NewGameForm::gameColoursChosen);
+    coloursLabel->setBuddy(theGameColours_);
 
     permutationsLabel_ = new QLabel("Permutations = ", sizesFrame);
     permutationsLabel_->setObjectName("permutationsLabel");

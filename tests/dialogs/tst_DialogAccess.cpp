@@ -215,6 +215,22 @@ private slots:
         QVERIFY(controls > 0);
     }
 
+    // A list or a text box is read out with the label in front of it.
+    void labelsNameTheirControls() {
+        QDialog* window = open(Dialog::newGame);
+        const std::pair<const char*, const char*> pairs[] = {{"yourNameLabel", "yourNameText"},
+                                                             {"theGameSizeLabel", "theGameSize"},
+                                                             {"theGameColoursLabel", "theGameColours"}};
+        for (const auto& [label, control] : pairs) {
+            QAccessibleInterface* face =
+                QAccessible::queryAccessibleInterface(named<QWidget>(window, control));
+            QStringList labels;
+            for (const auto& relation : face->relations(QAccessible::Label))
+                labels << relation.first->text(QAccessible::Name);
+            QCOMPARE(labels, QStringList{named<QLabel>(window, label)->text()});
+        }
+    }
+
     void namesAndSymbols_data() {
         QTest::addColumn<bool>("symbols");
         QTest::newRow("symbols on") << true;
