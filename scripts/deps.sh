@@ -2,6 +2,8 @@
 # Installs the Debian packages the build, the game and the tests need, when
 # any is missing. Sourced by the other scripts.
 hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick)
+# What scripts/package needs besides: the package tools and the checkers.
+hb_package_tools=(dpkg-dev file lintian appstream desktop-file-utils)
 
 hb_install_missing() {
     local missing=()

@@ -38,7 +38,8 @@ QStringList QtLauncher::installedHelpDocuments() {
     if (QCoreApplication::instance())
         places << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" HB_HELP_FROM_PROGRAM
                                                                            "/help.html");
-    places << QStringLiteral(HB_SOURCE_HELP);
+    if (const QString source = QStringLiteral(HB_SOURCE_HELP); !source.isEmpty())
+        places << source;
     return places;
 }
 
