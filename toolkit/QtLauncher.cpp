@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace hb {
 
@@ -18,6 +20,13 @@ std::vector<std::string> toStd(const QStringList& list) {
     return out;
 }
 
+// Viewers that outlive their launcher, kept where they can be found until
+// they end (the set is never destroyed: a viewer may outlive the program).
+std::set<QProcess*>& outliving() {
+    static auto* processes = new std::set<QProcess*>;
+    return *processes;
+}
+
 } // namespace
 
 QtLauncher::QtLauncher(QString viewer, QStringList helpDocuments)
@@ -28,8 +37,13 @@ QtLauncher::~QtLauncher() {
     // outlives the game: its QProcess is let go instead of deleted, since
     // deleting it would kill the player's browser.
     for (auto* process : watching_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        if (process->state() == QProcess::NotRunning)
+            continue; // ended: deleted with the launcher
         process->disconnect();
         process->setParent(nullptr);
+        outliving().insert(process);
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        QObject::connect(process, &QObject::destroyed, [process] { outliving().erase(process); });
     }
 }
 
@@ -44,7 +58,9 @@ QStringList QtLauncher::installedHelpDocuments() {
 }
 
 int QtLauncher::viewersRunning() const {
-    return int(watching_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly).size());
+    const auto processes = watching_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+    return int(std::count_if(processes.begin(), processes.end(),
+                             [](const QProcess* p) { return p->state() != QProcess::NotRunning; }));
 }
 
 void QtLauncher::openHelp(const Program& windowsViewer, FailureHandler failed) {
@@ -85,14 +101,12 @@ void QtLauncher::openDocument(const QString& document, FailureHandler failed) {
                          if (error != QProcess::FailedToStart)
                              return;
                          failure();
-                         process->setParent(nullptr);
                          process->deleteLater();
                      });
     QObject::connect(process, &QProcess::finished, &watching_,
                      [process, failure](int exitCode, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit || exitCode != 0)
                              failure();
-                         process->setParent(nullptr);
                          process->deleteLater();
                      });
     process->start(viewer_, {document});
