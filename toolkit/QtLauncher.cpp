@@ -13,7 +13,7 @@ namespace hb {
 
 namespace {
 
-std::vector<std::string> toStd(const QStringList& list) {
+[[maybe_unused]] std::vector<std::string> toStd(const QStringList& list) {
     std::vector<std::string> out;
     for (const auto& s : list)
         out.push_back(s.toStdString());
@@ -49,9 +49,10 @@ QtLauncher::~QtLauncher() {
 
 QStringList QtLauncher::installedHelpDocuments() {
     QStringList places;
-    if (QCoreApplication::instance())
-        places << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" HB_HELP_FROM_PROGRAM
-                                                                           "/help.html");
+    if (QCoreApplication::instance()) {
+        const QString fromProgram = QStringLiteral(HB_HELP_FROM_PROGRAM "/help.html");
+        places << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + fromProgram);
+    }
     if (const QString source = QStringLiteral(HB_SOURCE_HELP); !source.isEmpty())
         places << source;
     return places;
