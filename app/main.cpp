@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
-    QGuiApplication::setDesktopFileName("huebreaker");
+    QGuiApplication::setDesktopFileName("example.brindlewax.Huebreaker");
     QApplication::setWindowIcon(QIcon(":/huebreaker.svg"));
     // AppWindows ends the program when its last window closes; Qt's rule
     // would not count the tool windows among them.

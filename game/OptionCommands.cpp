@@ -8,8 +8,6 @@
 #include "PlayerQuestions.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace hb {
 
@@ -39,11 +37,6 @@ bool isMarkerColour(ColourValue colour) {
 
 bool askToEnableAid(Questions& questions, const char* question) {
     return questions.messageBox(question, styleYesNo, aidTitle) == answerYes;
-}
-
-bool fileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
 }
 
 } // namespace
@@ -133,63 +126,34 @@ std::string windowsHelpCommandLine(const std::string& windowsDirectory) {
     return windowsHelpViewer(windowsDirectory) + " HB2.hlp";
 }
 
-void showWindowsHelp(Launcher& launcher, Questions& questions, const std::string& windowsDirectory) {
-    if (launcher.start(windowsHelpViewer(windowsDirectory), {"HB2.hlp"}))
-        return;
-    questions.messageBox("The help viewer could not be started. Huebreaker tried to run:\n\n" +
-                             windowsHelpCommandLine(windowsDirectory),
-                         styleInformation, helpFailureTitle);
-}
-
-void showHelpDocument(Launcher& launcher, Questions& questions,
-                      const std::vector<std::string>& documentCandidates) {
-    const auto found = std::find_if(documentCandidates.begin(), documentCandidates.end(), fileExists);
-    if (found == documentCandidates.end()) {
-        std::string text = "The help document could not be found. It is installed with Huebreaker as "
-                           "share/huebreaker/help.html.";
-        if (!documentCandidates.empty()) {
-            text += "\n\nHuebreaker looked for it in:";
-            for (const auto& candidate : documentCandidates)
-                text += "\n" + candidate;
-        }
-        questions.messageBox(text, styleInformation, helpFailureTitle);
-        return;
+std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory) {
+    using Reason = Launcher::HelpFailure::Reason;
+    switch (failure.reason) {
+    case Reason::windowsViewerFailed:
+        return "The help viewer could not be started. Huebreaker tried to run:\n\n" +
+               windowsHelpCommandLine(windowsDirectory);
+    case Reason::viewerFailed:
+        return "The help document could not be opened: no viewer for it could be started. You can open it in "
+               "your web browser:\n\n" +
+               failure.document;
+    case Reason::documentNotFound: break;
     }
-    if (launcher.openDocument(*found))
-        return;
-    questions.messageBox("The help document could not be opened: no viewer for it could be started. You can "
-                         "open it in your web browser:\n\n" +
-                             *found,
-                         styleInformation, helpFailureTitle);
-}
-
-std::vector<std::string> helpDocumentCandidates() {
-    namespace fs = std::filesystem;
-    std::vector<std::string> candidates;
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error && executable.has_parent_path())
-        candidates.push_back((executable.parent_path() / ".." / "share" / "huebreaker" / "help.html")
-                                 .lexically_normal()
-                                 .string());
-    // This file sits in game/ of the source tree; the document in resources/.
-    const fs::path source(__FILE__);
-    if (source.is_absolute())
-        candidates.push_back((source.parent_path().parent_path() / "resources" / "help.html").string());
-    return candidates;
+    std::string text = "The help document could not be found. It is installed with Huebreaker as help.html.";
+    if (!failure.searched.empty()) {
+        text += "\n\nHuebreaker looked for it in:";
+        for (const auto& place : failure.searched)
+            text += "\n" + place;
+    }
+    return text;
 }
 
 void showHelp(Launcher& launcher, Questions& questions) {
-    showHelp(launcher, questions, helpDocumentCandidates());
-}
-
-void showHelp(Launcher& launcher, Questions& questions, const std::vector<std::string>& documentCandidates) {
-#ifdef _WIN32
-    (void)documentCandidates;
-    showWindowsHelp(launcher, questions, theModule.windowsDirectory);
-#else
-    showHelpDocument(launcher, questions, documentCandidates);
-#endif
+    const std::string windowsDirectory = theModule.windowsDirectory;
+    launcher.openHelp({windowsHelpViewer(windowsDirectory), {"HB2.hlp"}},
+                      [&questions, windowsDirectory](const Launcher::HelpFailure& failure) {
+                          questions.messageBox(helpFailureText(failure, windowsDirectory), styleInformation,
+                                               helpFailureTitle);
+                      });
 }
 
 } // namespace hb

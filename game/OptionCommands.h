@@ -1,10 +1,11 @@
 #pragma once
+#include "Launcher.h"
+
 #include <string>
 #include <vector>
 
 namespace hb {
 
-class Launcher;
 class MainFormModel;
 class Questions;
 class WindowManager;
@@ -29,27 +30,15 @@ void toggleExtendedPopupMenu();
 void toggleTimedGame(MainFormModel& model);
 void toggleShowSplash();
 void toggleSaveSettings();
-// Opens the help. On Windows the classic help viewer, elsewhere the help
-// document in the desktop's viewer; a failure is reported with a message box.
+// Asks the launcher to open the help; a failure, reported now or when the
+// viewer ends, is shown with a message box that names what was tried.
 void showHelp(Launcher& launcher, Questions& questions);
-// The same with the places to look for the help document given, in order of
-// preference (used off Windows only).
-void showHelp(Launcher& launcher, Questions& questions, const std::vector<std::string>& documentCandidates);
-
-// --- The parts of the help command, for each platform ---
 
 // The Windows help viewer and the command line that starts it on the help file.
 std::string windowsHelpViewer(const std::string& windowsDirectory);
 std::string windowsHelpCommandLine(const std::string& windowsDirectory);
-// Starts the Windows help viewer on the help file.
-void showWindowsHelp(Launcher& launcher, Questions& questions, const std::string& windowsDirectory);
-// Opens the first of `documentCandidates` that exists in the desktop's viewer.
-void showHelpDocument(Launcher& launcher, Questions& questions,
-                      const std::vector<std::string>& documentCandidates);
-// Where the installed program keeps its help document: next to the running
-// executable in ../share/huebreaker/help.html, then the source tree's copy
-// (for a program run from its build folder).
-std::vector<std::string> helpDocumentCandidates();
+// The message for a help that could not be shown.
+std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory);
 
 // Title of the messages that report a help failure.
 inline constexpr const char* helpFailureTitle = "Huebreaker Help";

@@ -3,6 +3,8 @@
 # any is missing. Sourced by the other scripts.
 hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-pyatspi)
+# What scripts/package needs besides: the package tools and the checkers.
+hb_package_tools=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 
 hb_install_missing() {
     local missing=()

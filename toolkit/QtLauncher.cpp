@@ -1,25 +1,116 @@
 #include "QtLauncher.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStringList>
-#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <set>
 
 namespace hb {
 
-bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments) {
-    QStringList args;
-    for (const auto& a : arguments)
-        args << QString::fromStdString(a);
-    return QProcess::startDetached(QString::fromStdString(program), args);
+namespace {
+
+[[maybe_unused]] std::vector<std::string> toStd(const QStringList& list) {
+    std::vector<std::string> out;
+    for (const auto& s : list)
+        out.push_back(s.toStdString());
+    return out;
 }
 
-bool QtLauncher::openDocument(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+// Viewers that outlive their launcher, kept where they can be found until
+// they end (the set is never destroyed: a viewer may outlive the program).
+std::set<QProcess*>& outliving() {
+    static auto* processes = new std::set<QProcess*>;
+    return *processes;
+}
+
+} // namespace
+
+QtLauncher::QtLauncher(QString viewer, QStringList helpDocuments)
+    : viewer_(std::move(viewer)), helpDocuments_(std::move(helpDocuments)) {}
+
+QtLauncher::~QtLauncher() {
+    // A viewer still running (a browser xdg-open keeps in the foreground)
+    // outlives the game: its QProcess is let go instead of deleted, since
+    // deleting it would kill the player's browser.
+    for (auto* process : watching_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        if (process->state() == QProcess::NotRunning)
+            continue; // ended: deleted with the launcher
+        process->disconnect();
+        process->setParent(nullptr);
+        outliving().insert(process);
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        QObject::connect(process, &QObject::destroyed, [process] { outliving().erase(process); });
+    }
+}
+
+QStringList QtLauncher::installedHelpDocuments() {
+    QStringList places;
+    if (QCoreApplication::instance()) {
+        const QString fromProgram = QStringLiteral(HB_HELP_FROM_PROGRAM "/help.html");
+        places << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + fromProgram);
+    }
+    if (const QString source = QStringLiteral(HB_SOURCE_HELP); !source.isEmpty())
+        places << source;
+    return places;
+}
+
+int QtLauncher::viewersRunning() const {
+    const auto processes = watching_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+    return int(std::count_if(processes.begin(), processes.end(),
+                             [](const QProcess* p) { return p->state() != QProcess::NotRunning; }));
+}
+
+void QtLauncher::openHelp(const Program& windowsViewer, FailureHandler failed) {
+#ifdef _WIN32
+    QStringList arguments;
+    for (const auto& a : windowsViewer.arguments)
+        arguments << QString::fromStdString(a);
+    if (!QProcess::startDetached(QString::fromStdString(windowsViewer.program), arguments))
+        failed({HelpFailure::Reason::windowsViewerFailed, windowsViewer.program, {}});
+#else
+    (void)windowsViewer;
+    for (const auto& place : helpDocuments_) {
+        if (QFileInfo(place).isFile()) {
+            openDocument(place, std::move(failed));
+            return;
+        }
+    }
+    failed({HelpFailure::Reason::documentNotFound, {}, toStd(helpDocuments_)});
+#endif
+}
+
+void QtLauncher::openDocument(const QString& document, FailureHandler failed) {
+    auto* process = new QProcess(&watching_);
+    // The viewer writes to the program's own terminal and reads nothing, so a
+    // browser it leaves running needs nothing of the game.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    const auto report = std::make_shared<FailureHandler>(std::move(failed));
+    const auto failure = [report, document] {
+        if (*report) {
+            const FailureHandler handler = std::move(*report);
+            *report = nullptr;
+            handler({HelpFailure::Reason::viewerFailed, document.toStdString(), {}});
+        }
+    };
+    QObject::connect(process, &QProcess::errorOccurred, &watching_,
+                     [process, failure](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         failure();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::finished, &watching_,
+                     [process, failure](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             failure();
+                         process->deleteLater();
+                     });
+    process->start(viewer_, {document});
 }
 
 } // namespace hb

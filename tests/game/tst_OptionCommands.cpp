@@ -7,13 +7,9 @@
 #include "game/OptionCommands.h"
 #include "game/Palette.h"
 
-#include <QDir>
 #include <QList>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
-#include <fstream>
 
 using namespace hb;
 
@@ -62,9 +58,8 @@ private slots:
     void switchesFlipBothWays();
     void timedGameOffHidesTimeLabelsOnDoesNotShowThem();
     void windowsHelpCommandLine();
-    void helpDocument_data();
-    void helpDocument();
-    void installedHelpDocumentIsFoundFromTheBuild();
+    void helpFailureShown_data();
+    void helpFailureShown();
 };
 
 void TestOptionCommands::init() {
@@ -280,91 +275,61 @@ void TestOptionCommands::windowsHelpCommandLine() {
     QCOMPARE(hb::windowsHelpCommandLine("C:\\WINDOWS"), std::string("C:\\WINDOWS\\winhlp32.exe HB2.hlp"));
     QCOMPARE(hb::windowsHelpCommandLine(""), std::string("\\winhlp32.exe HB2.hlp"));
 
-    test::FakeLauncher launcher;
-    test::ScriptedQuestions questions;
-    showWindowsHelp(launcher, questions, "C:\\WINDOWS");
-    QCOMPARE(launcher.started.size(), std::size_t(1));
-    QCOMPARE(launcher.started[0].program, std::string("C:\\WINDOWS\\winhlp32.exe"));
-    QCOMPARE(launcher.started[0].arguments, std::vector<std::string>{"HB2.hlp"});
-    QVERIFY(questions.asked.empty());
-
-    // A viewer that cannot start is reported, naming what was tried.
-    launcher.succeed = false;
-    showWindowsHelp(launcher, questions, "C:\\WINDOWS");
-    QCOMPARE(questions.asked.size(), std::size_t(1));
-    QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));
-    QCOMPARE(questions.asked[0].style, int(styleInformation));
-    QVERIFY(questions.asked[0].text.find("C:\\WINDOWS\\winhlp32.exe HB2.hlp") != std::string::npos);
-}
-
-void TestOptionCommands::helpDocument_data() {
-    QTest::addColumn<QStringList>("candidates"); // "present" names a file that exists
-    QTest::addColumn<bool>("viewerStarts");
-    QTest::addColumn<QString>("opened");          // empty: nothing opened
-    QTest::addColumn<QString>("messageMentions"); // empty: no message
-
-    QTest::newRow("first present candidate opened")
-        << QStringList{"missing", "present", "present2"} << true << "present" << QString();
-    QTest::newRow("no document found")
-        << QStringList{"missing", "missing2"} << true << QString() << "could not be found";
-    QTest::newRow("no places at all") << QStringList{} << true << QString() << "could not be found";
-    QTest::newRow("viewer fails") << QStringList{"present"} << false << "present"
-                                  << "present";
-}
-
-void TestOptionCommands::helpDocument() {
-    QFETCH(QStringList, candidates);
-    QFETCH(bool, viewerStarts);
-    QFETCH(QString, opened);
-    QFETCH(QString, messageMentions);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    // A folder with the document's name is no document.
-    QVERIFY(QDir(dir.path()).mkdir("missing2"));
-    for (const char* present : {"present", "present2"})
-        std::ofstream(dir.filePath(present).toStdString()) << "<html></html>";
-    std::vector<std::string> paths;
-    for (const auto& c : candidates)
-        paths.push_back(dir.filePath(c).toStdString());
-
-    test::FakeLauncher launcher;
-    launcher.succeed = viewerStarts;
-    test::ScriptedQuestions questions;
-    showHelpDocument(launcher, questions, paths);
-
-    if (opened.isEmpty())
-        QVERIFY(launcher.opened.empty());
-    else
-        QCOMPARE(launcher.opened, std::vector<std::string>{dir.filePath(opened).toStdString()});
-    QVERIFY(launcher.started.empty());
-    if (messageMentions.isEmpty()) {
-        QVERIFY(questions.asked.empty());
-        return;
-    }
-    QCOMPARE(questions.asked.size(), std::size_t(1));
-    QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));
-    QCOMPARE(questions.asked[0].style, int(styleInformation));
-    QVERIFY2(QString::fromStdString(questions.asked[0].text).contains(messageMentions),
-             questions.asked[0].text.c_str());
-}
-
-void TestOptionCommands::installedHelpDocumentIsFoundFromTheBuild() {
-#ifdef _WIN32
-    QSKIP("Windows starts its own help viewer");
-#endif
-    const auto candidates = helpDocumentCandidates();
-    QVERIFY(!candidates.empty());
-    QVERIFY(QString::fromStdString(candidates.front()).endsWith("/share/huebreaker/help.html"));
-
-    // Run from the build folder, the help opens the source tree's document.
+    // The launcher is asked once, with the viewer of the Windows directory;
+    // a help that opens shows no message.
+    theModule.windowsDirectory = "C:\\WINDOWS";
     test::FakeLauncher launcher;
     test::ScriptedQuestions questions;
     showHelp(launcher, questions);
+    QCOMPARE(launcher.helpRequests.size(), std::size_t(1));
+    QCOMPARE(launcher.helpRequests[0].program, std::string("C:\\WINDOWS\\winhlp32.exe"));
+    QCOMPARE(launcher.helpRequests[0].arguments, std::vector<std::string>{"HB2.hlp"});
     QVERIFY(questions.asked.empty());
-    QCOMPARE(launcher.opened.size(), std::size_t(1));
-    QVERIFY(std::filesystem::is_regular_file(launcher.opened[0]));
-    QVERIFY(QString::fromStdString(launcher.opened[0]).endsWith("help.html"));
+}
+
+void TestOptionCommands::helpFailureShown_data() {
+    using Reason = Launcher::HelpFailure::Reason;
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("searched");
+    QTest::addColumn<QStringList>("mentions");
+
+    QTest::newRow("Windows viewer not started")
+        << int(Reason::windowsViewerFailed) << "C:\\WINDOWS\\winhlp32.exe" << QStringList{}
+        << QStringList{"could not be started", "C:\\WINDOWS\\winhlp32.exe HB2.hlp"};
+    QTest::newRow("viewer failed on the document")
+        << int(Reason::viewerFailed) << "/usr/share/games/huebreaker/help.html" << QStringList{}
+        << QStringList{"could not be opened", "/usr/share/games/huebreaker/help.html"};
+    QTest::newRow("document found nowhere")
+        << int(Reason::documentNotFound) << QString() << QStringList{"/a/help.html", "/b/help.html"}
+        << QStringList{"could not be found", "looked for it in:\n/a/help.html\n/b/help.html"};
+    QTest::newRow("nowhere to look") << int(Reason::documentNotFound) << QString() << QStringList{}
+                                     << QStringList{"could not be found"};
+}
+
+void TestOptionCommands::helpFailureShown() {
+    QFETCH(int, reason);
+    QFETCH(QString, document);
+    QFETCH(QStringList, searched);
+    QFETCH(QStringList, mentions);
+
+    theModule.windowsDirectory = "C:\\WINDOWS";
+    test::FakeLauncher launcher;
+    Launcher::HelpFailure failure{Launcher::HelpFailure::Reason(reason), document.toStdString(), {}};
+    for (const auto& place : searched)
+        failure.searched.push_back(place.toStdString());
+    launcher.failure = failure;
+    test::ScriptedQuestions questions;
+    showHelp(launcher, questions);
+
+    QCOMPARE(questions.asked.size(), std::size_t(1));
+    QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));
+    QCOMPARE(questions.asked[0].style, int(styleInformation));
+    for (const auto& text : mentions)
+        QVERIFY2(QString::fromStdString(questions.asked[0].text).contains(text),
+                 questions.asked[0].text.c_str());
+    if (searched.isEmpty())
+        QVERIFY(!QString::fromStdString(questions.asked[0].text).contains("looked for it"));
 }
 
 QTEST_GUILESS_MAIN(TestOptionCommands)

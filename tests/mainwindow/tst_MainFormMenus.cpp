@@ -325,7 +325,7 @@ void TestMainFormMenus::commandsThatOpenWindows() {
         shown << int(w);
     QCOMPARE(shown, windows);
     QCOMPARE(f.fakes.windows.newGameFromMenu, newGameDialogs);
-    const auto helpStarts = f.fakes.launcher.started.size() + f.fakes.launcher.opened.size();
+    const auto helpStarts = f.fakes.launcher.helpRequests.size();
     QCOMPARE(helpStarts, std::size_t(item == "mnuHelpHelp" ? 1 : 0));
 }
 

@@ -94,22 +94,16 @@ public:
     std::optional<ColourValue> chooseColour(ColourValue initial) override;
 };
 
+// Records each request for the help and answers it with `failure`, if set,
+// at once.
 class FakeLauncher : public Launcher {
 public:
-    struct Started {
-        std::string program;
-        std::vector<std::string> arguments;
-    };
-    std::vector<Started> started;
-    std::vector<std::string> opened;
-    bool succeed = true;
-    bool start(const std::string& program, const std::vector<std::string>& arguments) override {
-        started.push_back({program, arguments});
-        return succeed;
-    }
-    bool openDocument(const std::string& path) override {
-        opened.push_back(path);
-        return succeed;
+    std::vector<Program> helpRequests;
+    std::optional<HelpFailure> failure;
+    void openHelp(const Program& windowsViewer, FailureHandler failed) override {
+        helpRequests.push_back(windowsViewer);
+        if (failure)
+            failed(*failure);
     }
 };
 

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The Debian package's test. Run by `scripts/test --all`:
+#   tests/package/check.sh PACKAGE.deb
+# 1. Unpacked into a throwaway root (dpkg -x): the file list, the control
+#    fields, desktop-file-validate, appstreamcli, lintian and the manual page;
+#    the unpacked program started under a private Xvfb finds its own help
+#    document on F1.
+# 2. As root on this machine: installed with apt, started through its
+#    desktop entry to its first window, the entry's icon found in the theme,
+#    F1 opens the installed help document; then removed, and nothing of it is
+#    left.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+deb=$(realpath "$1")
+work=$(mktemp -d /tmp/hb-package-XXXXXX)
+xserver= pid= installed=
+cleanup() {
+    local status=$?
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+    [ -n "$installed" ] && apt-get purge -y -qq huebreaker >/dev/null 2>&1
+    rm -rf "$work"
+    exit $status
+}
+trap cleanup EXIT
+fail() { echo "package: FAILED: $*" >&2; exit 1; }
+step() { echo "package: $*"; }
+
+id=example.brindlewax.Huebreaker
+expected_files="\
+/usr/games/huebreaker
+/usr/share/applications/$id.desktop
+/usr/share/doc/huebreaker/changelog.gz
+/usr/share/doc/huebreaker/copyright
+/usr/share/games/huebreaker/help.html
+/usr/share/icons/hicolor/scalable/apps/$id.svg
+/usr/share/man/man6/huebreaker.6.gz
+/usr/share/metainfo/$id.metainfo.xml"
+
+# --- 1. The unpacked package -------------------------------------------
+root=$work/root
+dpkg -x "$deb" "$root"
+files=$(cd "$root" && find . ! -type d | sed 's/^\.//' | LC_ALL=C sort)
+[ "$files" = "$expected_files" ] || fail "the package holds
+$files
+expected
+$expected_files"
+[ -x "$root/usr/games/huebreaker" ] || fail "the program is not executable"
+step "file list as expected"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = huebreaker ] || fail "package name $(field Package)"
+[ "$(field Section)" = games ] || fail "section $(field Section)"
+[ "$(field Priority)" = optional ] || fail "priority $(field Priority)"
+[ "$(field Maintainer)" = "Brindlewax <huebreaker@brindlewax.example>" ] || fail "maintainer $(field Maintainer)"
+for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6sql6-sqlite fonts-liberation; do
+    field Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "Depends lacks $needed: $(field Depends)"
+done
+step "control fields as expected: Depends: $(field Depends)"
+
+out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli: $out"
+! grep -q '^[EW]:' <<<"$out" || fail "appstreamcli: $out"
+out=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+! grep -q '^[EW]:' <<<"$out" || fail "lintian: $out"
+out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/huebreaker.6.gz" 2>&1 >/dev/null) ||
+    fail "man: $out"
+[ -z "$out" ] || fail "man: $out"
+step "desktop-file-validate, appstreamcli, lintian and man: no errors, no warnings"
+
+# --- The program under X ---------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xserver=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# A viewer standing in for xdg-open: records the document it is asked to
+# open.
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<VIEWER
+#!/bin/sh
+printf '%s\n' "\$1" >>'$work/opened'
+VIEWER
+chmod +x "$work/bin/xdg-open"
+
+visible() { # title regex: waits for a visible window of the program
+    local deadline=$((SECONDS + 15)) w
+    while [ $SECONDS -lt $deadline ]; do
+        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '.*' 2>/dev/null); do
+            [[ "$(xdotool getwindowname "$w" 2>/dev/null)" =~ $1 ]] && { echo "$w"; return 0; }
+        done
+        kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$work/out.log")"
+        sleep 0.1
+    done
+    fail "no window titled '$1' appeared"
+}
+
+# Starts the program ($1) for a returning player, plays through the new game
+# dialog to the main window and presses F1: the help document opened must be
+# $2.
+helpFromProgram() { # program, expected document
+    rm -rf "$work/config" "$work/opened"
+    mkdir "$work/config"
+    cp "$here/returning-player.conf" "$work/config/Huebreaker.conf"
+    PATH=$work/bin:$PATH XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$1" >"$work/out.log" 2>&1 &
+    pid=$!
+    local dialog main deadline
+    dialog=$(visible '^Huebreaker$')
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return # Play
+    main=$(visible '^Huebreaker 2\.0')
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool key F1
+    deadline=$((SECONDS + 10))
+    until [ -s "$work/opened" ]; do
+        [ $SECONDS -lt $deadline ] || fail "F1 opened nothing: $(cat "$work/out.log")"
+        sleep 0.1
+    done
+    [ "$(cat "$work/opened")" = "$2" ] || fail "F1 opened '$(cat "$work/opened")', expected '$2'"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+helpFromProgram "$root/usr/games/huebreaker" "$root/usr/share/games/huebreaker/help.html"
+step "the unpacked program opens its own help document on F1"
+
+# --- 2. Installed with apt, then removed ---------------------------------
+if [ "$(id -u)" -ne 0 ]; then
+    step "not root: the install with apt and the removal are skipped"
+    exit 0
+fi
+! dpkg-query -W -f='${Status}' huebreaker 2>/dev/null | grep -q 'ok installed' ||
+    fail "huebreaker is installed already; remove it first"
+installed=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 || fail "apt: $(cat "$work/apt.log")"
+mapfile -t owned < <(dpkg-query -L huebreaker)
+step "installed with apt: ${#owned[@]} paths"
+
+# The desktop entry and its icon, found as a desktop finds them.
+entry=
+IFS=: read -r -a datadirs <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+for d in "${datadirs[@]}"; do
+    [ -f "$d/applications/$id.desktop" ] && { entry=$d/applications/$id.desktop; break; }
+done
+[ "$entry" = "/usr/share/applications/$id.desktop" ] || fail "desktop entry found at '$entry'"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+icon=$(sed -n 's/^Icon=//p' "$entry")
+program=$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/games command -v "$exec_line") || fail "Exec=$exec_line is not on the PATH"
+[ "$program" = /usr/games/huebreaker ] || fail "Exec=$exec_line runs $program"
+[ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon in the hicolor theme"
+step "desktop entry $entry runs $program, icon $icon in hicolor"
+
+helpFromProgram "$program" /usr/share/games/huebreaker/help.html
+step "the installed program reached its windows and opens /usr/share/games/huebreaker/help.html on F1"
+
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq huebreaker >"$work/apt.log" 2>&1 || fail "apt: $(cat "$work/apt.log")"
+installed=
+! dpkg-query -W -f='${Status}' huebreaker 2>/dev/null | grep -q 'ok installed' || fail "still installed after removal"
+for path in "${owned[@]}"; do
+    case "$path" in
+    /usr/share/games/huebreaker | /usr/share/doc/huebreaker | /usr/*/huebreaker* | /usr/share/*/"$id"*)
+        [ ! -e "$path" ] || fail "$path is left after removal" ;;
+    *) [ -d "$path" ] || [ ! -e "$path" ] || fail "$path is left after removal" ;;
+    esac
+done
+step "removed: none of its files or folders is left"
