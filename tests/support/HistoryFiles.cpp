@@ -85,4 +85,25 @@ void playGame(HistoryRecorder& recorder, const PlayedGame& game) {
         recorder.endGame(*game.outcome, game.timed ? std::optional<int>(game.seconds) : std::nullopt, code);
 }
 
+void playEarlierRuns(HistoryRecorder& recorder) {
+    auto play = [&](PlayedGame g) { playGame(recorder, g); };
+    play({.player = "Ann", .rows = 3, .seconds = 100});
+    play({.player = "Ann", .rows = 5, .seconds = 200});
+    play({.player = "Ann", .outcome = Outcome::lost, .rows = 10, .seconds = 600});
+    play({.player = "Ann", .timed = false, .rows = 4});
+    play({.player = "Bob", .colours = 8, .timed = false, .rows = 2});
+    play({.player = "Bob", .colours = 8, .timed = false, .outcome = Outcome::quit, .rows = 1});
+    play({.player = "Bob", .colours = 8, .timed = false, .rows = 6});
+    play({.player = "KIWI", .testMode = true, .rows = 1, .seconds = 1});
+    play({.player = "", .positions = 6, .colours = 8, .rows = 7, .seconds = 301});
+    // Left open by a run that was killed.
+    play({.player = "Ann", .positions = 6, .colours = 6, .outcome = std::nullopt, .rows = 2});
+}
+
+void playThisRun(HistoryRecorder& recorder) {
+    playGame(recorder, {.player = "Ann", .rows = 2, .seconds = 50});
+    // The game being played now is in no figure.
+    playGame(recorder, {.player = "Ann", .outcome = std::nullopt, .rows = 1});
+}
+
 } // namespace hb::test

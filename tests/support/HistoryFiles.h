@@ -48,4 +48,10 @@ struct PlayedGame {
 };
 void playGame(HistoryRecorder& recorder, const PlayedGame& game);
 
+// A small fixed history in two runs. The earlier runs: Ann, Bob, a test-mode
+// game, a player without a name, and a game left open by a killed run.
+void playEarlierRuns(HistoryRecorder& recorder);
+// This run: a win of Ann's, then a game still being played.
+void playThisRun(HistoryRecorder& recorder);
+
 } // namespace hb::test

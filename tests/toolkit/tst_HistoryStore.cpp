@@ -287,23 +287,10 @@ void TestHistoryStore::statistics() {
     QFETCH(QString, bars);
     {
         History h(file());
-        auto play = [&](PlayedGame g) { playGame(h.recorder, g); };
-        play({.player = "Ann", .rows = 3, .seconds = 100});
-        play({.player = "Ann", .rows = 5, .seconds = 200});
-        play({.player = "Ann", .outcome = Outcome::lost, .rows = 10, .seconds = 600});
-        play({.player = "Ann", .timed = false, .rows = 4});
-        play({.player = "Bob", .colours = 8, .timed = false, .rows = 2});
-        play({.player = "Bob", .colours = 8, .timed = false, .outcome = Outcome::quit, .rows = 1});
-        play({.player = "Bob", .colours = 8, .timed = false, .rows = 6});
-        play({.player = "KIWI", .testMode = true, .rows = 1, .seconds = 1});
-        play({.player = "", .positions = 6, .colours = 8, .rows = 7, .seconds = 301});
-        // Left open by a run that was killed.
-        play({.player = "Ann", .positions = 6, .colours = 6, .outcome = std::nullopt, .rows = 2});
+        playEarlierRuns(h.recorder);
     }
     History h(file());
-    playGame(h.recorder, {.player = "Ann", .rows = 2, .seconds = 50});
-    // The game being played now is in no figure.
-    playGame(h.recorder, {.player = "Ann", .outcome = std::nullopt, .rows = 1});
+    playThisRun(h.recorder);
     const HistoryStatistics s = computeStatistics(h.recorder.games(choice));
     QCOMPARE(statisticsTexts(s), shown);
     QStringList barTexts;
