@@ -1,5 +1,7 @@
 #include "HistoryRecords.h"
 
+#include "BestTimes.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,6 +20,12 @@ std::optional<Outcome> outcomeFromText(const std::string& text) {
         if (text == outcomeTexts[i])
             return static_cast<Outcome>(i);
     return std::nullopt;
+}
+
+bool inChoice(const GameSummary& game, const HistoryChoice& choice) {
+    if (choice.player && game.player != *choice.player)
+        return false;
+    return !choice.gameType || gameTypeIndex(game.positions, game.colours) == *choice.gameType;
 }
 
 std::string paletteText(const std::array<ColourValue, 8>& colours) {

@@ -78,6 +78,9 @@ struct HistoryChoice {
     bool operator==(const HistoryChoice&) const = default;
 };
 
+// True when a game belongs to the choice.
+bool inChoice(const GameSummary& game, const HistoryChoice& choice);
+
 // "#RRGGBB,#RRGGBB,..." for the eight colours in play.
 std::string paletteText(const std::array<ColourValue, 8>& colours);
 // The 1-based palette position of each colour: "3516". A colour the palette

@@ -9,8 +9,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <optional>
+#include <set>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -59,8 +61,6 @@ const Migration migrations[] = {
     {std::begin(schemaVersion1), std::end(schemaVersion1)},
 };
 static_assert(std::size(migrations) == SqliteHistoryStore::schemaVersion);
-
-constexpr std::pair<int, int> gameTypes[] = {{4, 6}, {4, 8}, {6, 6}, {6, 8}};
 
 // SQLite's primary result codes that the store tells apart.
 constexpr int sqliteBusy = 5;
@@ -159,6 +159,8 @@ void SqliteHistoryStore::disconnect() {
     db_->db.close();
     db_.reset();
     QSqlDatabase::removeDatabase(connectionName_);
+    cache_.clear();
+    dataVersion_.reset();
 }
 
 SqliteHistoryStore::Check SqliteHistoryStore::check(QString& detail) {
@@ -238,7 +240,10 @@ HistoryOpened SqliteHistoryStore::open() {
     writable_ = false;
     if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
         return {HistoryOpened::Access::none, HistoryFault::unwritable, location() + " (no folder)"};
-    return openChecked(false);
+    const HistoryOpened opened = openChecked(false);
+    // Read now, while the program starts, so the statistics show at once.
+    load();
+    return opened;
 }
 
 HistoryOpened SqliteHistoryStore::openChecked(bool afterRename) {
@@ -295,6 +300,8 @@ HistoryOpened SqliteHistoryStore::openChecked(bool afterRename) {
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs_));
+    // Checkpoints run at game ends (endGame); this one is the safety net.
+    q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 4000"));
 
     // A new file is version 0 and takes every migration.
     q.exec(QStringLiteral("PRAGMA user_version"));
@@ -335,6 +342,18 @@ HistoryFault SqliteHistoryStore::addGame(const GameStart& start, GameId& id) {
         return faultOf(q.lastError());
     id = q.lastInsertId().toLongLong();
     q.finish();
+    if (!start.testMode) {
+        GameSummary g;
+        g.id = id;
+        g.started = start.started;
+        g.player = start.player;
+        g.positions = start.positions;
+        g.colours = start.colours;
+        g.timed = start.timed;
+        if (!cache_.empty() && cache_.back().id > id)
+            dataVersion_.reset(); // out of order: read again
+        cache_.push_back(std::move(g));
+    }
     return HistoryFault::none;
 }
 
@@ -351,6 +370,8 @@ HistoryFault SqliteHistoryStore::addRow(GameId id, const CheckedRow& row) {
     if (!q.exec())
         return faultOf(q.lastError());
     q.finish();
+    if (GameSummary* g = cached(id))
+        g->rows = std::max(g->rows, row.row);
     return HistoryFault::none;
 }
 
@@ -368,33 +389,50 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
     // A game the file does not hold (removed by hand meanwhile) took no end.
     const bool updated = q.numRowsAffected() == 1;
     q.finish();
-    return updated ? HistoryFault::none : HistoryFault::unwritable;
+    if (!updated)
+        return HistoryFault::unwritable;
+    // The journal goes back into the file between games, never during one:
+    // a check stays a small append.
+    QSqlQuery(db_->db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    if (GameSummary* g = cached(id)) {
+        g->ended = end.ended;
+        g->outcome = end.outcome;
+        g->seconds = end.seconds;
+    }
+    return HistoryFault::none;
 }
 
-std::vector<GameSummary> SqliteHistoryStore::games(const HistoryChoice& choice) {
-    std::vector<GameSummary> games;
+GameSummary* SqliteHistoryStore::cached(GameId id) {
+    // The game written to is nearly always the newest.
+    for (auto g = cache_.rbegin(); g != cache_.rend(); ++g)
+        if (g->id == id)
+            return &*g;
+    return nullptr;
+}
+
+void SqliteHistoryStore::load() {
     if (!db_ || !db_->db.isOpen())
-        return games;
-    QString sql = QStringLiteral(
-        "SELECT id, started, ended, player, positions, colours, timed, seconds, outcome, "
-        "(SELECT count(*) FROM rows WHERE rows.game_id = games.id) FROM games WHERE test_mode = 0");
-    if (choice.player)
-        sql += QStringLiteral(" AND player = :player");
-    if (choice.gameType)
-        sql += QStringLiteral(" AND positions = :positions AND colours = :colours");
-    sql += QStringLiteral(" ORDER BY id DESC");
+        return;
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
-    q.prepare(sql);
-    if (choice.player)
-        q.bindValue(QStringLiteral(":player"), QString::fromStdString(*choice.player));
-    if (choice.gameType) {
-        const auto [positions, colours] = gameTypes[std::clamp(*choice.gameType, 0, 3)];
-        q.bindValue(QStringLiteral(":positions"), positions);
-        q.bindValue(QStringLiteral(":colours"), colours);
-    }
-    if (!q.exec())
-        return games;
+    // Changes only when another connection has written to the file.
+    const std::optional<qint64> version = q.exec(QStringLiteral("PRAGMA data_version")) && q.next()
+                                              ? std::optional(q.value(0).toLongLong())
+                                              : std::nullopt;
+    q.finish();
+    if (version && version == dataVersion_)
+        return;
+    cache_.clear();
+    dataVersion_ = version;
+    q.exec(QStringLiteral("SELECT max(id) FROM games"));
+    if (q.next())
+        cache_.reserve(std::size_t(std::max(0LL, q.value(0).toLongLong())));
+    q.finish();
+    if (!q.exec(
+            QStringLiteral("SELECT id, started, ended, player, positions, colours, timed, seconds, outcome, "
+                           "(SELECT count(*) FROM rows WHERE rows.game_id = games.id) FROM games WHERE "
+                           "test_mode = 0 ORDER BY id")))
+        return;
     while (q.next()) {
         GameSummary g;
         g.id = q.value(0).toLongLong();
@@ -410,22 +448,27 @@ std::vector<GameSummary> SqliteHistoryStore::games(const HistoryChoice& choice) 
         // abandoned.
         g.outcome = outcomeFromText(q.value(8).toString().toStdString()).value_or(Outcome::abandoned);
         g.rows = q.value(9).toInt();
-        games.push_back(std::move(g));
+        cache_.push_back(std::move(g));
     }
+}
+
+std::vector<GameSummary> SqliteHistoryStore::games(const HistoryChoice& choice) {
+    load();
+    std::vector<GameSummary> games;
+    if (!choice.player && !choice.gameType)
+        games.reserve(cache_.size());
+    for (auto g = cache_.rbegin(); g != cache_.rend(); ++g)
+        if (inChoice(*g, choice))
+            games.push_back(*g);
     return games;
 }
 
 std::vector<std::string> SqliteHistoryStore::players() {
-    std::vector<std::string> names;
-    if (!db_ || !db_->db.isOpen())
-        return names;
-    QSqlQuery q(db_->db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT player FROM games WHERE test_mode = 0 ORDER BY player")))
-        return names;
-    while (q.next())
-        names.push_back(q.value(0).toString().toStdString());
-    return names;
+    load();
+    std::set<std::string> names;
+    for (const GameSummary& g : cache_)
+        names.insert(g.player);
+    return {names.begin(), names.end()};
 }
 
 } // namespace hb

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace hb {
 
@@ -11,7 +13,10 @@ namespace hb {
 // writing. Opening checks the file (a regular file only, `PRAGMA
 // quick_check`), renames one that is no history or fails the check, opens a
 // file of a newer version read-only and migrates an older one forward, one
-// transaction per version.
+// transaction per version. The games the statistics count are read once
+// and then kept in memory as this store writes them, so that any choice of a
+// long history is counted at once; a change by another copy of the program
+// (SQLite's data_version) makes it read them again.
 class SqliteHistoryStore : public HistoryStore {
 public:
     // The history version this program writes.
@@ -47,12 +52,17 @@ private:
     Check check(QString& detail);
     bool migrate(int from, QString& detail, HistoryFault& fault);
     QString renameBroken();
+    // Brings the games in memory up to date with the file.
+    void load();
+    GameSummary* cached(GameId id);
 
     QString file_;
     int busyTimeoutMs_;
     QString connectionName_;
     std::unique_ptr<Connection> db_;
     bool writable_ = false;
+    std::vector<GameSummary> cache_; // by id, test-mode games left out
+    std::optional<qint64> dataVersion_;
 };
 
 } // namespace hb
