@@ -413,6 +413,20 @@ void TestHistoryStore::twoCopiesBothRecord() {
         (QStringList{"Ann|5|5", "Bob|5|5"}));
     QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows"), QStringList{"10"});
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
+    // Each copy's statistics count the other's games too.
+    for (History* copy : {&a, &b}) {
+        const auto games = copy->recorder.games({});
+        QCOMPARE(games.size(), 10u);
+        QCOMPARE(computeStatistics(games).won, 5);
+        QCOMPARE(QString::fromStdString(games[0].player), "Bob"); // the last game started
+        QCOMPARE(copy->recorder.players(), (std::vector<std::string>{"Ann", "Bob"}));
+    }
+    // And a game the other copy ends later shows its end.
+    a.recorder.startGame(ann);
+    QCOMPARE(b.recorder.games({}).size(), 11u);
+    QCOMPARE(b.recorder.games({})[0].outcome, Outcome::abandoned);
+    a.recorder.endGame(Outcome::won, 3, "1234");
+    QCOMPARE(b.recorder.games({})[0].outcome, Outcome::won);
 }
 
 void TestHistoryStore::folderCannotBeMade() {
