@@ -74,13 +74,18 @@ private slots:
             QVERIFY(child.waitForStarted());
             // Wait for the first recorded end, then cut the child off
             // anywhere in the next few games.
-            QVERIFY2(child.waitForReadyRead(10000), "the child recorded no game");
+            // (The child's test banner comes first.)
+            QByteArray said;
+            while (!said.contains("ended ") && child.waitForReadyRead(10000))
+                said += child.readAllStandardOutput();
+            QVERIFY2(said.contains("ended "), "the child recorded no game");
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
             QCOMPARE(child.state(), QProcess::Running);
             ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-            for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+            said += child.readAllStandardOutput();
+            for (const QString& line : QString::fromUtf8(said).split('\n')) {
                 const QStringList words = line.split(' ');
                 if (words[0] == "fault")
                     QFAIL(qPrintable("the child was told: " + line));

@@ -1,6 +1,7 @@
 // The game history in a real SQLite file under a temporary XDG_DATA_HOME:
 // what each game writes, the file a new history starts, the statistics of a
 // fixed history, and every fault with nothing lost that was there before.
+#include "toolkit/QtUtcClock.h"
 #include "toolkit/SqliteHistoryStore.h"
 
 #include "Fakes.h"
@@ -9,6 +10,7 @@
 #include "game/HistoryStatistics.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -129,6 +131,11 @@ void TestHistoryStore::theFileIsInTheDataFolder() {
     SqliteHistoryStore store;
     QCOMPARE(store.open().access, HistoryOpened::Access::readWrite);
     QVERIFY(QFileInfo(file()).isFile());
+    // Games are stamped in UTC to the second.
+    const QString now = QString::fromStdString(QtUtcClock().nowUtc());
+    QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$").match(now).hasMatch(),
+             qPrintable(now));
+    QVERIFY(qAbs(QDateTime::fromString(now, Qt::ISODate).secsTo(QDateTime::currentDateTimeUtc())) < 5);
 }
 
 void TestHistoryStore::games_data() {
