@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when
 # any is missing. Sourced by the other scripts.
-hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
+hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-pyatspi)
 # What scripts/package needs besides: the package tools and the checkers.
 hb_package_tools=(dpkg-dev file lintian appstream desktop-file-utils man-db)

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include <cstdio>
+
 namespace hb::test {
 
 std::optional<std::string> FakeStore::get(const std::string& section, const std::string& key) {
@@ -71,6 +73,53 @@ std::optional<ColourValue> ScriptedQuestions::chooseColour(ColourValue) {
     auto c = colours.front();
     colours.pop_front();
     return c;
+}
+
+HistoryFault FakeHistoryStore::write() {
+    const int n = writes++;
+    return n >= failFrom ? failWrites : HistoryFault::none;
+}
+
+HistoryFault FakeHistoryStore::addGame(const GameStart& start, GameId& id) {
+    if (const HistoryFault f = write(); f != HistoryFault::none)
+        return f;
+    games_.push_back({start, {}, std::nullopt});
+    id = static_cast<GameId>(games_.size());
+    return HistoryFault::none;
+}
+
+HistoryFault FakeHistoryStore::addRow(GameId id, const CheckedRow& row) {
+    if (const HistoryFault f = write(); f != HistoryFault::none)
+        return f;
+    games_.at(static_cast<std::size_t>(id - 1)).rows.push_back(row);
+    return HistoryFault::none;
+}
+
+HistoryFault FakeHistoryStore::endGame(GameId id, const GameEnd& end) {
+    if (const HistoryFault f = write(); f != HistoryFault::none)
+        return f;
+    games_.at(static_cast<std::size_t>(id - 1)).end = end;
+    return HistoryFault::none;
+}
+
+std::vector<GameSummary> FakeHistoryStore::games(const HistoryChoice&) {
+    std::vector<GameSummary> list;
+    for (std::size_t i = games_.size(); i-- > 0;) {
+        GameSummary g;
+        g.id = static_cast<GameId>(i + 1);
+        g.player = games_[i].start.player;
+        g.outcome = games_[i].end ? games_[i].end->outcome : Outcome::abandoned;
+        g.rows = static_cast<int>(games_[i].rows.size());
+        list.push_back(g);
+    }
+    return list;
+}
+
+std::string FakeUtcClock::nowUtc() {
+    const int s = readings++;
+    char text[32];
+    std::snprintf(text, sizeof text, "2026-12-20T09:%02d:%02dZ", s / 60 % 60, s % 60);
+    return text;
 }
 
 } // namespace hb::test

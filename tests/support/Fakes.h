@@ -3,10 +3,12 @@
 // them without Qt Widgets.
 #include "game/Clock.h"
 #include "game/GameBoard.h"
+#include "game/HistoryStore.h"
 #include "game/Launcher.h"
 #include "game/PlayerQuestions.h"
 #include "game/RandomSource.h"
 #include "game/SettingsStore.h"
+#include "game/UtcClock.h"
 #include "game/WindowManager.h"
 
 #include <deque>
@@ -139,6 +141,44 @@ public:
     void show(Window window) override { shown.push_back(window); }
     void showNewGameFromMenu() override { ++newGameFromMenu; }
     void endProgram() override { ++endProgramCalls; }
+};
+
+// A history in memory. `opened` is what open() reports; `failWrites` makes
+// every write from the `failFrom`-th (counted from 0) report that fault.
+class FakeHistoryStore : public HistoryStore {
+public:
+    struct Game {
+        GameStart start;
+        std::vector<CheckedRow> rows;
+        std::optional<GameEnd> end;
+    };
+    std::vector<Game> games_; // index = id - 1
+    HistoryOpened opened{HistoryOpened::Access::readWrite, HistoryFault::none, ""};
+    HistoryFault failWrites = HistoryFault::none;
+    int failFrom = 0;
+    int opens = 0;
+    int writes = 0;
+
+    HistoryOpened open() override {
+        ++opens;
+        return opened;
+    }
+    HistoryFault addGame(const GameStart& start, GameId& id) override;
+    HistoryFault addRow(GameId id, const CheckedRow& row) override;
+    HistoryFault endGame(GameId id, const GameEnd& end) override;
+    std::vector<GameSummary> games(const HistoryChoice& choice) override;
+    std::vector<std::string> players() override { return {"Ann"}; }
+    std::string location() const override { return "/fake/history.sqlite"; }
+
+private:
+    HistoryFault write();
+};
+
+// Hands out "2026-12-20T09:00:00Z", then one second later at each reading.
+class FakeUtcClock : public UtcClock {
+public:
+    int readings = 0;
+    std::string nowUtc() override;
 };
 
 } // namespace hb::test

@@ -1,0 +1,66 @@
+#pragma once
+#include "game/HistoryRecords.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+class QBarSet;
+class QValueAxis;
+
+namespace hb {
+
+class HistoryReader;
+class HistoryListModel;
+class Questions;
+
+// Asks where to save a file: the parent window and a suggested path in,
+// the chosen path out, empty when cancelled.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+// The desktop's save file dialog.
+QString chooseSaveFile(QWidget* parent, const QString& suggested);
+
+// The statistics of the game history for a choice of game type and player:
+// the figures, a chart of the rows won games took, the list of games, and an
+// export of that list as CSV. It follows the history while it is open.
+class StatisticsForm : public QDialog {
+    Q_OBJECT
+public:
+    StatisticsForm(HistoryReader& history, Questions& questions, SaveFileChooser chooseFile = chooseSaveFile);
+    ~StatisticsForm() override;
+
+    // What the window shows now.
+    HistoryChoice choice() const;
+    // Reads the history again for the choice shown.
+    void refresh();
+
+signals:
+    // Analyse... was pressed on a game of the list.
+    void analyseRequested(qint64 gameId);
+
+private:
+    void buildControls();
+    void fillPlayers();
+    void exportClicked();
+    void analyseClicked();
+    void updateAnalyse();
+
+    HistoryReader& history_;
+    Questions& questions_;
+    SaveFileChooser chooseFile_;
+    int subscription_ = 0;
+    QComboBox* mode_ = nullptr;
+    QComboBox* player_ = nullptr;
+    QLabel* values_[7] = {};
+    QBarSet* bars_ = nullptr;
+    QValueAxis* countAxis_ = nullptr;
+    HistoryListModel* model_ = nullptr;
+    QTreeView* list_ = nullptr;
+    QPushButton* analyse_ = nullptr;
+};
+
+} // namespace hb

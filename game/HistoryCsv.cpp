@@ -1,0 +1,32 @@
+#include "HistoryCsv.h"
+
+namespace hb {
+
+namespace {
+
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::string historyCsv(const std::vector<GameSummary>& games) {
+    std::string csv = "id,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n";
+    for (const GameSummary& g : games) {
+        csv += std::to_string(g.id) + ',' + field(g.started) + ',' + field(g.ended) + ',' + field(g.player) +
+               ',' + std::to_string(g.positions) + ',' + std::to_string(g.colours) + ',' +
+               (g.timed ? "1" : "0") + ',' + (g.seconds ? std::to_string(*g.seconds) : std::string()) + ',' +
+               outcomeText(g.outcome) + ',' + std::to_string(g.rows) + "\r\n";
+    }
+    return csv;
+}
+
+} // namespace hb

@@ -1,0 +1,223 @@
+// The recorder between the game's events and the history store: what each
+// event writes, the abandoned end at exit, the game in progress kept out of
+// the statistics, and one message per run for any fault.
+#include "game/HistoryRecorder.h"
+
+#include "Fakes.h"
+
+#include <QTest>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+GameStart start(const char* player) {
+    GameStart s;
+    s.player = player;
+    s.positions = 4;
+    s.colours = 6;
+    s.timed = true;
+    s.palette = "#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF";
+    return s;
+}
+
+} // namespace
+
+class TestHistoryRecorder : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void recordsAGameAsItIsPlayed();
+    void endProgramAbandonsTheGameInProgress();
+    void startGameAbandonsAGameLeftOpen();
+    void theGameInProgressIsNoStatistic();
+    void observersHearOfEndedGames();
+    void faultAtOpening_data();
+    void faultAtOpening();
+    void writeFault_data();
+    void writeFault();
+    void renamedFileShowsOneMessageAndRecords();
+    void helpers();
+
+private:
+    std::unique_ptr<FakeHistoryStore> store_;
+    std::unique_ptr<ScriptedQuestions> questions_;
+    std::unique_ptr<FakeUtcClock> clock_;
+    std::unique_ptr<HistoryRecorder> recorder_;
+};
+
+void TestHistoryRecorder::init() {
+    store_ = std::make_unique<FakeHistoryStore>();
+    questions_ = std::make_unique<ScriptedQuestions>();
+    clock_ = std::make_unique<FakeUtcClock>();
+    recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
+}
+
+void TestHistoryRecorder::cleanup() {
+    recorder_.reset();
+}
+
+void TestHistoryRecorder::recordsAGameAsItIsPlayed() {
+    recorder_->startGame(start("Ann"));
+    QCOMPARE(store_->opens, 1);
+    QCOMPARE(store_->games_.size(), 1u);
+    QCOMPARE(store_->games_[0].start.started, "2026-12-20T09:00:00Z");
+    QCOMPARE(store_->games_[0].start.player, "Ann");
+    QVERIFY(!store_->games_[0].end); // nothing of the end, the code least of all
+    recorder_->recordRow({1, "1234", 1, 2, 15});
+    recorder_->recordRow({2, "3516", 4, 0, 40});
+    recorder_->endGame(Outcome::won, 41, "3516");
+    const auto& game = store_->games_[0];
+    QCOMPARE(game.rows.size(), 2u);
+    QCOMPARE(game.rows[1], (CheckedRow{2, "3516", 4, 0, 40}));
+    QCOMPARE(*game.end, (GameEnd{Outcome::won, "2026-12-20T09:00:01Z", 41, "3516"}));
+    QVERIFY(!recorder_->gameInProgress());
+    // After the end nothing more is written to that game.
+    recorder_->recordRow({3, "1111", 0, 0, 50});
+    recorder_->endProgram(60, "3516");
+    QCOMPARE(game.rows.size(), 2u);
+    QCOMPARE(game.end->outcome, Outcome::won);
+    QCOMPARE(store_->opens, 1);
+    QVERIFY(questions_->asked.empty());
+}
+
+void TestHistoryRecorder::endProgramAbandonsTheGameInProgress() {
+    recorder_->startGame(start("Ann"));
+    recorder_->recordRow({1, "1234", 0, 1, std::nullopt});
+    recorder_->endProgram(std::nullopt, "6543");
+    QCOMPARE(*store_->games_[0].end,
+             (GameEnd{Outcome::abandoned, "2026-12-20T09:00:01Z", std::nullopt, "6543"}));
+}
+
+void TestHistoryRecorder::startGameAbandonsAGameLeftOpen() {
+    recorder_->startGame(start("Ann"));
+    recorder_->startGame(start("Bob"));
+    QCOMPARE(store_->games_.size(), 2u);
+    QCOMPARE(store_->games_[0].end->outcome, Outcome::abandoned);
+    QVERIFY(!store_->games_[1].end);
+    QCOMPARE(recorder_->gameInProgress(), GameId(2));
+}
+
+void TestHistoryRecorder::theGameInProgressIsNoStatistic() {
+    recorder_->startGame(start("Ann"));
+    recorder_->endGame(Outcome::lost, 10, "1111");
+    recorder_->startGame(start("Ann"));
+    const auto games = recorder_->games({});
+    QCOMPARE(games.size(), 1u);
+    QCOMPARE(games[0].id, GameId(1));
+    recorder_->endGame(Outcome::quit, 5, "2222");
+    QCOMPARE(recorder_->games({}).size(), 2u);
+}
+
+void TestHistoryRecorder::observersHearOfEndedGames() {
+    int a = 0, b = 0;
+    const int first = recorder_->subscribe([&] { ++a; });
+    recorder_->subscribe([&] { ++b; });
+    recorder_->startGame(start("Ann"));
+    recorder_->recordRow({1, "1234", 0, 0, 1});
+    QCOMPARE(a + b, 0);
+    recorder_->endGame(Outcome::won, 2, "1234");
+    QCOMPARE(a, 1);
+    recorder_->unsubscribe(first);
+    recorder_->startGame(start("Ann"));
+    recorder_->endProgram(3, "1234");
+    QCOMPARE(a, 1);
+    QCOMPARE(b, 2);
+}
+
+void TestHistoryRecorder::faultAtOpening_data() {
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("folder cannot be made")
+        << int(HistoryOpened::Access::none) << int(HistoryFault::unwritable) << "cannot be written";
+    QTest::newRow("locked by another copy")
+        << int(HistoryOpened::Access::none) << int(HistoryFault::locked) << "another copy";
+    QTest::newRow("newer version, read-only")
+        << int(HistoryOpened::Access::readOnly) << int(HistoryFault::newerVersion) << "newer version";
+}
+
+void TestHistoryRecorder::faultAtOpening() {
+    QFETCH(int, access);
+    QFETCH(int, fault);
+    QFETCH(QString, says);
+    store_->opened = {HistoryOpened::Access(access), HistoryFault(fault), "/home/ann/history.sqlite"};
+    store_->games_.push_back({start("Ann"), {}, GameEnd{Outcome::won, "", 1, "1234"}}); // an earlier run's
+    recorder_->open();
+    QCOMPARE(questions_->asked.size(), 1u);
+    QCOMPARE(questions_->asked[0].title, "History Error");
+    const QString text = QString::fromStdString(questions_->asked[0].text);
+    QVERIFY2(text.contains(says) && text.contains("/home/ann/history.sqlite"), qPrintable(text));
+    // Games are played on, unrecorded, without a second message.
+    for (int game = 0; game < 3; ++game) {
+        recorder_->startGame(start("Ann"));
+        recorder_->recordRow({1, "1234", 0, 0, 1});
+        recorder_->endGame(Outcome::lost, 1, "1111");
+    }
+    recorder_->endProgram(1, "1111");
+    QCOMPARE(store_->writes, 0);
+    QCOMPARE(store_->games_.size(), 1u);
+    QCOMPARE(questions_->asked.size(), 1u);
+    QCOMPARE(store_->opens, 1);
+    QVERIFY(!recorder_->recording());
+    // A read-only history is still shown.
+    QCOMPARE(recorder_->games({}).size(), access == int(HistoryOpened::Access::none) ? 0u : 1u);
+}
+
+void TestHistoryRecorder::writeFault_data() {
+    QTest::addColumn<int>("failFrom"); // the write that fails: 0 the game, 1 its row, 2 its end
+    QTest::addColumn<int>("fault");
+    QTest::newRow("disk full at Start Game") << 0 << int(HistoryFault::unwritable);
+    QTest::newRow("locked at a check") << 1 << int(HistoryFault::locked);
+    QTest::newRow("unwritable at the end") << 2 << int(HistoryFault::unwritable);
+}
+
+void TestHistoryRecorder::writeFault() {
+    QFETCH(int, failFrom);
+    QFETCH(int, fault);
+    store_->failWrites = HistoryFault(fault);
+    store_->failFrom = failFrom;
+    recorder_->startGame(start("Ann"));
+    recorder_->recordRow({1, "1234", 0, 0, 1});
+    recorder_->endGame(Outcome::won, 2, "1234");
+    recorder_->startGame(start("Bob"));
+    recorder_->endGame(Outcome::won, 2, "1234");
+    QCOMPARE(questions_->asked.size(), 1u);
+    QCOMPARE(questions_->asked[0].title, "History Error");
+    QCOMPARE(store_->writes, failFrom + 1); // nothing tried after the fault
+    QVERIFY(!recorder_->gameInProgress());
+}
+
+void TestHistoryRecorder::renamedFileShowsOneMessageAndRecords() {
+    store_->opened = {HistoryOpened::Access::readWrite, HistoryFault::renamedBroken,
+                      "/home/ann/history.sqlite.broken-20261220T091502Z"};
+    recorder_->startGame(start("Ann"));
+    recorder_->endGame(Outcome::lost, 5, "1234");
+    QCOMPARE(store_->games_.size(), 1u);
+    QVERIFY(store_->games_[0].end);
+    QCOMPARE(questions_->asked.size(), 1u);
+    QVERIFY(
+        QString::fromStdString(questions_->asked[0].text).contains("history.sqlite.broken-20261220T091502Z"));
+    // A later fault in the same run shows no second message.
+    store_->failWrites = HistoryFault::unwritable;
+    store_->failFrom = store_->writes;
+    recorder_->startGame(start("Ann"));
+    QCOMPARE(questions_->asked.size(), 1u);
+    QVERIFY(!recorder_->recording());
+}
+
+void TestHistoryRecorder::helpers() {
+    const std::array<ColourValue, 8> palette{0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
+                                             0xFF0000, 0xFFFFFF, 0x0080FF, 0xFF00FF};
+    QCOMPARE(paletteText(palette), "#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF");
+    QCOMPARE(positionsText({0x00FFFF, 0x0000FF, 0xFF00FF, 0x000000}, palette), "3281");
+    QCOMPARE(positionsText({0x808080}, palette), "0");
+    for (Outcome o : {Outcome::won, Outcome::lost, Outcome::quit, Outcome::abandoned})
+        QCOMPARE(outcomeFromText(outcomeText(o)), o);
+    QVERIFY(!outcomeFromText("Won"));
+}
+
+QTEST_APPLESS_MAIN(TestHistoryRecorder)
+#include "tst_HistoryRecorder.moc"

@@ -1,0 +1,527 @@
+// The game history in a real SQLite file under a temporary XDG_DATA_HOME:
+// what each game writes, the file a new history starts, the statistics of a
+// fixed history, and every fault with nothing lost that was there before.
+#include "toolkit/QtUtcClock.h"
+#include "toolkit/SqliteHistoryStore.h"
+
+#include "Fakes.h"
+#include "HistoryFiles.h"
+#include "game/HistoryRecorder.h"
+#include "game/HistoryStatistics.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace hb;
+using namespace hb::test;
+
+Q_DECLARE_METATYPE(hb::StatisticsTexts)
+Q_DECLARE_METATYPE(hb::HistoryChoice)
+Q_DECLARE_METATYPE(hb::test::PlayedGame)
+
+namespace {
+
+// The child run of readOnlyFolderRecordsNothing: plays a game against the
+// history named here, as another user, and prints what it was told.
+constexpr char childVariable[] = "HB_HISTORY_READONLY_CHILD";
+
+// A recorder on a store, with the fakes it answers through.
+struct History {
+    explicit History(const QString& file, int busyMs = 200) : store(file, busyMs) {}
+    SqliteHistoryStore store;
+    ScriptedQuestions questions;
+    FakeUtcClock clock;
+    HistoryRecorder recorder{store, questions, clock};
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& a : questions.asked)
+            texts << QString::fromStdString(a.title + ": " + a.text);
+        return texts;
+    }
+};
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList endedGames(const QString& file) {
+    return queryFile(file, "SELECT id, player, outcome FROM games WHERE ended IS NOT NULL ORDER BY id");
+}
+
+// A few games to find again after a fault.
+void recordEarlierGames(const QString& file) {
+    History h(file);
+    playGame(h.recorder, {.player = "Ann", .outcome = Outcome::won, .rows = 3});
+    playGame(h.recorder, {.player = "Bob", .outcome = Outcome::lost, .rows = 10});
+}
+
+const QStringList earlierGames = {"1|Ann|won", "2|Bob|lost"};
+
+} // namespace
+
+class TestHistoryStore : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theFileIsInTheDataFolder();
+    void games_data();
+    void games();
+    void theCodeIsWrittenOnlyAtTheEnd();
+    void aKilledGameReadsAsAbandoned();
+    void migratesFromAnEmptyFile_data();
+    void migratesFromAnEmptyFile();
+    void foreignKeysAreOn();
+    void statistics_data();
+    void statistics();
+    void playersOfTheHistory();
+    void brokenFileIsRenamed_data();
+    void brokenFileIsRenamed();
+    void newerVersionIsReadOnly();
+    void lockedFileRecordsNothingMore();
+    void twoCopiesBothRecord();
+    void folderCannotBeMade();
+    void readOnlyFolderRecordsNothing();
+    void onlyARegularFileIsOpened_data();
+    void onlyARegularFileIsOpened();
+
+private:
+    QString file() const { return dataHome_->path() + "/Huebreaker/history.sqlite"; }
+    std::unique_ptr<QTemporaryDir> dataHome_;
+};
+
+void TestHistoryStore::initTestCase() {
+    QCoreApplication::setApplicationName("Huebreaker");
+    if (const QString file = qEnvironmentVariable(childVariable); !file.isEmpty()) {
+        History h(file);
+        playGame(h.recorder, {.player = "Cat"});
+        playGame(h.recorder, {.player = "Cat"});
+        const QStringList said = h.messages();
+        std::printf("child: %d %s\n", int(said.size()),
+                    h.recorder.recording() ? "recording" : "not-recording");
+        for (const QString& s : said)
+            std::printf("child: %s\n", qPrintable(QString(s).replace('\n', ' ')));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+}
+
+void TestHistoryStore::init() {
+    dataHome_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataHome_->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_->path()));
+}
+
+void TestHistoryStore::cleanup() {
+    dataHome_.reset();
+}
+
+void TestHistoryStore::theFileIsInTheDataFolder() {
+    QCOMPARE(SqliteHistoryStore::defaultFile(), file());
+    SqliteHistoryStore store;
+    QCOMPARE(store.open().access, HistoryOpened::Access::readWrite);
+    QVERIFY(QFileInfo(file()).isFile());
+    // Games are stamped in UTC to the second.
+    const QString now = QString::fromStdString(QtUtcClock().nowUtc());
+    QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$").match(now).hasMatch(),
+             qPrintable(now));
+    QVERIFY(qAbs(QDateTime::fromString(now, Qt::ISODate).secsTo(QDateTime::currentDateTimeUtc())) < 5);
+}
+
+void TestHistoryStore::games_data() {
+    QTest::addColumn<PlayedGame>("game");
+    QTest::addColumn<QString>("gameRow");
+    QTest::addColumn<QStringList>("rows");
+    // gameRow: player|positions|colours|repeats|preview|timed|seconds|outcome|test_mode|code
+    QTest::newRow("won in three, timed")
+        << PlayedGame{.player = "Ann", .outcome = Outcome::won, .rows = 3, .seconds = 90}
+        << "Ann|4|6|1|0|1|90|won|0|2222" << QStringList{"1|1111|0|0|30", "2|1111|0|0|60", "3|2222|4|0|90"};
+    QTest::newRow("lost after ten, six markers, eight colours")
+        << PlayedGame{.player = "Bob",
+                      .positions = 6,
+                      .colours = 8,
+                      .outcome = Outcome::lost,
+                      .rows = 10,
+                      .seconds = 100}
+        << "Bob|6|8|1|0|1|100|lost|0|222222"
+        << QStringList{"1|111111|0|0|10", "2|111111|0|0|20",  "3|111111|0|0|30", "4|111111|0|0|40",
+                       "5|111111|0|0|50", "6|111111|0|0|60",  "7|111111|0|0|70", "8|111111|0|0|80",
+                       "9|111111|0|0|90", "10|111111|0|0|100"};
+    QTest::newRow("quit after one, untimed, no name")
+        << PlayedGame{.player = "", .timed = false, .outcome = Outcome::quit, .rows = 1}
+        << "|4|6|1|0|0|NULL|quit|0|2222" << QStringList{"1|1111|0|0|NULL"};
+    QTest::newRow("quit before a check") << PlayedGame{.outcome = Outcome::quit, .rows = 0, .seconds = 5}
+                                         << "Ann|4|6|1|0|1|5|quit|0|2222" << QStringList{};
+    QTest::newRow("test mode kept, marked")
+        << PlayedGame{.player = "KIWI", .testMode = true, .rows = 1, .seconds = 3}
+        << "KIWI|4|6|1|0|1|3|won|1|2222" << QStringList{"1|2222|4|0|3"};
+    QTest::newRow("abandoned at exit")
+        << PlayedGame{.outcome = std::nullopt, .rows = 2, .seconds = 20}
+        << "Ann|4|6|1|0|1|25|abandoned|0|2222" << QStringList{"1|1111|0|0|10", "2|1111|0|0|20"};
+}
+
+void TestHistoryStore::games() {
+    QFETCH(PlayedGame, game);
+    QFETCH(QString, gameRow);
+    QFETCH(QStringList, rows);
+    {
+        History h(file());
+        playGame(h.recorder, game);
+        if (!game.outcome)
+            h.recorder.endProgram(25, "2222");
+        QVERIFY2(h.questions.asked.empty(), qPrintable(h.messages().join('\n')));
+    }
+    QCOMPARE(queryFile(file(),
+                       "SELECT player, positions, colours, repeats, preview, timed, seconds, outcome, "
+                       "test_mode, code FROM games"),
+             QStringList{gameRow});
+    QCOMPARE(queryFile(file(), "SELECT started, ended, palette FROM games"),
+             QStringList{"2026-12-20T09:00:00Z|2026-12-20T09:00:01Z|"
+                         "#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF"});
+    QCOMPARE(queryFile(file(),
+                       "SELECT row, guess, blacks, whites, seconds FROM rows WHERE game_id = 1 ORDER BY row"),
+             rows);
+}
+
+void TestHistoryStore::theCodeIsWrittenOnlyAtTheEnd() {
+    History h(file());
+    playGame(h.recorder, {.outcome = std::nullopt, .rows = 2});
+    // Read while the game is played, as another program could.
+    QCOMPARE(queryFile(file(), "SELECT ended, outcome, code, seconds FROM games"),
+             QStringList{"NULL|NULL|NULL|NULL"});
+    QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows"), QStringList{"2"});
+    h.recorder.endGame(Outcome::lost, 70, "3516");
+    QCOMPARE(queryFile(file(), "SELECT outcome, code, seconds FROM games"), QStringList{"lost|3516|70"});
+}
+
+void TestHistoryStore::aKilledGameReadsAsAbandoned() {
+    {
+        // A run that ends without a word: its game never takes an end.
+        History h(file());
+        playGame(h.recorder, {.player = "Ann"});
+        playGame(h.recorder, {.player = "Ann", .outcome = std::nullopt, .rows = 1});
+    }
+    History h(file());
+    const auto games = h.recorder.games({});
+    QCOMPARE(games.size(), 2u);
+    QCOMPARE(games[0].outcome, Outcome::abandoned);
+    QCOMPARE(games[0].rows, 1);
+    QCOMPARE(games[1].outcome, Outcome::won);
+}
+
+void TestHistoryStore::migratesFromAnEmptyFile_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("no file yet, no folder yet") << false;
+    QTest::newRow("an empty file") << true;
+}
+
+void TestHistoryStore::migratesFromAnEmptyFile() {
+    QFETCH(bool, fileExists);
+    if (fileExists) {
+        QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    {
+        SqliteHistoryStore store(file());
+        const HistoryOpened opened = store.open();
+        QCOMPARE(opened.access, HistoryOpened::Access::readWrite);
+        QCOMPARE(opened.fault, HistoryFault::none);
+    }
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"1"});
+    QCOMPARE(queryFile(file(), "PRAGMA journal_mode"), QStringList{"wal"});
+    QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
+             QStringList{"id,started,ended,player,positions,colours,repeats,preview,timed,seconds,outcome,"
+                         "test_mode,code,palette"});
+    QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('rows')"),
+             QStringList{"game_id,row,guess,blacks,whites,seconds"});
+    QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('rows') WHERE pk > 0"),
+             QStringList{"game_id,row"});
+    // Opened again, the file is taken as it is.
+    const QByteArray before = contents(file());
+    SqliteHistoryStore again(file());
+    QCOMPARE(again.open().fault, HistoryFault::none);
+    QCOMPARE(contents(file()), before);
+}
+
+void TestHistoryStore::foreignKeysAreOn() {
+    SqliteHistoryStore store(file());
+    store.open();
+    QCOMPARE(store.addRow(99, {1, "1234", 0, 0, 1}), HistoryFault::unwritable);
+    QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows"), QStringList{"0"});
+}
+
+void TestHistoryStore::statistics_data() {
+    QTest::addColumn<HistoryChoice>("choice");
+    QTest::addColumn<StatisticsTexts>("shown");
+    QTest::addColumn<QString>("bars"); // rows 1..10, then lost
+    auto texts = [](const char* played, const char* won, const char* percent, const char* current,
+                    const char* best, const char* guesses, const char* time) {
+        return StatisticsTexts{played, won, percent, current, best, guesses, time};
+    };
+    QTest::newRow("all types, all players")
+        << HistoryChoice{} << texts("10", "7", "70", "1", "2", "4.1", "00:02:43") << "0 2 1 1 1 1 1 0 0 0 1";
+    QTest::newRow("four markers, six colours")
+        << HistoryChoice{0, {}} << texts("5", "4", "80", "2", "2", "3.5", "00:01:57")
+        << "0 1 1 1 1 0 0 0 0 0 1";
+    QTest::newRow("Ann: a streak across the abandoned game and a loss")
+        << HistoryChoice{{}, "Ann"} << texts("6", "4", "67", "1", "2", "3.5", "00:01:57")
+        << "0 1 1 1 1 0 0 0 0 0 1";
+    QTest::newRow("Bob on four markers, eight colours: a quit, no timed game")
+        << HistoryChoice{1, "Bob"} << texts("3", "2", "67", "1", "1", "4.0", "-") << "0 1 0 0 0 1 0 0 0 0 0";
+    QTest::newRow("the player without a name")
+        << HistoryChoice{3, ""} << texts("1", "1", "100", "1", "1", "7.0", "00:05:01")
+        << "0 0 0 0 0 0 1 0 0 0 0";
+    QTest::newRow("a type nobody played")
+        << HistoryChoice{2, "Bob"} << texts("0", "0", "-", "-", "-", "-", "-") << "0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("test mode left out")
+        << HistoryChoice{{}, "KIWI"} << texts("0", "0", "-", "-", "-", "-", "-") << "0 0 0 0 0 0 0 0 0 0 0";
+}
+
+void TestHistoryStore::statistics() {
+    QFETCH(HistoryChoice, choice);
+    QFETCH(StatisticsTexts, shown);
+    QFETCH(QString, bars);
+    {
+        History h(file());
+        playEarlierRuns(h.recorder);
+    }
+    History h(file());
+    playThisRun(h.recorder);
+    const HistoryStatistics s = computeStatistics(h.recorder.games(choice));
+    QCOMPARE(statisticsTexts(s), shown);
+    QStringList barTexts;
+    for (int bar : s.bars)
+        barTexts << QString::number(bar);
+    QCOMPARE(barTexts.join(' '), bars);
+}
+
+void TestHistoryStore::playersOfTheHistory() {
+    History h(file());
+    for (const char* name : {"Zoe", "Ann", "", "KIWI", "Ann"})
+        playGame(h.recorder, {.player = name, .testMode = std::string(name) == "KIWI"});
+    QCOMPARE(h.recorder.players(), (std::vector<std::string>{"", "Ann", "Zoe"}));
+}
+
+void TestHistoryStore::brokenFileIsRenamed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("random bytes") << "random";
+    QTest::newRow("another program's database") << "foreign";
+    QTest::newRow("a history failing its check") << "damaged";
+}
+
+void TestHistoryStore::brokenFileIsRenamed() {
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    if (kind == "random") {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray bytes(64 * 1024, '\0');
+        QRandomGenerator generator(14);
+        for (char& b : bytes)
+            b = char(generator.bounded(256));
+        f.write(bytes);
+    } else if (kind == "foreign") {
+        QVERIFY(execFile(file(), {"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('mine')"}));
+    } else {
+        {
+            History h(file());
+            for (int i = 0; i < 300; ++i)
+                playGame(h.recorder, {.player = "Ann " + std::to_string(i), .rows = 10});
+        }
+        QVERIFY(execFile(file(), {"PRAGMA wal_checkpoint(TRUNCATE)", "PRAGMA journal_mode = DELETE"}));
+        // Garbage over the pages after the first few leaves a file SQLite
+        // opens but whose check fails.
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.size() > 40 * 4096);
+        f.seek(8 * 4096);
+        f.write(QByteArray(20 * 4096, '\x5A'));
+    }
+    const QByteArray broken = contents(file());
+
+    History h(file());
+    playGame(h.recorder, {.player = "Ann", .rows = 2});
+    QCOMPARE(h.questions.asked.size(), 1u);
+    QCOMPARE(h.questions.asked[0].title, "History Error");
+    const QStringList kept =
+        QDir(QFileInfo(file()).absolutePath()).entryList({"history.sqlite.broken-*"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QRegularExpression("^history\\.sqlite\\.broken-\\d{8}T\\d{6}Z$").match(kept[0]).hasMatch());
+    QVERIFY2(QString::fromStdString(h.questions.asked[0].text).contains(kept[0]),
+             h.questions.asked[0].text.c_str());
+    // The broken file is kept as it was; the new history took the game.
+    QCOMPARE(contents(QFileInfo(file()).absolutePath() + "/" + kept[0]), broken);
+    QCOMPARE(endedGames(file()), QStringList{"1|Ann|won"});
+    QVERIFY(h.recorder.recording());
+}
+
+void TestHistoryStore::newerVersionIsReadOnly() {
+    recordEarlierGames(file());
+    QVERIFY(execFile(file(), {"PRAGMA user_version = 2", "PRAGMA wal_checkpoint(TRUNCATE)"}));
+    const QByteArray before = contents(file());
+    History h(file());
+    playGame(h.recorder, {.player = "Cat"});
+    QCOMPARE(h.questions.asked.size(), 1u);
+    QVERIFY(QString::fromStdString(h.questions.asked[0].text).contains("newer version"));
+    // Shown, never written.
+    QCOMPARE(h.recorder.games({}).size(), 2u);
+    GameId id = 0;
+    QCOMPARE(h.store.addGame({}, id), HistoryFault::unwritable);
+    QCOMPARE(contents(file()), before);
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+}
+
+void TestHistoryStore::lockedFileRecordsNothingMore() {
+    recordEarlierGames(file());
+    History h(file(), 100);
+    playGame(h.recorder, {.player = "Cat"});
+    {
+        // Another copy holds the file for writing past the busy timeout.
+        FileConnection other(file());
+        QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+        playGame(h.recorder, {.player = "Dan"});
+        playGame(h.recorder, {.player = "Eve"});
+        QVERIFY(other.exec("ROLLBACK"));
+    }
+    playGame(h.recorder, {.player = "Fay"});
+    QCOMPARE(h.questions.asked.size(), 1u);
+    QVERIFY2(h.messages()[0].contains("another copy"), qPrintable(h.messages()[0]));
+    QVERIFY(!h.recorder.recording());
+    QCOMPARE(endedGames(file()), earlierGames + QStringList{"3|Cat|won"});
+}
+
+void TestHistoryStore::twoCopiesBothRecord() {
+    History a(file()), b(file());
+    GameStart ann, bob;
+    ann.player = "Ann";
+    bob.player = "Bob";
+    for (int i = 0; i < 5; ++i) {
+        a.recorder.startGame(ann);
+        b.recorder.startGame(bob);
+        a.recorder.recordRow({1, "1234", 1, 0, 1});
+        b.recorder.recordRow({1, "4321", 0, 1, 1});
+        b.recorder.endGame(Outcome::lost, 2, "1111");
+        a.recorder.endGame(Outcome::won, 2, "1234");
+    }
+    QVERIFY(a.questions.asked.empty() && b.questions.asked.empty());
+    QCOMPARE(
+        queryFile(file(), "SELECT player, count(*), sum(outcome IS NOT NULL) FROM games GROUP BY player"),
+        (QStringList{"Ann|5|5", "Bob|5|5"}));
+    QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows"), QStringList{"10"});
+    QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
+    // Each copy's statistics count the other's games too.
+    for (History* copy : {&a, &b}) {
+        const auto games = copy->recorder.games({});
+        QCOMPARE(games.size(), 10u);
+        QCOMPARE(computeStatistics(games).won, 5);
+        QCOMPARE(QString::fromStdString(games[0].player), "Bob"); // the last game started
+        QCOMPARE(copy->recorder.players(), (std::vector<std::string>{"Ann", "Bob"}));
+    }
+    // And a game the other copy ends later shows its end.
+    a.recorder.startGame(ann);
+    QCOMPARE(b.recorder.games({}).size(), 11u);
+    QCOMPARE(b.recorder.games({})[0].outcome, Outcome::abandoned);
+    a.recorder.endGame(Outcome::won, 3, "1234");
+    QCOMPARE(b.recorder.games({})[0].outcome, Outcome::won);
+}
+
+void TestHistoryStore::folderCannotBeMade() {
+    // The data folder's place is taken by a file.
+    QFile blocker(dataHome_->path() + "/Huebreaker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    History h(file());
+    playGame(h.recorder, {});
+    playGame(h.recorder, {});
+    QCOMPARE(h.questions.asked.size(), 1u);
+    QVERIFY(h.messages()[0].contains("cannot be written"));
+    QVERIFY(h.recorder.games({}).empty());
+    QVERIFY(QFileInfo(blocker.fileName()).isFile());
+}
+
+void TestHistoryStore::readOnlyFolderRecordsNothing() {
+    // Root writes anywhere: the child plays as nobody.
+    if (::geteuid() != 0)
+        QSKIP("needs root to run the child as another user");
+    recordEarlierGames(file());
+    const QString folder = QFileInfo(file()).absolutePath();
+    QVERIFY(execFile(file(), {"PRAGMA wal_checkpoint(TRUNCATE)"}));
+    for (const char* side : {"-wal", "-shm"})
+        QFile::remove(file() + side);
+    const QByteArray before = contents(file());
+    QVERIFY(::chmod(QFile::encodeName(dataHome_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file()).constData(), 0444) == 0);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(childVariable, file());
+    child.setProcessEnvironment(env);
+    child.start("runuser", {"-u", "nobody", "--", QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(30000));
+    QStringList said;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("child: "))
+            said << line.mid(7);
+    QVERIFY2(said.size() >= 2, qPrintable(child.readAllStandardError()));
+    QCOMPARE(said[0], "1 not-recording");
+    QVERIFY2(said[1].startsWith("History Error: ") && said[1].contains("cannot be written"),
+             qPrintable(said[1]));
+    QCOMPARE(contents(file()), before);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QCOMPARE(endedGames(file()), earlierGames);
+}
+
+void TestHistoryStore::onlyARegularFileIsOpened_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a link that leads nowhere") << "dangling" << false;
+    QTest::newRow("a link to a history") << "link" << true;
+}
+
+void TestHistoryStore::onlyARegularFileIsOpened() {
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    const QString folder = QFileInfo(file()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QString elsewhere = dataHome_->path() + "/elsewhere.sqlite";
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(file()).constData(), 0600) == 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(file()));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(elsewhere, file()));
+    else {
+        recordEarlierGames(elsewhere);
+        QVERIFY(QFile::link(elsewhere, file()));
+    }
+    History h(file());
+    playGame(h.recorder, {.player = "Cat"});
+    QCOMPARE(h.questions.asked.size(), opens ? 0u : 1u);
+    if (opens) {
+        QCOMPARE(endedGames(elsewhere), earlierGames + QStringList{"3|Cat|won"});
+        return;
+    }
+    QVERIFY(h.messages()[0].contains("cannot be written"));
+    QVERIFY(!QFileInfo::exists(elsewhere)); // nothing made behind the link
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(file()).constData(), &st), 0);
+    QVERIFY(kind != "fifo" || S_ISFIFO(st.st_mode));
+    QVERIFY(kind != "folder" || S_ISDIR(st.st_mode));
+}
+
+QTEST_GUILESS_MAIN(TestHistoryStore)
+#include "tst_HistoryStore.moc"

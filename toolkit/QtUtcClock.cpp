@@ -1,0 +1,11 @@
+#include "QtUtcClock.h"
+
+#include <QDateTime>
+
+namespace hb {
+
+std::string QtUtcClock::nowUtc() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+}
+
+} // namespace hb
