@@ -52,19 +52,24 @@ std::vector<Code> codesToPlay(GameType t) {
 }
 
 // Positions a player can reach: one to nine random guesses (the same every
-// run) against a random code, timed for the count of possible codes and for
-// a suggestion.
+// run) against a random code, and ten rows of one colour without a mark,
+// timed for the count of possible codes and for a suggestion.
 void timePlayerPositions(GameType type, const std::string& name, TimeReader now) {
     const std::vector<Code> all = possibleCodes(type, {});
     const int positions = type.positions == 4 ? 300 : 60;
     std::mt19937 gen(4711);
     std::chrono::nanoseconds slowestCount{0}, slowestSuggestion{0};
-    for (int p = 0; p < positions; ++p) {
-        const Code secret = all[gen() % all.size()];
+    for (int p = 0; p <= positions; ++p) {
         std::vector<Row> rows;
-        for (int r = 0, n = 1 + p % 9; r < n; ++r) {
-            const Code g = gen() % guessCount(type);
-            rows.push_back({g, *mark(type, secret, g)});
+        if (p == positions) {
+            // The most codes left after ten rows: ten times one colour, no mark.
+            rows.assign(10, Row{0, {0, 0}});
+        } else {
+            const Code secret = all[gen() % all.size()];
+            for (int r = 0, n = 1 + p % 9; r < n; ++r) {
+                const Code g = gen() % guessCount(type);
+                rows.push_back({g, *mark(type, secret, g)});
+            }
         }
         auto start = now();
         const std::size_t count = possibleCount(type, rows);
@@ -76,7 +81,7 @@ void timePlayerPositions(GameType type, const std::string& name, TimeReader now)
             std::printf("%s: no suggestion for a reachable position\n", name.c_str());
     }
     std::printf("%s: %d player positions, slowest suggestion %.1f ms, slowest count %.2f ms\n", name.c_str(),
-                positions, static_cast<double>(slowestSuggestion.count()) / 1e6,
+                positions + 1, static_cast<double>(slowestSuggestion.count()) / 1e6,
                 static_cast<double>(slowestCount.count()) / 1e6);
 }
 

@@ -145,7 +145,17 @@ std::vector<Code> filter(const Space& sp, std::span<const Row> rows) {
     for (Code c : sp.hideable)
         if (sp.slot(c, rows[0].guess) == first)
             out.push_back(c);
-    for (const Row& r : rows.subspan(1)) {
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        // A guess played again narrows nothing, or with other marks leaves no code.
+        const auto earlier = rows.first(i);
+        const auto same = std::find_if(earlier.begin(), earlier.end(),
+                                       [&](const Row& before) { return before.guess == r.guess; });
+        if (same != earlier.end()) {
+            if (same->marks != r.marks)
+                return {};
+            continue;
+        }
         const int want = slotOf(r.marks.blacks, r.marks.whites);
         std::erase_if(out, [&](Code c) { return sp.slot(c, r.guess) != want; });
     }
@@ -414,8 +424,8 @@ long LookAhead::cost(std::span<const Code> s, unsigned unused, int depth, long b
 // Six positions: the ranking alone, first over a sample when the possible
 // codes are many, then the leaders over all of them.
 Code chooseByRanking(const Space& sp, std::span<const Code> guesses, std::span<const Code> possible) {
-    constexpr std::size_t budget = 16'000'000; // mark comparisons
-    constexpr std::size_t leaders = 64;
+    constexpr std::size_t budget = 8'000'000; // mark comparisons
+    constexpr std::size_t leaders = 32;
     if (guesses.size() * possible.size() <= budget)
         return rank(sp, guesses, possible, possible, 1).front().guess;
 

@@ -232,6 +232,8 @@ void tst_Solver::possibleCodesExactOverTheLargestSpace() {
     const std::vector<Code> expected = bruteForcePossible(type, rows);
     QVERIFY(expected.size() > 100);
     QCOMPARE(possibleCodes(type, rows), expected);
+    rows.push_back(rows.front()); // a guess played again changes nothing
+    QCOMPARE(possibleCodes(type, rows), expected);
 }
 
 void tst_Solver::rowsNoCodeFits_data() {
@@ -242,6 +244,7 @@ void tst_Solver::rowsNoCodeFits_data() {
     QTest::newRow("negative marks") << four << std::vector<Row>{{0, {-1, 0}}};
     QTest::newRow("more marks than positions") << four << std::vector<Row>{{0, {3, 2}}};
     QTest::newRow("three black, one white") << four << std::vector<Row>{{8, {3, 1}}};
+    QTest::newRow("one guess, two different marks") << four << std::vector<Row>{{8, {1, 1}}, {8, {1, 2}}};
     QTest::newRow("rows that contradict")
         << four << std::vector<Row>{{0, {4, 0}}, {1, {4, 0}}}; // two different codes, both all black
     QTest::newRow("a repeat where repeats are banned")
