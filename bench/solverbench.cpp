@@ -77,7 +77,9 @@ void timePlayerPositions(GameType type, const std::string& name, TimeReader now)
         start = now();
         const std::optional<Code> g = suggest(type, rows);
         slowestSuggestion = std::max(slowestSuggestion, now() - start);
-        if (count == 0 || !g)
+        // Six colours in six places leave no code without colour 0 and repeats.
+        const bool reachable = p < positions || type.repeats || type.colours > type.positions;
+        if (reachable && (count == 0 || !g))
             std::printf("%s: no suggestion for a reachable position\n", name.c_str());
     }
     std::printf("%s: %d player positions, slowest suggestion %.1f ms, slowest count %.2f ms\n", name.c_str(),

@@ -17,16 +17,19 @@
 // - otherwise every guess counts, but colours that no row has used yet are
 //   interchangeable, so only guesses that bring in new colours in palette
 //   order are scored;
-// - four positions: a look-ahead. The guesses are ranked by how evenly they
-//   split the possible codes (the entropy of the groups of equal marks, a
-//   guess that could be the code preferred on ties); the best few are played
-//   out, each group recursively with fewer candidates at each depth, and the
-//   guess with the smallest total number of guesses over all possible codes
-//   wins. The work is capped by a count of mark comparisons, not by time,
-//   so a position always gets the same answer;
-// - six positions: the entropy ranking alone, over a fixed evenly spread
-//   sample of the possible codes when they are many, then the best few
-//   ranked again over all of them.
+// - guesses are ranked by how evenly they split the possible codes: the
+//   smallest sum of n log n over the groups of equal marks (the most
+//   information on average), then the most groups, then a guess that could
+//   be the code, then the lower code;
+// - four positions, while the possible codes are few enough (308 of six
+//   colours, 97 of eight): a look-ahead. The best few guesses of the ranking
+//   are played out, each group recursively with fewer candidates at each
+//   depth, and the guess with the smallest total number of guesses over all
+//   possible codes wins. The work is capped by a count of mark look-ups,
+//   not by time, so a position always gets the same answer;
+// - otherwise the ranking alone; with many codes and guesses it ranks over
+//   a fixed, evenly spread sample of the possible codes first and then the
+//   best 32 again over all of them.
 // A guess is only ever suggested if it splits the possible codes or could be
 // the code itself, so a game played by the solver always ends.
 #include <chrono>
