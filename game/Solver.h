@@ -32,6 +32,9 @@
 //   best 32 again over all of them.
 // A guess is only ever suggested if it splits the possible codes or could be
 // the code itself, so a game played by the solver always ends.
+//
+// Each type's tables are built on first use and never change afterwards, so
+// every function may be called from several threads at once.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
