@@ -1,5 +1,6 @@
 #include "customColoursForm.h"
 
+#include "game/GameSession.h"
 #include "game/PlayerQuestions.h"
 #include "game/Services.h"
 #include "toolkit/ColourBox.h"
@@ -46,7 +47,7 @@ CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), ser
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    palette_.load();
+    palette_.load(services_.session.module());
     buildControls();
     showPalette();
     stayOnTop_ = new StayOnTop(this, 1, true);
@@ -128,7 +129,7 @@ void CustomColoursForm::insertColour(int theIndex) {
 }
 
 void CustomColoursForm::okPressed() {
-    const PaletteVerdict verdict = palette_.commit(services_.windows);
+    const PaletteVerdict verdict = services_.session.commitCustomPalette(palette_);
     if (verdict == PaletteVerdict::committed) {
         accept();
         return;

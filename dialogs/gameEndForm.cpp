@@ -1,16 +1,13 @@
 #include "gameEndForm.h"
 
 #include "DialogLook.h"
-#include "bestTimesForm.h"
-#include "game/GameBoard.h"
-#include "game/Module.h"
+#include "game/GameSession.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -118,13 +115,13 @@ void GameEndForm::buildControls() {
 }
 
 void GameEndForm::setupResults() {
-    game_ = wonGameFrom(theModule);
-    timed_ = theModule.timedGame;
+    const GameSession::Result& result = services_.session.resultToShow();
+    game_ = result.game;
+    timed_ = result.timed;
 
-    const GameBoard& board = services_.windows.mainWindow().board();
     const int shown = std::clamp<int>(game_.gameSize, 0, 6);
     for (int i = 0; i < shown; ++i) {
-        code_[static_cast<std::size_t>(i)]->setColour(board.hiddenCode[static_cast<std::size_t>(i)]);
+        code_[static_cast<std::size_t>(i)]->setColour(result.code[static_cast<std::size_t>(i)]);
         code_[static_cast<std::size_t>(i)]->show();
     }
     const int codeWidth = game_.gameSize == 4 ? 1575 : 2295;
@@ -142,38 +139,12 @@ void GameEndForm::setupResults() {
                               : QStringLiteral("Game not timed"));
 }
 
-namespace {
-
-BestTimesForm* openBestTimesWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* bestTimes = qobject_cast<BestTimesForm*>(window); bestTimes && bestTimes->isVisible())
-            return bestTimes;
-    return nullptr;
-}
-
-} // namespace
-
-void GameEndForm::setBestTimes() {
-    const int replaced = offerBestTime(theModule.bestTimes, game_);
-    if (replaced < 0)
-        return;
-    const bool wasOpen = openBestTimesWindow() != nullptr;
-    services_.windows.show(Window::bestTimes);
-    // A window opened now starts on the current game type, which the player
-    // may have changed since the win: turn it to the record just set. An
-    // open window is only brought to the front.
-    if (!wasOpen)
-        if (BestTimesForm* bestTimes = openBestTimesWindow())
-            bestTimes->showGameType(replaced);
-}
-
 void GameEndForm::closeEvent(QCloseEvent* event) {
     event->accept();
     if (unloaded_)
         return;
     unloaded_ = true;
-    if (timed_)
-        setBestTimes();
+    services_.session.resultClosed();
 }
 
 void GameEndForm::accept() {

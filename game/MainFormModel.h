@@ -8,6 +8,7 @@
 namespace hb {
 
 class Clock;
+struct Module;
 class Questions;
 class RandomSource;
 class WindowManager;
@@ -40,7 +41,8 @@ inline constexpr const char* minimisedCaption = "Huebreaker 2.0";
 // reads a widget.
 class MainFormModel {
 public:
-    MainFormModel();
+    // The model plays on the shared state of `module`, which must outlive it.
+    explicit MainFormModel(Module& module);
 
     GameBoard board;
 
@@ -101,6 +103,10 @@ public:
 
     // --- Peg entry ---
     void pointerOverBox(int row, int box);
+    // Makes a live box the current one (its row the current row), as the
+    // pointer over it does, without opening the colour frame. False for a
+    // box that takes no input.
+    bool selectBox(int row, int box);
     void setupPopupsAndColourFrame();
     void displayColourSelectionFrame(bool trueOrFalse);
     void colourFrameTick();
@@ -132,6 +138,9 @@ public:
     // True when row `row` box `box` reacts to the pointer.
     bool boxIsLive(int row, int box) const;
 
+    // True between markGuess and completeCheck of a check that took place.
+    bool checkPending() const { return checkPending_; }
+
     // --- Added state and helpers ---
     // The colour boxes of the selection frame and their tooltips, as
     // setupPopupsAndColourFrame last filled them.
@@ -146,9 +155,9 @@ public:
 
     // Positions in play: gameSize kept within 1..6 so that no table is
     // overrun whatever the settings hold.
-    static int positionsInPlay();
+    int positionsInPlay() const;
     // Colours in play: gameColours kept within 1..8.
-    static int coloursInPlay();
+    int coloursInPlay() const;
     // True when colour box j of the frame lies inside the frame's current
     // size, so that the player can reach it.
     bool colourBoxVisible(int j) const;
@@ -170,6 +179,7 @@ private:
     // Code positions beyond the game size are never shown.
     void hideCodeBeyondSize();
 
+    Module& m_;
     // Set by markGuess, consumed by completeCheck: a check in progress.
     bool checkPending_ = false;
 };

@@ -36,8 +36,7 @@ namespace {
 // colour frame rely on the palette rules (distinct colours, no grey), so a
 // stored palette that breaks them falls back to the defaults for this run;
 // the flag is switched off so that the menus and the next save agree.
-bool customPaletteInPlay() {
-    Module& m = theModule;
+bool customPaletteInPlay(Module& m) {
     if (m.useCustomColours && !keepsPaletteRules(m.customColours))
         m.useCustomColours = false;
     return m.useCustomColours;
@@ -45,9 +44,8 @@ bool customPaletteInPlay() {
 
 } // namespace
 
-void setupGameColours() {
-    Module& m = theModule;
-    if (customPaletteInPlay()) {
+void setupGameColours(Module& m) {
+    if (customPaletteInPlay(m)) {
         m.gameColourValues = m.customColours;
     } else {
         m.gameColourValues = defaultColourValues;
@@ -59,9 +57,8 @@ void setupGameColours() {
     m.emptyBoxColour = emptyBox;
 }
 
-void setupColourNames(WindowManager& windows) {
-    Module& m = theModule;
-    const bool custom = customPaletteInPlay();
+void setupColourNames(Module& m, WindowManager& windows) {
+    const bool custom = customPaletteInPlay(m);
     if (custom) {
         m.gameColourNames = m.customNames;
     } else {

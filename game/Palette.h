@@ -6,6 +6,7 @@
 
 namespace hb {
 
+struct Module;
 class WindowManager;
 
 // The default palette, in index order.
@@ -21,8 +22,8 @@ bool keepsPaletteRules(const std::array<ColourValue, 8>& colours);
 // palette that breaks the palette rules is never put in play: the defaults
 // are used and useCustomColours is switched off, while customColours keeps
 // the stored colours for the custom colours dialog to mend.
-void setupGameColours();
+void setupGameColours(Module& m);
 // Fills gameColourNames likewise and sets the Game Colours menu checks.
-void setupColourNames(WindowManager& windows);
+void setupColourNames(Module& m, WindowManager& windows);
 
 } // namespace hb

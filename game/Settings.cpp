@@ -223,8 +223,7 @@ std::string encode(const Target& target) {
 
 } // namespace
 
-void loadSettings(SettingsStore& store) {
-    Module& m = theModule;
+void loadSettings(Module& m, SettingsStore& store) {
     bool failed = false;
     // At the first failure the game settings and the palette stop being read:
     // the defaults replace them (and Main then reseeds the palette).
@@ -237,11 +236,10 @@ void loadSettings(SettingsStore& store) {
     if (!readBestTimes(store, m.bestTimes))
         failed = true;
     if (failed)
-        setDefaultSettings();
+        setDefaultSettings(m);
 }
 
-void setDefaultSettings() {
-    Module& m = theModule;
+void setDefaultSettings(Module& m) {
     m.playerName.clear();
     m.gameSize = 4;
     m.gameColours = 6;
@@ -258,8 +256,7 @@ void setDefaultSettings() {
     m.seedCustomColours = true;
 }
 
-bool saveSettings(SettingsStore& store, Questions& questions) {
-    Module& m = theModule;
+bool saveSettings(Module& m, SettingsStore& store, Questions& questions) {
     // Saves are queued and only a successful commit writes them, so a failure
     // leaves the store as it was before this save.
     auto fail = [&] {

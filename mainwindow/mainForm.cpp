@@ -2,8 +2,6 @@
 
 #include "game/Module.h"
 #include "game/OptionCommands.h"
-#include "game/Settings.h"
-#include "game/TestMode.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
@@ -101,7 +99,7 @@ QString qs(const std::string& text) {
 
 } // namespace
 
-MainForm::MainForm(Services& services) : services_(services), menus_(this) {
+MainForm::MainForm(Services& services) : services_(services), session_(services.session), menus_(this) {
     setObjectName("mainForm");
     setWindowTitle(QStringLiteral("Huebreaker 2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -149,9 +147,12 @@ MainForm::MainForm(Services& services) : services_(services), menus_(this) {
     connectMenus();
     showModel();
     loadStep();
+    session_.addListener(*this);
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+    session_.removeListener(*this);
+}
 
 void MainForm::watch(QWidget* widget, Target target, int row, int index) {
     widget->setMouseTracking(true);
@@ -278,14 +279,14 @@ void MainForm::connectMenus() {
     const auto onTrigger = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    // A game or row command changes the model; the window then shows it.
+    // A game or row command changes the session; the window then shows it.
     const auto play = [this, onTrigger](QAction* action, auto command) {
         onTrigger(action, [this, command] {
             command();
             showModel();
         });
     };
-    // An option command changes the globals; the window then shows them and
+    // An option command changes the settings; the window then shows them and
     // puts back any check mark that Qt toggled by itself.
     const auto option = [this, onTrigger](QAction* action, auto command) {
         onTrigger(action, [this, command] {
@@ -295,38 +296,39 @@ void MainForm::connectMenus() {
         });
     };
 
-    play(m.startGame, [this, &s] { model_.startGame(s.random, s.clock); });
-    play(m.quitGame, [this, &s] { model_.quitGame(s.clock); });
-    play(m.newGame, [this, &s] { model_.newGameCommand(s.windows); });
+    GameSession& g = session_;
+    play(m.startGame, [&g] { g.startGame(); });
+    play(m.quitGame, [&g] { g.quitGame(); });
+    play(m.newGame, [&g] { g.newGameCommand(); });
     onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
     onTrigger(m.exit, [this] { exitProgram(); });
 
-    option(m.gameColoursDefault, [&s] { gameColoursDefault(s.windows); });
+    option(m.gameColoursDefault, [&g] { g.gameColoursDefault(); });
     // The custom colours dialog sets the checks when its OK succeeds.
     option(m.gameColoursSelect, [&s] { s.windows.show(Window::customColours); });
-    option(m.boardColourDefault, [] { boardColourDefault(); });
-    option(m.boardColourOther, [&s] { boardColourOther(s.questions); });
-    option(m.backgroundColourDefault, [&s] { backgroundColourDefault(s.questions); });
-    option(m.backgroundColourOther, [&s] { backgroundColourOther(s.questions); });
-    option(m.colourPreview, [&s] { toggleColourPreviewAid(s.questions); });
-    option(m.colourRepetition, [&s] { toggleColourRepetitionAid(s.questions); });
-    option(m.extendedPopup, [] { toggleExtendedPopupMenu(); });
-    option(m.timedGame, [this] { toggleTimedGame(model_); });
-    option(m.showSplash, [] { toggleShowSplash(); });
-    option(m.saveSettings, [] { toggleSaveSettings(); });
+    option(m.boardColourDefault, [&g] { g.boardColourDefault(); });
+    option(m.boardColourOther, [&g] { g.boardColourOther(); });
+    option(m.backgroundColourDefault, [&g] { g.backgroundColourDefault(); });
+    option(m.backgroundColourOther, [&g] { g.backgroundColourOther(); });
+    option(m.colourPreview, [&g] { g.toggleColourPreviewAid(); });
+    option(m.colourRepetition, [&g] { g.toggleColourRepetitionAid(); });
+    option(m.extendedPopup, [&g] { g.toggleExtendedPopupMenu(); });
+    option(m.timedGame, [&g] { g.toggleTimedGame(); });
+    option(m.showSplash, [&g] { g.toggleShowSplash(); });
+    option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
     onTrigger(m.helpContents, [&s] { showHelp(s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
-    play(m.copyToAllBoxes, [this] { model_.copyToAllBoxes(); });
-    play(m.copyLastGuess, [this] { model_.copyLastGuess(); });
-    play(m.randomGuess, [this, &s] { model_.randomGuess(s.random); });
+    play(m.copyToAllBoxes, [&g] { g.copyToAllBoxes(); });
+    play(m.copyLastGuess, [&g] { g.copyLastGuess(); });
+    play(m.randomGuess, [&g] { g.randomGuess(); });
 }
 
 void MainForm::loadStep() {
     refreshFromSettings();
-    versionLabel_->setText(qs(theModule.versionNumber));
-    versionLabel_->setToolTip(
-        qs("Version " + theModule.versionNumber + theModule.minorVersion + theModule.releaseSuffix));
+    const Module& g = session_.module();
+    versionLabel_->setText(qs(g.versionNumber));
+    versionLabel_->setToolTip(qs("Version " + g.versionNumber + g.minorVersion + g.releaseSuffix));
 }
 
 // --- MainWindowPort ---
@@ -336,6 +338,8 @@ void MainForm::showWindow() {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     const bool first = !shownOnce_;
     if (first) {
+        // Shown for the first time, or again after its close box: as created.
+        loadStep();
         adjustSize();
         const QRect screenArea = screen()->availableGeometry();
         move(screenArea.center() - QPoint(width() / 2, height() / 2));
@@ -349,19 +353,9 @@ void MainForm::showWindow() {
     if (first) {
         // The first showing is the window's first "shown normally" moment.
         shownOnce_ = true;
-        model_.windowRestored();
+        session_.windowRestored();
         showModel();
     }
-}
-
-void MainForm::setCaption(const std::string& caption) {
-    model_.caption = caption;
-    setWindowTitle(qs(caption));
-}
-
-void MainForm::setupNewGame() {
-    model_.setupNewGame();
-    showModel();
 }
 
 void MainForm::setGameColoursChecks(bool useCustomColours) {
@@ -369,8 +363,13 @@ void MainForm::setGameColoursChecks(bool useCustomColours) {
     menus_.gameColoursSelect->setChecked(useCustomColours);
 }
 
+void MainForm::settingsChanged() {
+    refreshFromSettings();
+    showModel();
+}
+
 void MainForm::refreshFromSettings() {
-    const Module& g = theModule;
+    const Module& g = session_.module();
     paintFormColours();
     setGameColoursChecks(g.useCustomColours);
     menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
@@ -386,8 +385,8 @@ void MainForm::refreshFromSettings() {
 }
 
 void MainForm::paintFormColours() {
-    setFill(board_, toQColor(theModule.gameBoardColour));
-    const QColor background = toQColor(theModule.backgroundColour);
+    setFill(board_, toQColor(session_.module().gameBoardColour));
+    const QColor background = toQColor(session_.module().backgroundColour);
     setFill(client_, background);
     setFill(marks_, background);
 }
@@ -395,6 +394,7 @@ void MainForm::paintFormColours() {
 // --- Showing the model ---
 
 void MainForm::showModel() {
+    const MainFormModel& model_ = model();
     if (layoutShown_ != model_.sixMarkerLayout)
         applyLayout(model_.sixMarkerLayout);
     showBoard();
@@ -447,6 +447,7 @@ void MainForm::applyLayout(bool six) {
 }
 
 void MainForm::showBoard() {
+    const MainFormModel& model_ = model();
     const GameBoard& board = model_.board;
     for (int k = 0; k < 6; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
@@ -476,7 +477,8 @@ void MainForm::showBoard() {
 }
 
 void MainForm::showMenus() {
-    menus_.startGame->setEnabled(model_.startGameEnabled);
+    const MainFormModel& model_ = model();
+    menus_.startGame->setEnabled(session_.startGameAllowed());
     menus_.quitGame->setEnabled(model_.quitGameEnabled);
     menus_.newGame->setEnabled(model_.newGameEnabled);
     menus_.setOptionsSubmenusEnabled(model_.optionsSubmenusEnabled);
@@ -485,6 +487,7 @@ void MainForm::showMenus() {
 }
 
 void MainForm::showFrame() {
+    const MainFormModel& model_ = model();
     for (int k = 0; k < 8; ++k) {
         colourChoices_[k]->setColour(model_.frameColours[k]);
         const QString name = qs(model_.frameColourNames[k]);
@@ -497,6 +500,7 @@ void MainForm::showFrame() {
 }
 
 void MainForm::showGameTime() {
+    const MainFormModel& model_ = model();
     gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
     gameTime_->setVisible(model_.gameTimeShown);
     // The tick runs a hundred times a second: the label is only touched
@@ -508,6 +512,7 @@ void MainForm::showGameTime() {
 }
 
 void MainForm::syncTimers() {
+    const MainFormModel& model_ = model();
     if (model_.gameTimerRunning != gameTimer_->isActive())
         model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
     if (model_.frameTimerRunning != frameTimer_->isActive())
@@ -517,12 +522,12 @@ void MainForm::syncTimers() {
 // --- Timers ---
 
 void MainForm::gameTimerTick() {
-    model_.timerTick(services_.clock);
+    session_.gameTimerTick();
     showGameTime();
 }
 
 void MainForm::colourFrameTick() {
-    model_.colourFrameTick();
+    session_.colourFrameTick();
     showFrame();
     syncTimers();
 }
@@ -553,10 +558,10 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     switch (place.target) {
     case Target::guessBox:
         // Rows not reached yet and rows already checked take no input.
-        if (!model_.boxIsLive(place.row, place.index))
+        if (!model().boxIsLive(place.row, place.index))
             return;
         if (move) {
-            model_.pointerOverBox(place.row, place.index);
+            session_.pointerOverBox(place.row, place.index);
             showModel();
         } else if (press) {
             pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
@@ -564,26 +569,26 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
         return;
     case Target::colourChoice:
         if (press) {
-            model_.pressOnColour(place.index, buttonOf(mouse));
+            session_.pressOnColour(place.index, buttonOf(mouse));
             showModel();
         }
         return;
     case Target::frame:
         if (press) {
-            model_.pressOnFrameBackground(buttonOf(mouse));
+            session_.pressOnFrameBackground(buttonOf(mouse));
             showModel();
         }
         return;
     case Target::boardClick:
         // A click: the left button released over the control it went down on.
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            model_.clickOnBoardBackground();
+            session_.clickOnBoardBackground();
             showModel();
         }
         return;
     case Target::background:
         if (move) {
-            model_.pointerOverWindowBackground();
+            session_.pointerOverWindowBackground();
             showModel();
         }
         return;
@@ -593,11 +598,11 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
 }
 
 void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer) {
-    if (model_.pressOnBox(row, box, button)) {
+    if (session_.pressOnBox(row, box, button)) {
         showModel(); // the frame closes before the menu opens
         menus_.popup->exec(pointer);
         // Whether an item was chosen or not, a full row enables Check.
-        model_.doAllBoxesHaveColour();
+        session_.rowMenuClosed();
     }
     showModel();
 }
@@ -605,22 +610,22 @@ void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& po
 // --- Commands ---
 
 void MainForm::check() {
-    const CheckOutcome outcome = model_.markGuess();
-    showModel(); // the marks and the code are on show before any message
-    model_.completeCheck(outcome, services_.questions, services_.windows);
+    // The window shows the marks and the code when told of the check,
+    // before any message.
+    session_.check();
     showModel();
 }
 
 void MainForm::unload() {
-    if (isTestMode())
-        theModule.playerName.clear();
-    saveSettings(services_.store, services_.questions);
+    session_.unloadMainWindow();
+    // Shown again, the window starts from its design values.
+    shownOnce_ = false;
+    showModel();
 }
 
 void MainForm::exitProgram() {
-    unload();
     ending_ = true;
-    services_.windows.endProgram();
+    session_.endProgram();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -633,9 +638,9 @@ void MainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() != minimised_) {
         minimised_ = isMinimized();
         if (minimised_)
-            model_.windowMinimised();
+            session_.windowMinimised();
         else
-            model_.windowRestored();
+            session_.windowRestored();
         showModel();
     }
     QMainWindow::changeEvent(event);

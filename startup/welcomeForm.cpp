@@ -1,5 +1,6 @@
 #include "welcomeForm.h"
 
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
@@ -61,7 +62,9 @@ WelcomeForm::WelcomeForm(Services& services)
 void WelcomeForm::load() {
     setWindowIcon(mainWindowIcon());
     welcomeLabel1_->setText(
-        "Welcome to Huebreaker " + QString::fromStdString(theModule.versionNumber + theModule.minorVersion) +
+        "Welcome to Huebreaker " +
+        QString::fromStdString(services_.session.module().versionNumber +
+                               services_.session.module().minorVersion) +
         "! If you enjoy using this program, I'd appreciate hearing from you. Any comments at all are "
         "welcome - criticism or compliment. My contact details are listed on the 'About' screen (from "
         "the Help menu).");

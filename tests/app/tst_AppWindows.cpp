@@ -32,7 +32,7 @@ struct App {
     ScriptedQuestions questions;
     FakeLauncher launcher;
     FakeWindowManager unused; // only for the start of the run
-    AppWindows windows{store, clock, random, questions, launcher};
+    AppWindows windows{theModule, store, clock, random, questions, launcher};
     int quits = 0;
 
     App() {

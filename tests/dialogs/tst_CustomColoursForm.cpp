@@ -65,8 +65,8 @@ void TestCustomColoursForm::init() {
     // A first run: the player's palette is a copy of the defaults, in play.
     theModule.seedCustomColours = true;
     test::FakeWindowManager seeding;
-    setupGameColours();
-    setupColourNames(seeding);
+    setupGameColours(theModule);
+    setupColourNames(theModule, seeding);
     theModule.seedCustomColours = false;
     fakes = std::make_unique<test::FakeServices>();
 }

@@ -218,7 +218,7 @@ void tst_CodeDrawing::realSourceCoversPaletteAndVaries() {
 void tst_CodeDrawing::startGameDrawsIntoTheBoard() {
     resetModule(6, 8);
     theModule.colourRepetition = false;
-    MainFormModel model;
+    MainFormModel model{theModule};
     FakeClock clock;
     ScriptedRandom random(drawsFor({7, 7, 0, 1, 2, 3, 6, 5, 4, 3, 2, 1}, 8));
     model.startGame(random, clock);

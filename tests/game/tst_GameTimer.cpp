@@ -104,7 +104,7 @@ void tst_GameTimer::timeText() {
     theModule.gameHours = static_cast<std::int16_t>(h);
     theModule.gameMinutes = static_cast<std::int16_t>(m);
     theModule.gameSeconds = static_cast<std::int16_t>(s);
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.timerDisplay();
     QCOMPARE(QString::fromStdString(model.gameTimeText), text);
     const QStringList parts = text.split(':');
@@ -177,7 +177,7 @@ void tst_GameTimer::restoringDoesNotRestartWhenNotCounting() {
 }
 
 void tst_GameTimer::firstShowingTakesTheEmptySavedCaption() {
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.windowRestored();
     QCOMPARE(model.caption, std::string());
 }

@@ -139,10 +139,10 @@ void TestOptionCommands::formColours() {
         questions.colours.push_back(answer == cancel ? std::nullopt : std::optional<ColourValue>(answer));
 
     switch (command) {
-    case FormCommand::backgroundDefault: backgroundColourDefault(questions); break;
-    case FormCommand::backgroundOther: backgroundColourOther(questions); break;
-    case FormCommand::boardDefault: boardColourDefault(); break;
-    case FormCommand::boardOther: boardColourOther(questions); break;
+    case FormCommand::backgroundDefault: backgroundColourDefault(theModule, questions); break;
+    case FormCommand::backgroundOther: backgroundColourOther(theModule, questions); break;
+    case FormCommand::boardDefault: boardColourDefault(theModule); break;
+    case FormCommand::boardOther: boardColourOther(theModule, questions); break;
     }
 
     QCOMPARE(questions.colourChoosers, choosersOpened);
@@ -193,9 +193,9 @@ void TestOptionCommands::gameAids() {
     questions.answers.push_back(answer);
 
     if (preview)
-        toggleColourPreviewAid(questions);
+        toggleColourPreviewAid(theModule, questions);
     else
-        toggleColourRepetitionAid(questions);
+        toggleColourRepetitionAid(theModule, questions);
 
     QCOMPARE(aidOn(), aidOnAfter);
     QCOMPARE(preview ? theModule.colourRepetition : theModule.colourPreview, otherFlag);
@@ -216,14 +216,14 @@ void TestOptionCommands::defaultPaletteIgnoresBackgroundAndKeepsOwnPalette() {
     theModule.customNames = {"a", "b", "c", "d", "e", "f", "g", "h"};
     const auto ownNames = theModule.customNames;
     theModule.useCustomColours = true;
-    setupGameColours();
+    setupGameColours(theModule);
     test::FakeWindowManager windows;
-    setupColourNames(windows);
+    setupColourNames(theModule, windows);
     QCOMPARE(theModule.gameColourValues, own);
     // The background is the default red marker: switching back asks nothing.
     theModule.backgroundColour = 0x0000FF;
 
-    gameColoursDefault(windows);
+    gameColoursDefault(theModule, windows);
 
     QVERIFY(!theModule.useCustomColours);
     QCOMPARE(theModule.gameColourValues, defaultColourValues);
@@ -237,7 +237,7 @@ void TestOptionCommands::defaultPaletteIgnoresBackgroundAndKeepsOwnPalette() {
 
 void TestOptionCommands::switchesFlipBothWays() {
     struct Switch {
-        void (*command)();
+        void (*command)(Module&);
         bool* flag;
         const char* name;
     };
@@ -246,9 +246,9 @@ void TestOptionCommands::switchesFlipBothWays() {
                                {toggleSaveSettings, &theModule.saveSettingsOnExit, "save settings"}};
     for (const auto& s : switches) {
         const Module before = theModule;
-        s.command();
+        s.command(theModule);
         QVERIFY2(*s.flag, s.name);
-        s.command();
+        s.command(theModule);
         QVERIFY2(!*s.flag, s.name);
         // Nothing else moved.
         QVERIFY2(theModule.extendedPopupMenu == before.extendedPopupMenu &&
@@ -260,17 +260,17 @@ void TestOptionCommands::switchesFlipBothWays() {
 }
 
 void TestOptionCommands::timedGameOffHidesTimeLabelsOnDoesNotShowThem() {
-    MainFormModel model;
+    MainFormModel model{theModule};
     theModule.timedGame = true;
     model.gameTimeLabelShown = true;
     model.gameTimeShown = true;
 
-    toggleTimedGame(model);
+    toggleTimedGame(theModule, model);
     QVERIFY(!theModule.timedGame);
     QVERIFY(!model.gameTimeLabelShown);
     QVERIFY(!model.gameTimeShown);
 
-    toggleTimedGame(model);
+    toggleTimedGame(theModule, model);
     QVERIFY(theModule.timedGame);
     QVERIFY(!model.gameTimeLabelShown);
     QVERIFY(!model.gameTimeShown);

@@ -106,7 +106,7 @@ void tst_PegEntry::framePlace() {
     QFETCH(int, left);
     QFETCH(int, top);
     resetModule(6, 8);
-    MainFormModel model;
+    MainFormModel model{theModule};
     // Make the row the active one directly.
     model.board.row(row).boxShown.fill(true);
     model.pointerOverBox(row, box);

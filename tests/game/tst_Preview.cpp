@@ -78,7 +78,7 @@ void tst_Preview::otherSizesUncoverNothing() {
     QFETCH(int, row);
     resetModule(size, 6);
     theModule.currentRow = static_cast<std::int16_t>(row);
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.generatePreview();
     QCOMPARE(shownCode(model), QString("000000"));
 }

@@ -18,7 +18,7 @@ struct Game : GameHarness {
         theModule.extendedPopupMenu = true;
         startWithCode(model, {0, 1, 2, 3, 4, 5}, clock);
         for (BoardRow& r : model.board.rows)
-            for (int k = MainFormModel::positionsInPlay(); k < 6; ++k)
+            for (int k = theModule.gameSize; k < 6; ++k)
                 r.boxes[static_cast<std::size_t>(k)] = untouched;
         for (int r = 1; r < row; ++r)
             guess(earlier);

@@ -71,7 +71,7 @@ private slots:
 
     void loadsEveryStoredValue() {
         FakeStore store = storeWith(fullStore());
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(persisted(theModule), persisted(fullSettings()));
     }
 
@@ -81,7 +81,7 @@ private slots:
         theModule = fullSettings();
         FakeStore store;
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(lines(store.values), lines(fullStore()));
         QVERIFY(store.saveOrder == keysInOrder());
         QCOMPARE(store.commits, 1);
@@ -89,11 +89,11 @@ private slots:
     }
 
     void savesDefaultsInTheirEncodings() {
-        setDefaultSettings();
+        setDefaultSettings(theModule);
         theModule.installedVersion = "2.0";
         FakeStore store;
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(store.value("Game Settings", "Game Board Colour"), std::string("-2147483624"));
         QCOMPARE(store.value("Game Settings", "Background Colour"), std::string("16384"));
         QCOMPARE(store.value("Game Settings", "Colour Repetition"), std::string("True"));
@@ -107,7 +107,7 @@ private slots:
     // best times are left as they were.
     void defaultsTouchOnlyTheSettings() {
         theModule = fullSettings();
-        setDefaultSettings();
+        setDefaultSettings(theModule);
         QCOMPARE(persisted(theModule), persisted(withDefaults(fullSettings())));
     }
 
@@ -159,7 +159,7 @@ private slots:
         QFETCH(bool, converts);
         QFETCH(qlonglong, value);
         FakeStore store = fullStoreWith(key, text);
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(theModule.configurationCreated, !converts);
         if (converts)
             QCOMPARE(numberAt(key), value);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(bool, converts);
         QFETCH(bool, value);
         FakeStore store = fullStoreWith("Timed Game", text);
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(theModule.configurationCreated, !converts);
         if (converts) {
             QCOMPARE(theModule.timedGame, value);
@@ -221,7 +221,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, coloursRead);
         FakeStore store = fullStoreWith(key, text);
-        loadSettings(store);
+        loadSettings(theModule, store);
 
         Module expected = withDefaults(fullSettings());
         for (int n = coloursRead; n < 8; ++n)
@@ -239,7 +239,7 @@ private slots:
         QFETCH(bool, unreadable);
         FakeStore store;
         store.unreadable = unreadable;
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(persisted(theModule), persisted(withDefaults(Module{})));
     }
 
@@ -271,7 +271,7 @@ private slots:
         QFETCH(int, unsetRecord);
         QFETCH(bool, defaults);
         FakeStore store = fullStoreWith(key, text);
-        loadSettings(store);
+        loadSettings(theModule, store);
 
         QCOMPARE(theModule.configurationCreated, defaults);
         Module expected = defaults ? withDefaults(fullSettings()) : fullSettings();
@@ -306,7 +306,7 @@ private slots:
         theModule.installedVersion = "2.0";
         theModule.saveSettingsOnExit = false;
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(lines(store.values), lines(expected));
         QCOMPARE(store.saveOrder.size(), std::size_t(2));
     }
@@ -346,7 +346,7 @@ private slots:
         theModule.installedVersion = "2.0";
         theModule.saveSettingsOnExit = saveOnExit;
         ScriptedQuestions questions;
-        QVERIFY(!saveSettings(store, questions));
+        QVERIFY(!saveSettings(theModule, store, questions));
 
         QCOMPARE(questions.asked.size(), std::size_t(1));
         QCOMPARE(questions.asked[0].text, std::string(errorText));

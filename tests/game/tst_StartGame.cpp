@@ -58,7 +58,7 @@ private slots:
 };
 
 void tst_StartGame::windowCreationState() {
-    MainFormModel model;
+    MainFormModel model{theModule};
     for (int r = 1; r <= 10; ++r) {
         const BoardRow& row = model.board.row(r);
         QCOMPARE(row.state(4), RowState::hidden);
@@ -114,7 +114,7 @@ void tst_StartGame::setupBoardClears() {
 
     resetModule(size, 6);
     theModule.playerName = player.toStdString();
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.gridLinesShown = !flag;
     dirty(model);
     model.setupBoard(flag);
@@ -146,7 +146,7 @@ void tst_StartGame::startGameOpensRowOne() {
     if (testMode)
         theModule.playerName = build::testModeCode;
     theModule.currentRow = 7; // left by the last game
-    MainFormModel model;
+    MainFormModel model{theModule};
     dirty(model);
     model.setupNewGame(); // as Play does: the test-mode player sees the code
     model.copyLastGuessEnabled = true;
@@ -188,7 +188,7 @@ void tst_StartGame::startGameTimerOnlyWhenTimed() {
     theModule.gameMinutes = 12; // as the last timed game left it
 
     theModule.timedGame = false;
-    MainFormModel untimed;
+    MainFormModel untimed{theModule};
     untimed.startGame(random, clock);
     QVERIFY(!untimed.gameTimerRunning);
     QVERIFY(!untimed.gameTimeLabelShown && !untimed.gameTimeShown);
@@ -196,7 +196,7 @@ void tst_StartGame::startGameTimerOnlyWhenTimed() {
 
     theModule.timedGame = true;
     clock.second = 42;
-    MainFormModel timed;
+    MainFormModel timed{theModule};
     timed.startGame(random, clock);
     QVERIFY(timed.gameTimerRunning);
     QVERIFY(theModule.timerRunning);
@@ -207,7 +207,7 @@ void tst_StartGame::startGameTimerOnlyWhenTimed() {
 
 // Start Game is disabled during a game; a stray call must not redraw the code.
 void tst_StartGame::startGameIgnoredDuringAGame() {
-    MainFormModel model;
+    MainFormModel model{theModule};
     FakeClock clock;
     startWithCode(model, {1, 2, 3, 4}, clock);
     const auto code = model.board.hiddenCode;
@@ -252,7 +252,7 @@ void tst_StartGame::setupNewGameLayoutAndTestModeCode() {
     resetModule(size, 6);
     if (testMode)
         theModule.playerName = build::testModeCode;
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.board.codeShown.fill(true); // as a six-marker game in test mode leaves them
     model.setupNewGame();
     QCOMPARE(model.sixMarkerLayout, sixLayout);

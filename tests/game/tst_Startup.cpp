@@ -3,6 +3,7 @@
 // first window shown, and the version bookkeeping.
 #include "Fakes.h"
 #include "StoredSettings.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/Settings.h"
@@ -42,10 +43,11 @@ struct Run {
     ScriptedQuestions questions;
     FakeLauncher launcher;
     RecordingWindows windows;
-    Services services{store, clock, random, questions, launcher, windows};
+    GameSession session{theModule, store, clock, random, questions, windows};
+    Services services{store, clock, random, questions, launcher, windows, session};
 
     void main(std::function<std::string()> directory = [] { return std::string(); }) {
-        Main(services, directory);
+        Main(theModule, services, directory);
     }
 };
 
@@ -156,7 +158,7 @@ private slots:
     void firstRunThenSecondRun() {
         Run first;
         first.main();
-        QVERIFY(saveSettings(first.store, first.questions));
+        QVERIFY(saveSettings(theModule, first.store, first.questions));
         QCOMPARE(first.store.value("Custom Colours", "Custom Colour 6"), std::string("33023"));
         QCOMPARE(first.store.value("Custom Colours", "Custom Colour 7 Name"), std::string("Purple"));
 

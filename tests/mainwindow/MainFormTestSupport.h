@@ -27,12 +27,12 @@ namespace hb::test {
 // constants, the default palette and its names.
 inline void startRun(FakeWindowManager& windows) {
     theModule = Module{};
-    setDefaultSettings();
+    setDefaultSettings(theModule);
     theModule.versionNumber = "2.0";
     theModule.minorVersion = "8";
     theModule.releaseSuffix = " r38";
-    setupGameColours();
-    setupColourNames(windows);
+    setupGameColours(theModule);
+    setupColourNames(theModule, windows);
 }
 
 // Random numbers that draw exactly these palette indices from `colours`.

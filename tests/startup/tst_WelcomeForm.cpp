@@ -25,7 +25,8 @@ namespace {
 class OpensTheSplash : public hb::test::FakeWindowManager {
 public:
     hb::test::FakeServices fakes;
-    hb::Services services{fakes.store, fakes.clock, fakes.random, fakes.questions, fakes.launcher, *this};
+    hb::Services services{fakes.store,    fakes.clock, fakes.random, fakes.questions,
+                          fakes.launcher, *this,       fakes.session};
     std::unique_ptr<hb::SplashForm> splash;
     void show(Window window) override {
         FakeWindowManager::show(window);

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include <algorithm>
+
 namespace hb::test {
 
 std::optional<std::string> FakeStore::get(const std::string& section, const std::string& key) {
@@ -71,6 +73,14 @@ std::optional<ColourValue> ScriptedQuestions::chooseColour(ColourValue) {
     auto c = colours.front();
     colours.pop_front();
     return c;
+}
+
+} // namespace hb::test
+
+namespace hb::test {
+
+int RecordingListener::count(const std::string& event) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), event));
 }
 
 } // namespace hb::test

@@ -3,6 +3,7 @@
 // them without Qt Widgets.
 #include "game/Clock.h"
 #include "game/GameBoard.h"
+#include "game/GameListener.h"
 #include "game/Launcher.h"
 #include "game/PlayerQuestions.h"
 #include "game/RandomSource.h"
@@ -115,19 +116,35 @@ public:
 
 class FakeMainWindow : public MainWindowPort {
 public:
-    GameBoard gameBoard;
-    std::string caption;
     int shows = 0;
-    int newGameSetups = 0;
     int refreshes = 0;
     std::optional<bool> customChecked; // last value given to setGameColoursChecks
     void showWindow() override { ++shows; }
     bool hasBeenShown() const override { return shows > 0; }
-    void setCaption(const std::string& c) override { caption = c; }
-    void setupNewGame() override { ++newGameSetups; }
-    const GameBoard& board() const override { return gameBoard; }
     void setGameColoursChecks(bool useCustomColours) override { customChecked = useCustomColours; }
     void refreshFromSettings() override { ++refreshes; }
+};
+
+// Logs the game session's events by name ("rowChecked 3 1 2", "gameWon").
+class RecordingListener : public GameListener {
+public:
+    std::vector<std::string> log;
+    int count(const std::string& event) const;
+    void gameStarted() override { log.push_back("gameStarted"); }
+    void boxChanged(int row, int position) override {
+        log.push_back("boxChanged " + std::to_string(row) + " " + std::to_string(position));
+    }
+    void rowChecked(int row, int blacks, int whites) override {
+        log.push_back("rowChecked " + std::to_string(row) + " " + std::to_string(blacks) + " " +
+                      std::to_string(whites));
+    }
+    void gameWon() override { log.push_back("gameWon"); }
+    void gameLost() override { log.push_back("gameLost"); }
+    void gameQuit() override { log.push_back("gameQuit"); }
+    void settingsChanged() override { log.push_back("settingsChanged"); }
+    void newGameSetUp() override { log.push_back("newGameSetUp"); }
+    void commandsChanged() override { log.push_back("commandsChanged"); }
+    void programEnding() override { log.push_back("programEnding"); }
 };
 
 // Records which windows were asked for.
@@ -138,6 +155,8 @@ public:
     std::vector<Window> shown;
     int newGameFromMenu = 0;
     int endProgramCalls = 0;
+    std::vector<Window> closed;
+    std::vector<int> bestTimesTypes; // the game type of each showBestTimes
     MainWindowPort& mainWindow() override {
         ++mainWindowRequests;
         return main;
@@ -145,6 +164,11 @@ public:
     void show(Window window) override { shown.push_back(window); }
     void showNewGameFromMenu() override { ++newGameFromMenu; }
     void endProgram() override { ++endProgramCalls; }
+    void close(Window window) override { closed.push_back(window); }
+    void showBestTimes(int gameType) override {
+        bestTimesTypes.push_back(gameType);
+        show(Window::bestTimes);
+    }
 };
 
 } // namespace hb::test

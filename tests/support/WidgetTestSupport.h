@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for tests that drive real windows.
 #include "Fakes.h"
+#include "game/GameSession.h"
+#include "game/Module.h"
 #include "game/Services.h"
 
 #include <QObject>
@@ -18,7 +20,8 @@ template <class T> T* named(QObject* root, const QString& name) {
     return found;
 }
 
-// Fakes for every boundary, bundled as the Services a window takes.
+// Fakes for every boundary, bundled as the Services a window takes, with a
+// real game session on them playing on theModule.
 struct FakeServices {
     FakeStore store;
     FakeClock clock;
@@ -26,7 +29,13 @@ struct FakeServices {
     ScriptedQuestions questions;
     FakeLauncher launcher;
     FakeWindowManager windows;
-    Services services{store, clock, random, questions, launcher, windows};
+    GameSession session{theModule, store, clock, random, questions, windows};
+    Services services{store, clock, random, questions, launcher, windows, session};
+    RecordingListener events; // what the session told
+
+    FakeServices() { session.addListener(events); }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 };
 
 // Runs `action` from the event loop as soon as a modal window or popup is
