@@ -350,12 +350,14 @@ void GameSession::settingsCommand(void (*command)(Module&)) {
 }
 
 void GameSession::backgroundColourDefault() {
-    hb::backgroundColourDefault(module_, questions_);
+    if (hb::backgroundColourDefault(module_, questions_))
+        model_->backgroundByOther = false;
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourOther() {
-    hb::backgroundColourOther(module_, questions_);
+    if (hb::backgroundColourOther(module_, questions_))
+        model_->backgroundByOther = true;
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 

@@ -150,6 +150,9 @@ public:
     MarkCount lastMarks;
     // The mark each code position earned in the last check.
     std::array<MarkKind, 6> markKinds{};
+    // The background colour was last set by Other... (whatever colour it
+    // chose): its menu item carries the check, not the default's.
+    bool backgroundByOther = false;
     // Whether the window is minimised (between windowMinimised and windowRestored).
     bool minimised = false;
 

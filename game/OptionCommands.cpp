@@ -48,25 +48,26 @@ bool fileExists(const std::string& path) {
 
 } // namespace
 
-void backgroundColourDefault(Module& m, Questions& questions) {
+bool backgroundColourDefault(Module& m, Questions& questions) {
     if (isMarkerColour(m, defaultBackgroundColour)) {
         questions.messageBox(defaultBackgroundConflict, styleInformation, conflictTitle);
-        return;
+        return false;
     }
     m.backgroundColour = defaultBackgroundColour;
+    return true;
 }
 
-void backgroundColourOther(Module& m, Questions& questions) {
+bool backgroundColourOther(Module& m, Questions& questions) {
     // The chooser reopens on the refused colour, as a chooser keeps its last
     // choice, so the player can adjust it rather than start over.
     ColourValue offered = m.backgroundColour;
     for (;;) {
         const auto chosen = questions.chooseColour(offered);
         if (!chosen)
-            return;
+            return false;
         if (!isMarkerColour(m, *chosen)) {
             m.backgroundColour = *chosen;
-            return;
+            return true;
         }
         questions.messageBox(otherBackgroundConflict, styleInformation, conflictTitle);
         offered = *chosen;

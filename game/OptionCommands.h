@@ -15,10 +15,12 @@ class WindowManager;
 // the globals.
 
 // Background colour: the default, refused while it is a marker colour.
-void backgroundColourDefault(Module& m, Questions& questions);
+// True when the colour was set.
+bool backgroundColourDefault(Module& m, Questions& questions);
 // Background colour of the player's choice; the chooser opens again after
-// each refused marker colour, until a free colour or a cancel.
-void backgroundColourOther(Module& m, Questions& questions);
+// each refused marker colour, until a free colour or a cancel. True when a
+// colour was set (it may equal the default).
+bool backgroundColourOther(Module& m, Questions& questions);
 void boardColourDefault(Module& m);
 void boardColourOther(Module& m, Questions& questions);
 // The two game aids; switching one on asks first, switching off never does.

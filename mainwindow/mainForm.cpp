@@ -269,7 +269,8 @@ void MainForm::buildColourFrame(QWidget* client) {
     arrowLabel_->setGeometry(pxRect(20, 30, 300, 120));
     arrowLabel_->setScaledContents(true);
     arrowLabel_->setPixmap(QIcon(QStringLiteral(":/arrow.svg")).pixmap(arrowLabel_->size()));
-    watch(arrowLabel_, Target::frame);
+    // Only the frame's background closes the frame; the arrow is a picture.
+    watch(arrowLabel_, Target::inert);
     frame_->raise();
 }
 
@@ -374,8 +375,9 @@ void MainForm::refreshFromSettings() {
     setGameColoursChecks(g.useCustomColours);
     menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
     menus_.boardColourOther->setChecked(g.gameBoardColour != defaultBoardColour);
-    menus_.backgroundColourDefault->setChecked(g.backgroundColour == defaultBackgroundColour);
-    menus_.backgroundColourOther->setChecked(g.backgroundColour != defaultBackgroundColour);
+    const bool backgroundOther = g.backgroundColour != defaultBackgroundColour || model().backgroundByOther;
+    menus_.backgroundColourDefault->setChecked(!backgroundOther);
+    menus_.backgroundColourOther->setChecked(backgroundOther);
     menus_.colourPreview->setChecked(g.colourPreview);
     menus_.colourRepetition->setChecked(!g.colourRepetition);
     menus_.extendedPopup->setChecked(g.extendedPopupMenu);
