@@ -7,7 +7,6 @@
 #include "toolkit/Look.h"
 #include "toolkit/Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -15,17 +14,6 @@
 #include <QScreen>
 
 namespace hb {
-
-namespace {
-// The main window's icon (the unlit lamp before any game), which the main
-// window sets when it is created.
-QIcon mainWindowIcon() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == "mainForm" && !window->windowIcon().isNull())
-            return window->windowIcon();
-    return QIcon(":/lightOff.svg");
-}
-} // namespace
 
 WelcomeForm::WelcomeForm(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -60,7 +48,7 @@ WelcomeForm::WelcomeForm(Services& services)
 }
 
 void WelcomeForm::load() {
-    setWindowIcon(mainWindowIcon());
+    setWindowIcon(QIcon(QStringLiteral(":/lightOff.svg")));
     welcomeLabel1_->setText(
         "Welcome to Huebreaker " +
         QString::fromStdString(services_.session.module().versionNumber +

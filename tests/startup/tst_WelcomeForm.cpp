@@ -38,7 +38,7 @@ public:
 };
 } // namespace
 
-class WelcomeFormTest : public QObject {
+class TestWelcomeForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,13 +48,13 @@ private slots:
     void closingOpensTheSplashOnce();
 };
 
-void WelcomeFormTest::init() {
+void TestWelcomeForm::init() {
     hb::theModule = hb::Module{};
     hb::theModule.versionNumber = "2.0";
     hb::theModule.minorVersion = "8";
 }
 
-void WelcomeFormTest::showsTheWelcome() {
+void TestWelcomeForm::showsTheWelcome() {
     FakeServices fakes;
     WelcomeForm form(fakes.services);
     QCOMPARE(form.objectName(), QString("welcomeForm"));
@@ -72,7 +72,7 @@ void WelcomeFormTest::showsTheWelcome() {
     QVERIFY(fakes.windows.shown.empty());
 }
 
-void WelcomeFormTest::closingOpensTheSplashOnce_data() {
+void TestWelcomeForm::closingOpensTheSplashOnce_data() {
     using Close = std::function<void(WelcomeForm&)>;
     QTest::addColumn<Close>("closeIt");
     QTest::newRow("Continue") << Close(
@@ -83,7 +83,7 @@ void WelcomeFormTest::closingOpensTheSplashOnce_data() {
     QTest::newRow("Escape") << Close([](WelcomeForm& f) { QTest::keyClick(&f, Qt::Key_Escape); });
 }
 
-void WelcomeFormTest::closingOpensTheSplashOnce() {
+void TestWelcomeForm::closingOpensTheSplashOnce() {
     QFETCH(std::function<void(WelcomeForm&)>, closeIt);
     OpensTheSplash windows;
     WelcomeForm form(windows.services);
@@ -106,5 +106,5 @@ void WelcomeFormTest::closingOpensTheSplashOnce() {
     QCOMPARE(windows.shown.size(), size_t(1));
 }
 
-QTEST_MAIN(WelcomeFormTest)
+QTEST_MAIN(TestWelcomeForm)
 #include "tst_WelcomeForm.moc"
