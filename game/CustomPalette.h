@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Dimensions.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,7 @@ PaletteMessage messageFor(PaletteVerdict verdict);
 // dialog edits. Nothing reaches the globals until commit succeeds.
 class CustomPalette {
 public:
-    static constexpr int size = 8;
+    static constexpr int size = maxColours;
 
     // Starts from the custom palette as last committed or loaded.
     void load(const Module& m);

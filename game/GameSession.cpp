@@ -49,9 +49,9 @@ template <class Event> void GameSession::tell(Event event) {
 
 std::array<ColourValue, 60> GameSession::boxColours() const {
     std::array<ColourValue, 60> colours{};
-    for (int row = 1; row <= GameBoard::rowCount; ++row)
-        for (int k = 0; k < GameBoard::maxPositions; ++k)
-            colours[at((row - 1) * GameBoard::maxPositions + k)] = board().row(row).boxes[at(k)];
+    for (int row = 1; row <= rowCount; ++row)
+        for (int k = 0; k < maxPositions; ++k)
+            colours[at((row - 1) * maxPositions + k)] = board().row(row).boxes[at(k)];
     return colours;
 }
 
@@ -59,9 +59,9 @@ template <class Change> void GameSession::changingBoxes(Change change) {
     const std::array<ColourValue, 60> before = boxColours();
     change();
     const std::array<ColourValue, 60> after = boxColours();
-    for (int row = 1; row <= GameBoard::rowCount; ++row)
+    for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < positions(); ++k) {
-            const std::size_t i = at((row - 1) * GameBoard::maxPositions + k);
+            const std::size_t i = at((row - 1) * maxPositions + k);
             if (before[i] != after[i])
                 tell([row, k](GameListener& l) { l.boxChanged(row, k); });
         }
@@ -97,7 +97,7 @@ bool GameSession::testMode() const {
     return isTestMode(module_);
 }
 
-const std::array<ColourValue, 8>& GameSession::palette() const {
+const std::array<ColourValue, maxColours>& GameSession::palette() const {
     return module_.gameColourValues;
 }
 

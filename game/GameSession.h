@@ -2,6 +2,7 @@
 #include "BestTimes.h"
 #include "Colour.h"
 #include "CustomPalette.h"
+#include "Dimensions.h"
 #include "MainFormModel.h"
 
 #include <array>
@@ -55,7 +56,7 @@ public:
     bool timed() const;
     bool testMode() const;
     // The palette in play, in index order.
-    const std::array<ColourValue, 8>& palette() const;
+    const std::array<ColourValue, maxColours>& palette() const;
     // True from Start Game until the game is won, lost or quit.
     bool gameRunning() const;
     // The number of rows checked in this game.
@@ -129,7 +130,7 @@ public:
     struct Result {
         WonGame game;
         bool timed = false;
-        std::array<ColourValue, 6> code{};
+        std::array<ColourValue, maxPositions> code{};
     };
     const std::optional<Result>& result() const { return result_; }
     // The game a results window opening now shows: the last win's, or for a

@@ -23,11 +23,12 @@ constexpr std::size_t at(int i) {
 // then for each unmatched code position the first unmatched guess position
 // of its colour. `kinds` gets the mark of each code position. The used
 // positions are flags of their own, never a colour.
-MarkCount markPositions(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
-                        int positions, std::array<MarkKind, 6>& kinds) {
-    const int n = std::clamp(positions, 0, GameBoard::maxPositions);
-    std::array<bool, 6> codeUsed{};
-    std::array<bool, 6> guessUsed{};
+MarkCount markPositions(const std::array<ColourValue, maxPositions>& code,
+                        const std::array<ColourValue, maxPositions>& guess, int positions,
+                        std::array<MarkKind, maxPositions>& kinds) {
+    const int n = std::clamp(positions, 0, maxPositions);
+    std::array<bool, maxPositions> codeUsed{};
+    std::array<bool, maxPositions> guessUsed{};
     kinds.fill(MarkKind::none);
     for (int i = 0; i < n; ++i) {
         if (code[at(i)] == guess[at(i)]) {
@@ -59,16 +60,17 @@ MarkCount markPositions(const std::array<ColourValue, 6>& code, const std::array
 
 } // namespace
 
-MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
-                     int positions) {
-    std::array<MarkKind, 6> kinds{};
+MarkCount countMarks(const std::array<ColourValue, maxPositions>& code,
+                     const std::array<ColourValue, maxPositions>& guess, int positions) {
+    std::array<MarkKind, maxPositions> kinds{};
     return markPositions(code, guess, positions, kinds);
 }
 
 void drawColours(RandomSource& random, int positions, int colours, bool repetition,
-                 const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out) {
-    const int n = std::clamp(positions, 1, GameBoard::maxPositions);
-    const int c = std::clamp(colours, 1, 8);
+                 const std::array<ColourValue, maxColours>& palette,
+                 std::array<ColourValue, maxPositions>& out) {
+    const int n = std::clamp(positions, 1, maxPositions);
+    const int c = std::clamp(colours, 1, maxColours);
 
     // With repeats banned the redraw ends only if the colours in play hold at
     // least `n` different values; otherwise banning would never end, so the
@@ -109,11 +111,11 @@ MainFormModel::MainFormModel(Module& module) : m_(module) {
 }
 
 int MainFormModel::positionsInPlay() const {
-    return std::clamp<int>(m_.gameSize, 1, GameBoard::maxPositions);
+    return std::clamp<int>(m_.gameSize, 1, maxPositions);
 }
 
 int MainFormModel::coloursInPlay() const {
-    return std::clamp<int>(m_.gameColours, 1, 8);
+    return std::clamp<int>(m_.gameColours, 1, maxColours);
 }
 
 bool MainFormModel::boxIsLive(int row, int box) const {
@@ -154,7 +156,7 @@ void MainFormModel::setupNewGame() {
 void MainFormModel::hideCodeBeyondSize() {
     // A six-marker game in test mode leaves all six code boxes shown; a
     // following four-marker game must not show the old code's last two.
-    for (int i = positionsInPlay(); i < GameBoard::maxPositions; ++i)
+    for (int i = positionsInPlay(); i < maxPositions; ++i)
         board.codeShown[at(i)] = false;
 }
 
@@ -350,7 +352,7 @@ bool MainFormModel::selectBox(int row, int box) {
     m_.currentRow = static_cast<std::int16_t>(row);
     currentRowBoxes = row;
     currentRowMarks = row;
-    if (row < GameBoard::rowCount)
+    if (row < rowCount)
         nextRowBoxes = row + 1;
     currentBoxIndex = static_cast<std::int16_t>(box);
     return true;
@@ -359,7 +361,7 @@ bool MainFormModel::selectBox(int row, int box) {
 void MainFormModel::setupPopupsAndColourFrame() {
     if (GameBoard::isRow(currentRowBoxes) && GameBoard::isPosition(currentBoxIndex))
         copyToAllBoxesEnabled = board.row(currentRowBoxes).boxes[at(currentBoxIndex)] != m_.emptyBoxColour;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < maxColours; ++k) {
         frameColours[at(k)] = m_.gameColourValues[at(k)];
         frameColourNames[at(k)] = m_.gameColourNames[at(k)];
     }
@@ -379,8 +381,8 @@ void MainFormModel::displayColourSelectionFrame(bool trueOrFalse) {
     }
     frameShown = true;
     frameTimerRunning = true;
-    const int row = std::clamp(currentRowBoxes, 1, GameBoard::rowCount);
-    const int box = std::clamp<int>(currentBoxIndex, 0, GameBoard::maxPositions - 1);
+    const int row = std::clamp(currentRowBoxes, 1, rowCount);
+    const int box = std::clamp<int>(currentBoxIndex, 0, maxPositions - 1);
     frameTop = boxTop(row) + boxSize + boardTop + frameGap;
     frameLeft = boxLeft(box) + boardLeft;
 }
@@ -396,11 +398,10 @@ void MainFormModel::colourFrameTick() {
 }
 
 bool MainFormModel::colourBoxVisible(int j) const {
-    if (!frameShown || j < 0 || j > 7)
+    if (!frameShown || j < 0 || j >= maxColours)
         return false;
-    const float left = static_cast<float>(60 + 300 * (j % 2));
-    const float top = static_cast<float>(180 + 300 * (j / 2));
-    return left < frameWidth && top < frameHeight;
+    const TwipPlace place = colourChoicePlace(j);
+    return static_cast<float>(place.left) < frameWidth && static_cast<float>(place.top) < frameHeight;
 }
 
 bool MainFormModel::pressOnBox(int row, int box, MouseButton button) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Dimensions.h"
 #include "GameBoard.h"
 
 #include <array>
@@ -144,12 +145,12 @@ public:
     // --- Added state and helpers ---
     // The colour boxes of the selection frame and their tooltips, as
     // setupPopupsAndColourFrame last filled them.
-    std::array<ColourValue, 8> frameColours{};
-    std::array<std::string, 8> frameColourNames{};
+    std::array<ColourValue, maxColours> frameColours{};
+    std::array<std::string, maxColours> frameColourNames{};
     // The counts of the last check.
     MarkCount lastMarks;
     // The mark each code position earned in the last check.
-    std::array<MarkKind, 6> markKinds{};
+    std::array<MarkKind, maxPositions> markKinds{};
     // The background colour was last set by Other... (whatever colour it
     // chose): its menu item carries the check, not the default's.
     bool backgroundByOther = false;
@@ -168,11 +169,8 @@ public:
     // Geometry in twips (board-relative for the boxes).
     static constexpr int boardLeft = 480;
     static constexpr int boardTop = 720;
-    static constexpr int boxSize = 255;
     static constexpr int frameGap = 25;
     static constexpr int frameFullWidth = 660;
-    static int boxLeft(int box) { return 600 + 360 * box; }
-    static int boxTop(int row) { return 4440 - 360 * (row - 1); }
 
 private:
     // setupTimer(False) for the end of a checked game: stopping keeps the
@@ -191,9 +189,10 @@ private:
 // and one single-precision draw per position, the whole row drawn again at
 // the first repeated colour when repetition is banned.
 void drawColours(RandomSource& random, int positions, int colours, bool repetition,
-                 const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out);
+                 const std::array<ColourValue, maxColours>& palette,
+                 std::array<ColourValue, maxPositions>& out);
 
-MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
-                     int positions);
+MarkCount countMarks(const std::array<ColourValue, maxPositions>& code,
+                     const std::array<ColourValue, maxPositions>& guess, int positions);
 
 } // namespace hb

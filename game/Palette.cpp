@@ -5,7 +5,7 @@
 
 namespace hb {
 
-const std::array<ColourValue, 8> defaultColourValues = {
+const std::array<ColourValue, maxColours> defaultColourValues = {
     0x000000, // Black
     0x0000FF, // Red
     0x00FFFF, // Yellow
@@ -16,10 +16,10 @@ const std::array<ColourValue, 8> defaultColourValues = {
     0xFF00FF, // Purple
 };
 
-const std::array<const char*, 8> defaultColourNames = {"Black", "Red",   "Yellow", "Green",
-                                                       "Blue",  "White", "Orange", "Purple"};
+const std::array<const char*, maxColours> defaultColourNames = {"Black", "Red",   "Yellow", "Green",
+                                                                "Blue",  "White", "Orange", "Purple"};
 
-bool keepsPaletteRules(const std::array<ColourValue, 8>& colours) {
+bool keepsPaletteRules(const std::array<ColourValue, maxColours>& colours) {
     for (std::size_t i = 0; i < colours.size(); ++i) {
         if (colours[i] < 0 || colours[i] > 0xFFFFFF || colours[i] == emptyBox)
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Dimensions.h"
 
 #include <array>
 #include <string>
@@ -10,12 +11,12 @@ struct Module;
 class WindowManager;
 
 // The default palette, in index order.
-extern const std::array<ColourValue, 8> defaultColourValues;
-extern const std::array<const char*, 8> defaultColourNames;
+extern const std::array<ColourValue, maxColours> defaultColourValues;
+extern const std::array<const char*, maxColours> defaultColourNames;
 
 // True when the eight colours can be markers: each a plain colour
 // (0..0xFFFFFF, no system colour), no two equal, none the grey of an empty box.
-bool keepsPaletteRules(const std::array<ColourValue, 8>& colours);
+bool keepsPaletteRules(const std::array<ColourValue, maxColours>& colours);
 
 // Fills gameColourValues (and the fixed mark colours) from the default or the
 // player's own palette; seeds the player's palette on a first run. A player's

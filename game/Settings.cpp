@@ -174,8 +174,8 @@ bool inRange(const BestTimeRecord& r) {
 // the keys before it, so one bad value elsewhere does not cost the player the
 // records. Returns false when some field did not convert (a read failure,
 // like any other key's); values out of range only drop their record.
-bool readBestTimes(SettingsStore& store, std::array<BestTimeRecord, 4>& records) {
-    std::array<BestTimeRecord, 4> read{};
+bool readBestTimes(SettingsStore& store, std::array<BestTimeRecord, gameTypeCount>& records) {
+    std::array<BestTimeRecord, gameTypeCount> read{};
     std::array<bool, 4> converted{true, true, true, true};
     for (const BestTimeField& field : bestTimeFields) {
         for (int n = 0; n < 4; ++n) {

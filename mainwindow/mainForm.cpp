@@ -31,11 +31,6 @@ namespace {
 constexpr int clientWidth = 7530;
 constexpr int clientHeight = 6885;
 
-// Boxes share their size and pitch with the model, which places the frame
-// under them.
-constexpr int boxSize = MainFormModel::boxSize;
-constexpr int boxPitch = 360;
-
 constexpr int markLeft(int k) {
     return 360 + boxPitch * k;
 }
@@ -167,22 +162,21 @@ void MainForm::buildBoard(QWidget* client) {
     watch(board_, Target::boardClick);
 
     const QFont labelFont = arialFont(12, true);
-    for (int k = 0; k < 6; ++k) {
-        code_[k] = makeBox(board_, QString("code(%1)").arg(k),
-                           pxRect(MainFormModel::boxLeft(k), 420, boxSize, boxSize), emptyBox);
+    for (int k = 0; k < maxPositions; ++k) {
+        code_[k] =
+            makeBox(board_, QString("code(%1)").arg(k), pxRect(boxLeft(k), 420, boxSize, boxSize), emptyBox);
         watch(code_[k], Target::inert);
     }
-    for (int row = 1; row <= 10; ++row) {
-        for (int k = 0; k < 6; ++k) {
-            ColourBox* box = makeBox(
-                board_, QString("guessRow%1(%2)").arg(row).arg(k),
-                pxRect(MainFormModel::boxLeft(k), MainFormModel::boxTop(row), boxSize, boxSize), emptyBox);
+    for (int row = 1; row <= rowCount; ++row) {
+        for (int k = 0; k < maxPositions; ++k) {
+            ColourBox* box = makeBox(board_, QString("guessRow%1(%2)").arg(row).arg(k),
+                                     pxRect(boxLeft(k), boxTop(row), boxSize, boxSize), emptyBox);
             guess_[row - 1][k] = box;
             watch(box, Target::guessBox, row, k);
         }
         QLabel* number = makeLabel(board_, QString("guessLabel(%1)").arg(row), QString::number(row),
                                    labelFont, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
-        number->setGeometry(pxRect(120, MainFormModel::boxTop(row), 375, 375));
+        number->setGeometry(pxRect(120, boxTop(row), 375, 375));
         rowNumbers_[row - 1] = number;
         watch(number, Target::boardClick);
     }
@@ -205,8 +199,8 @@ void MainForm::buildMarks(QWidget* client) {
     marks_->setAutoFillBackground(true);
     watch(marks_, Target::marks);
 
-    for (int row = 1; row <= 10; ++row)
-        for (int k = 0; k < 6; ++k) {
+    for (int row = 1; row <= rowCount; ++row)
+        for (int k = 0; k < maxPositions; ++k) {
             ColourBox* mark =
                 makeBox(marks_, QString("guessMark%1(%2)").arg(row).arg(k),
                         pxRect(markLeft(k), markTop(row), boxSize, boxSize), markPanelDesignColour);
@@ -256,10 +250,10 @@ void MainForm::buildColourFrame(QWidget* client) {
     frame_->hide();
     watch(frame_, Target::frame);
 
-    for (int k = 0; k < 8; ++k) {
-        ColourBox* choice =
-            makeBox(frame_, QString("selectColour(%1)").arg(k),
-                    pxRect(60 + 300 * (k % 2), 180 + 300 * (k / 2), boxSize, boxSize), emptyBox);
+    for (int k = 0; k < maxColours; ++k) {
+        const TwipPlace place = colourChoicePlace(k);
+        ColourBox* choice = makeBox(frame_, QString("selectColour(%1)").arg(k),
+                                    pxRect(place.left, place.top, boxSize, boxSize), emptyBox);
         choice->show();
         colourChoices_[k] = choice;
         watch(choice, Target::colourChoice, 0, k);
@@ -451,13 +445,13 @@ void MainForm::applyLayout(bool six) {
 void MainForm::showBoard() {
     const MainFormModel& model_ = model();
     const GameBoard& board = model_.board;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
         code_[k]->setVisible(board.codeShown[k]);
     }
-    for (int row = 1; row <= 10; ++row) {
+    for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
@@ -490,7 +484,7 @@ void MainForm::showMenus() {
 
 void MainForm::showFrame() {
     const MainFormModel& model_ = model();
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < maxColours; ++k) {
         colourChoices_[k]->setColour(model_.frameColours[k]);
         const QString name = qs(model_.frameColourNames[k]);
         if (colourChoices_[k]->toolTip() != name)

@@ -111,11 +111,11 @@ private:
     QFrame* board_ = nullptr;
     QFrame* marks_ = nullptr;
     QFrame* frame_ = nullptr;
-    std::array<ColourBox*, 6> code_{};
-    std::array<std::array<ColourBox*, 6>, 10> guess_{};
-    std::array<std::array<ColourBox*, 6>, 10> markBoxes_{};
-    std::array<QLabel*, 10> rowNumbers_{};
-    std::array<ColourBox*, 8> colourChoices_{};
+    std::array<ColourBox*, maxPositions> code_{};
+    std::array<std::array<ColourBox*, maxPositions>, rowCount> guess_{};
+    std::array<std::array<ColourBox*, maxPositions>, rowCount> markBoxes_{};
+    std::array<QLabel*, rowCount> rowNumbers_{};
+    std::array<ColourBox*, maxColours> colourChoices_{};
     QLabel* nameLabel_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QLabel* gameTimeLabel_ = nullptr;
