@@ -4,6 +4,7 @@
 #include "game/PlayerQuestions.h"
 #include "game/Services.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
@@ -25,10 +26,6 @@ constexpr const char* changeColourTip = "Click here to change this Custom Colour
 QString entryCaption(int index) {
     return QStringLiteral("Colour %1").arg(index + 1) + QString(15, u' ') +
            QStringLiteral("(click to change) >") + QString(14, u' ') + QStringLiteral("Colour Name >");
-}
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 } // namespace

@@ -27,10 +27,6 @@ constexpr int codeFrameHeight = 735;
 constexpr int innerWidth = 3555; // the two inner frames
 constexpr int labelHeight = 255;
 
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(services) {

@@ -1,6 +1,8 @@
 #pragma once
+#include "CodeDrawing.h"
 #include "Dimensions.h"
 #include "GameBoard.h"
+#include "Marking.h"
 
 #include <array>
 #include <cstdint>
@@ -17,17 +19,6 @@ class WindowManager;
 enum class MouseButton { left = 1, right = 2, other = 0 };
 
 enum class CheckOutcome { goOn, won, lost };
-
-// Black and white marks of a guess against a code over `positions` places.
-struct MarkCount {
-    int blacks = 0;
-    int whites = 0;
-    bool operator==(const MarkCount&) const = default;
-};
-
-// The mark a code position earned in a check. Kept apart from the colours,
-// so a marks panel painted in a marker colour cannot be taken for a mark.
-enum class MarkKind { none, black, white };
 
 // Texts of the loss message.
 inline constexpr const char* lossMessageText =
@@ -184,15 +175,5 @@ private:
     // Set by markGuess, consumed by completeCheck: a check in progress.
     bool checkPending_ = false;
 };
-
-// The hidden-code draw, shared by Start Game and the random guess: one reseed
-// and one single-precision draw per position, the whole row drawn again at
-// the first repeated colour when repetition is banned.
-void drawColours(RandomSource& random, int positions, int colours, bool repetition,
-                 const std::array<ColourValue, maxColours>& palette,
-                 std::array<ColourValue, maxPositions>& out);
-
-MarkCount countMarks(const std::array<ColourValue, maxPositions>& code,
-                     const std::array<ColourValue, maxPositions>& guess, int positions);
 
 } // namespace hb

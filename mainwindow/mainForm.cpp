@@ -56,11 +56,8 @@ void setFill(QWidget* widget, const QColor& colour) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
+    QLabel* label = colouredLabel(parent, name, text, font, colour);
     label->setAlignment(alignment);
-    setTextColour(label, colour);
     return label;
 }
 
@@ -163,19 +160,18 @@ void MainForm::buildBoard(QWidget* client) {
 
     const QFont labelFont = arialFont(12, true);
     for (int k = 0; k < maxPositions; ++k) {
-        code_[k] =
-            makeBox(board_, QString("code(%1)").arg(k), pxRect(boxLeft(k), 420, boxSize, boxSize), emptyBox);
+        code_[k] = makeBox(board_, indexed("code", k), pxRect(boxLeft(k), 420, boxSize, boxSize), emptyBox);
         watch(code_[k], Target::inert);
     }
     for (int row = 1; row <= rowCount; ++row) {
         for (int k = 0; k < maxPositions; ++k) {
-            ColourBox* box = makeBox(board_, QString("guessRow%1(%2)").arg(row).arg(k),
+            ColourBox* box = makeBox(board_, indexed(QString("guessRow%1").arg(row), k),
                                      pxRect(boxLeft(k), boxTop(row), boxSize, boxSize), emptyBox);
             guess_[row - 1][k] = box;
             watch(box, Target::guessBox, row, k);
         }
-        QLabel* number = makeLabel(board_, QString("guessLabel(%1)").arg(row), QString::number(row),
-                                   labelFont, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+        QLabel* number = makeLabel(board_, indexed("guessLabel", row), QString::number(row), labelFont,
+                                   Qt::black, Qt::AlignHCenter | Qt::AlignTop);
         number->setGeometry(pxRect(120, boxTop(row), 375, 375));
         rowNumbers_[row - 1] = number;
         watch(number, Target::boardClick);
@@ -202,7 +198,7 @@ void MainForm::buildMarks(QWidget* client) {
     for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < maxPositions; ++k) {
             ColourBox* mark =
-                makeBox(marks_, QString("guessMark%1(%2)").arg(row).arg(k),
+                makeBox(marks_, indexed(QString("guessMark%1").arg(row), k),
                         pxRect(markLeft(k), markTop(row), boxSize, boxSize), markPanelDesignColour);
             // A blank mark takes the panel's colour and must blend with it: no edge.
             mark->setFramed(false);
@@ -252,7 +248,7 @@ void MainForm::buildColourFrame(QWidget* client) {
 
     for (int k = 0; k < maxColours; ++k) {
         const TwipPlace place = colourChoicePlace(k);
-        ColourBox* choice = makeBox(frame_, QString("selectColour(%1)").arg(k),
+        ColourBox* choice = makeBox(frame_, indexed("selectColour", k),
                                     pxRect(place.left, place.top, boxSize, boxSize), emptyBox);
         choice->show();
         colourChoices_[k] = choice;

@@ -8,6 +8,7 @@
 #include "game/Settings.h"
 #include "mainwindow/mainForm.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Look.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -44,10 +45,10 @@ inline std::deque<float> drawsFor(const std::vector<int>& indices, int colours) 
 }
 
 inline ColourBox* guessBox(MainForm& form, int row, int k) {
-    return named<ColourBox>(&form, QString("guessRow%1(%2)").arg(row).arg(k));
+    return named<ColourBox>(&form, indexed(QString("guessRow%1").arg(row), k));
 }
 inline ColourBox* colourChoice(MainForm& form, int k) {
-    return named<ColourBox>(&form, QString("selectColour(%1)").arg(k));
+    return named<ColourBox>(&form, indexed("selectColour", k));
 }
 inline QWidget* colourFrame(MainForm& form) {
     return named<QWidget>(&form, "selectColourFrame");
