@@ -1,10 +1,10 @@
 #include "bestTimesForm.h"
 
-#include "DialogLook.h"
 #include "game/BestTimes.h"
 #include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"

@@ -4,18 +4,17 @@
 #include "game/PlayerQuestions.h"
 #include "game/Services.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace hb {
 
@@ -32,17 +31,9 @@ QString entryCaption(int index) {
 
 CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("customColoursForm");
-    setWindowTitle("Select Custom Colours");
-    // A fixed single border: a title with a close box, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    setFont(font);
     // The client area holds every control as placed, with the margins the
     // layout keeps on the left and top.
-    setFixedSize(pxSize(6075, 4980));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialogWindow(this, "Select Custom Colours", DialogFrame::dialog, 6075, 4980);
 
     palette_.load(services_.session.module());
     buildControls();

@@ -1,10 +1,10 @@
 #include "gameEndForm.h"
 
-#include "DialogLook.h"
 #include "game/GameSession.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 

@@ -1,11 +1,11 @@
 #include "newGameForm.h"
 
-#include "DialogLook.h"
 #include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
