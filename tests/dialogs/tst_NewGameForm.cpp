@@ -329,14 +329,13 @@ void TestNewGameForm::typingAndPlay() {
 
 void TestNewGameForm::playStepsInOrder() {
     LoggingWindowManager windows;
-    FakeServices& f = *fakes_;
-    GameSession session{theModule, f.store, f.clock, f.random, f.questions, windows};
-    Services services{f.store, f.clock, f.random, f.questions, f.launcher, windows, session};
+    FakeServices logged{{.windows = &windows}};
+    GameSession& session = logged.session;
     PlayLog play;
     play.log = &windows.logging.log;
     play.session = &session;
     session.addListener(play);
-    NewGameForm dialog(services);
+    NewGameForm dialog(logged.services);
     dialog.show();
     auto* name = named<QLineEdit>(&dialog, "yourNameText");
     QTest::keyClicks(name, "Fernhill ");

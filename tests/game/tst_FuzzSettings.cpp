@@ -211,14 +211,13 @@ QByteArray describe(const StoredValues& store) {
 }
 
 struct Run {
-    FakeStore store;
-    FakeClock clock;
     BoundedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
-    FakeWindowManager windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
-    Services services{store, clock, random, questions, launcher, windows, session};
+    FakeServices fakes{{.random = &random}};
+    FakeStore& store = fakes.store;
+    FakeClock& clock = fakes.clock;
+    ScriptedQuestions& questions = fakes.questions;
+    FakeWindowManager& windows = fakes.windows;
+    Services& services = fakes.services;
     explicit Run(std::uint32_t seed) : random(seed) {}
 };
 

@@ -37,14 +37,11 @@ public:
 };
 
 struct Run {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
     RecordingWindows windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
-    Services services{store, clock, random, questions, launcher, windows, session};
+    FakeServices fakes{{.windows = &windows}};
+    FakeStore& store = fakes.store;
+    ScriptedQuestions& questions = fakes.questions;
+    Services& services = fakes.services;
 
     void main(std::function<std::string()> directory = [] { return std::string(); }) {
         Main(theModule, services, directory);

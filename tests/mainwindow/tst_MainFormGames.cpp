@@ -107,16 +107,13 @@ void TestMainFormGames::wholeGames() {
     QFETCH(int, colours);
     QFETCH(QList<int>, code);
     QFETCH(int, winningRow);
-    FakeServices fakes;
+    WatchingQuestions questions;
+    FakeServices fakes{{.questions = &questions}};
     startRun(fakes.windows);
     theModule.gameSize = static_cast<std::int16_t>(size);
     theModule.gameColours = static_cast<std::int16_t>(colours);
-    WatchingQuestions questions;
-    GameSession session{theModule, fakes.store, fakes.clock, fakes.random, questions, fakes.windows};
-    Services services{fakes.store,    fakes.clock,   fakes.random, questions,
-                      fakes.launcher, fakes.windows, session};
-    MainForm form(services);
-    session.play("", false);
+    MainForm form(fakes.services);
+    fakes.session.play("", false);
     form.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     bool codeShownAtMessage = false;

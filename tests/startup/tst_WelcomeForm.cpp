@@ -24,9 +24,8 @@ namespace {
 // Opens a real splash window when asked for one, as the program does.
 class OpensTheSplash : public hb::test::FakeWindowManager {
 public:
-    hb::test::FakeServices fakes;
-    hb::Services services{fakes.store,    fakes.clock, fakes.random, fakes.questions,
-                          fakes.launcher, *this,       fakes.session};
+    hb::test::FakeServices fakes{{.windows = this}};
+    hb::Services& services = fakes.services;
     std::unique_ptr<hb::SplashForm> splash;
     void show(Window window) override {
         FakeWindowManager::show(window);

@@ -4,9 +4,12 @@
 #include "game/Clock.h"
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
+#include "game/GameSession.h"
 #include "game/Launcher.h"
+#include "game/Module.h"
 #include "game/PlayerQuestions.h"
 #include "game/RandomSource.h"
+#include "game/Services.h"
 #include "game/SettingsStore.h"
 #include "game/WindowManager.h"
 
@@ -169,6 +172,46 @@ public:
         bestTimesTypes.push_back(gameType);
         show(Window::bestTimes);
     }
+};
+
+// Parts of FakeServices that a test puts in place of the fakes.
+struct SwappedParts {
+    SettingsStore* store = nullptr;
+    RandomSource* random = nullptr;
+    Questions* questions = nullptr;
+    WindowManager* windows = nullptr;
+};
+
+// Fakes for every boundary, bundled as the Services a window takes, with a
+// real game session on them playing on theModule. A swapped part replaces
+// its fake everywhere, in the session too; the fake then stays unused.
+struct FakeServices {
+    FakeStore store;
+    FakeClock clock;
+    ScriptedRandom random;
+    ScriptedQuestions questions;
+    FakeLauncher launcher;
+    FakeWindowManager windows;
+    GameSession session;
+    Services services;
+    RecordingListener events; // what the session told
+
+    explicit FakeServices(SwappedParts swapped = {})
+        : session(theModule, swapped.store ? *swapped.store : store, clock,
+                  swapped.random ? *swapped.random : random,
+                  swapped.questions ? *swapped.questions : questions,
+                  swapped.windows ? *swapped.windows : windows),
+          services{swapped.store ? *swapped.store : store,
+                   clock,
+                   swapped.random ? *swapped.random : random,
+                   swapped.questions ? *swapped.questions : questions,
+                   launcher,
+                   swapped.windows ? *swapped.windows : windows,
+                   session} {
+        session.addListener(events);
+    }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 };
 
 } // namespace hb::test

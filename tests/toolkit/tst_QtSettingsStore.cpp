@@ -82,13 +82,10 @@ Module startedWithDefaults(Module m) {
 
 struct Run {
     QtSettingsStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
-    FakeWindowManager windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
-    Services services{store, clock, random, questions, launcher, windows, session};
+    FakeServices fakes{{.store = &store}};
+    ScriptedQuestions& questions = fakes.questions;
+    FakeWindowManager& windows = fakes.windows;
+    Services& services = fakes.services;
 
     explicit Run(const QString& file) : store(file) {}
     void main() {
