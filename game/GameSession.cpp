@@ -128,6 +128,9 @@ std::vector<int> GameSession::hiddenCode() const {
 }
 
 int GameSession::gameTimeSeconds() const {
+    // An untimed game leaves the counters as the last timed game left them.
+    if (!module_.timedGame)
+        return 0;
     return totalSeconds(module_.gameHours, module_.gameMinutes, module_.gameSeconds);
 }
 

@@ -152,6 +152,8 @@ void TestGameSession::aListenerReadsTheWholeGameAtItsEnd() {
 
 void TestGameSession::aLostGameEndsAfterTenRows() {
     Fixture f;
+    theModule.timedGame = false;
+    theModule.gameSeconds = 9; // left by an earlier timed game
     f.start({0, 0, 0, 0});
     for (int row = 1; row <= 10; ++row)
         f.guess(row, {1, 1, 1, 1});
@@ -161,6 +163,7 @@ void TestGameSession::aLostGameEndsAfterTenRows() {
     QCOMPARE(f.session.checkedRows(), 10);
     QCOMPARE(f.questions.asked.size(), std::size_t(1)); // the loss message
     QVERIFY(!f.session.result().has_value());
+    QCOMPARE(f.session.gameTimeSeconds(), 0);
 }
 
 void TestGameSession::aQuitGameTakesNoMoreColours() {
