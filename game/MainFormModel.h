@@ -28,9 +28,9 @@ inline constexpr const char* lossMessageTitle = "Task not completed";
 inline constexpr const char* minimisedCaption = "Huebreaker 2.0";
 
 // Everything the main window shows apart from the global settings: the game
-// board and the state of the controls and menus around it. The window's
-// handlers call these operations and then show the model; the model never
-// reads a widget.
+// board and the state of the controls and menus around it. The game session
+// owns it and runs these operations for the windows, which then show the
+// model; the model never reads a widget.
 class MainFormModel {
 public:
     // The model plays on the shared state of `module`, which must outlive it.

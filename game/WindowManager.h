@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace hb {
 
@@ -12,7 +11,7 @@ public:
     virtual ~MainWindowPort() = default;
     // Shows the main window (modeless); the first showing runs its restore step.
     virtual void showWindow() = 0;
-    // True once the main window has been shown in this run.
+    // True once the main window has been shown, and not closed since.
     virtual bool hasBeenShown() const = 0;
     // Sets the checks of "Use Defaults" / "Select Your Own...".
     virtual void setGameColoursChecks(bool useCustomColours) = 0;
