@@ -36,9 +36,10 @@ private:
 
 } // namespace
 
-AppWindows::AppWindows(SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
-                       Launcher& launcher)
-    : services_{store, clock, random, questions, launcher, *this},
+AppWindows::AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
+                       Questions& questions, Launcher& launcher)
+    : session_(module, store, clock, random, questions, *this), services_{store,    clock, random,  questions,
+                                                                          launcher, *this, session_},
       watcher_(std::make_unique<WindowWatcher>([this] { endIfLastWindowClosed(); })) {}
 
 AppWindows::~AppWindows() {
@@ -117,6 +118,25 @@ void AppWindows::showNewGameFromMenu() {
     show(Window::newGame);
     if (auto* dialog = qobject_cast<NewGameForm*>(window(Window::newGame)))
         dialog->startStayingOnTop();
+}
+
+void AppWindows::close(Window window) {
+    QPointer<QWidget>& slot = windows_[static_cast<int>(window)];
+    // Forgotten before it closes: a window closed with WA_DeleteOnClose
+    // lives on until the event loop deletes it, and must not be shown again.
+    QWidget* open = slot.data();
+    slot = nullptr;
+    if (open)
+        open->close();
+}
+
+void AppWindows::showBestTimes(int gameType) {
+    const bool wasOpen = window(Window::bestTimes) != nullptr;
+    show(Window::bestTimes);
+    // A window opened now starts on the current game type, which the player
+    // may have changed since the win: turn it to the record just set.
+    if (auto* bestTimes = qobject_cast<BestTimesForm*>(window(Window::bestTimes)); bestTimes && !wasOpen)
+        bestTimes->showGameType(gameType);
 }
 
 void AppWindows::endProgram() {

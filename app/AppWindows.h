@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameSession.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 
@@ -22,7 +23,8 @@ class NewGameForm;
 // of that dialog would end the program.
 class AppWindows : public WindowManager {
 public:
-    AppWindows(SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
+    // The windows and the game session play on `module`.
+    AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
                Launcher& launcher);
     ~AppWindows() override;
 
@@ -30,12 +32,15 @@ public:
     void show(Window window) override;
     void showNewGameFromMenu() override;
     void endProgram() override;
+    void close(Window window) override;
+    void showBestTimes(int gameType) override;
 
     // The open window of that kind, or nullptr.
     QWidget* window(Window window) const;
     MainForm* mainForm() const { return main_.get(); }
     bool ending() const { return ending_; }
     Services& services() { return services_; }
+    GameSession& session() { return session_; }
 
     // True while any window of the program is on screen (minimised counts).
     bool anyWindowOpen() const;
@@ -47,6 +52,7 @@ private:
     QWidget* create(Window window);
     void watch(QWidget* window);
     void endIfLastWindowClosed();
+    GameSession session_;
     Services services_;
     std::unique_ptr<MainForm> main_;
     QPointer<QWidget> windows_[7];

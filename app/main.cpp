@@ -1,6 +1,7 @@
 // Huebreaker: wires the real adapters and the windows, runs Main and the
 // event loop.
 #include "AppWindows.h"
+#include "game/Module.h"
 #include "game/Startup.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
@@ -27,8 +28,10 @@ int main(int argc, char* argv[]) {
     hb::QtSettingsStore store;
     hb::QtQuestions questions;
     hb::QtLauncher launcher;
-    hb::AppWindows windows(store, clock, random, questions, launcher);
+    // The one record of the shared state, handed to everything that changes it.
+    hb::Module& module = hb::theModule;
+    hb::AppWindows windows(module, store, clock, random, questions, launcher);
 
-    hb::Main(windows.services(), hb::windowsDirectory);
+    hb::Main(module, windows.services(), hb::windowsDirectory);
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #include "bestTimesForm.h"
 
-#include "DialogLook.h"
 #include "game/BestTimes.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/StayOnTop.h"
@@ -162,10 +163,11 @@ void BestTimesForm::buildControls() {
 }
 
 void BestTimesForm::setupBestTimesForm() {
-    majorVersion_->setText(QString::fromStdString(theModule.versionNumber));
+    const Module& m = services_.session.module();
+    majorVersion_->setText(QString::fromStdString(m.versionNumber));
     for (const char* name : gameTypeNames)
         bestTimesMode_->addItem(name);
-    showGameType(gameTypeIndex(theModule.gameSize, theModule.gameColours));
+    showGameType(gameTypeIndex(m.gameSize, m.gameColours));
 }
 
 void BestTimesForm::showGameType(int index) {
@@ -176,9 +178,10 @@ void BestTimesForm::showGameType(int index) {
 void BestTimesForm::displayTheBestTime() {
     theMode_ = static_cast<std::int16_t>(bestTimesMode_->currentIndex());
     // No selected entry, no game type to draw.
-    if (theMode_ < 0 || theMode_ >= static_cast<int>(theModule.bestTimes.size()))
+    const auto& records = services_.session.module().bestTimes;
+    if (theMode_ < 0 || theMode_ >= static_cast<int>(records.size()))
         return;
-    const BestTimeDisplay shown = bestTimeDisplay(theModule.bestTimes[static_cast<std::size_t>(theMode_)]);
+    const BestTimeDisplay shown = bestTimeDisplay(records[static_cast<std::size_t>(theMode_)]);
     playerName_->setText(QString::fromStdString(shown.name));
     gameAids_->setText(QString::fromStdString(shown.gameAids));
     guesses_->setText(QString::fromStdString(shown.guesses));
@@ -188,7 +191,7 @@ void BestTimesForm::displayTheBestTime() {
 void BestTimesForm::clearTimesClicked() {
     theMode_ = static_cast<std::int16_t>(bestTimesMode_->currentIndex());
     // With no selected entry there is no record to clear.
-    clearBestTime(theModule.bestTimes, theMode_);
+    services_.session.clearBestTime(theMode_);
     displayTheBestTime();
 }
 

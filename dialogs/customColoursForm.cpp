@@ -1,22 +1,23 @@
 #include "customColoursForm.h"
 
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/PlayerQuestions.h"
 #include "game/Services.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
+#include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace hb {
 
@@ -29,27 +30,15 @@ QString entryCaption(int index) {
            QStringLiteral("(click to change) >") + QString(14, u' ') + QStringLiteral("Colour Name >");
 }
 
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("customColoursForm");
-    setWindowTitle("Select Custom Colours");
-    // A fixed single border: a title with a close box, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    setFont(font);
     // The client area holds every control as placed, with the margins the
     // layout keeps on the left and top.
-    setFixedSize(pxSize(6075, 4980));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialogWindow(this, "Select Custom Colours", DialogFrame::dialog, 6075, 4980);
 
-    palette_.load();
+    palette_.load(services_.session.module());
     buildControls();
     showFocusMarks(this);
     showPalette();
@@ -145,7 +134,7 @@ void CustomColoursForm::nameBox(int index) {
 // chosen colour symbols.
 void CustomColoursForm::showEvent(QShowEvent* event) {
     for (int i = 0; i < CustomPalette::size; ++i)
-        boxes_[static_cast<std::size_t>(i)]->setSymbol(theModule.colourSymbols ? i : noColourSymbol);
+        boxes_[static_cast<std::size_t>(i)]->setSymbol(services_.session.module().colourSymbols ? i : noColourSymbol);
     QDialog::showEvent(event);
 }
 
@@ -160,7 +149,7 @@ void CustomColoursForm::insertColour(int theIndex) {
 }
 
 void CustomColoursForm::okPressed() {
-    const PaletteVerdict verdict = palette_.commit(services_.windows);
+    const PaletteVerdict verdict = services_.session.commitCustomPalette(palette_);
     if (verdict == PaletteVerdict::committed) {
         accept();
         return;

@@ -1,19 +1,17 @@
 #include "gameEndForm.h"
 
-#include "DialogLook.h"
-#include "bestTimesForm.h"
-#include "game/GameBoard.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -32,10 +30,6 @@ constexpr int codeFrameTop = 375;
 constexpr int codeFrameHeight = 735;
 constexpr int innerWidth = 3555; // the two inner frames
 constexpr int labelHeight = 255;
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 } // namespace
 
@@ -131,23 +125,23 @@ void GameEndForm::buildControls() {
 }
 
 void GameEndForm::setupResults() {
-    game_ = wonGameFrom(theModule);
-    timed_ = theModule.timedGame;
+    const GameSession::Result& result = services_.session.resultToShow();
+    game_ = result.game;
+    timed_ = result.timed;
 
-    const GameBoard& board = services_.windows.mainWindow().board();
     const int shown = std::clamp<int>(game_.gameSize, 0, 6);
     for (int i = 0; i < shown; ++i) {
         ColourBox* box = code_[static_cast<std::size_t>(i)];
-        const ColourValue colour = board.hiddenCode[static_cast<std::size_t>(i)];
+        const ColourValue colour = result.code[static_cast<std::size_t>(i)];
         box->setColour(colour);
-        const int position = colourPosition(colour);
-        box->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
+        const Module& m = services_.session.module();
+        const int position = colourPosition(m, colour);
+        box->setSymbol(m.colourSymbols ? position : noColourSymbol);
         box->setAccessibleName(
             QStringLiteral("Code position %1: %2")
                 .arg(i + 1)
                 .arg(position < 0 ? QStringLiteral("unknown colour")
-                                  : QString::fromStdString(
-                                        theModule.gameColourNames[static_cast<std::size_t>(position)])));
+                                  : QString::fromStdString(m.gameColourNames[static_cast<std::size_t>(position)])));
         box->show();
     }
     const int codeWidth = game_.gameSize == 4 ? 1575 : 2295;
@@ -165,38 +159,12 @@ void GameEndForm::setupResults() {
                               : QStringLiteral("Game not timed"));
 }
 
-namespace {
-
-BestTimesForm* openBestTimesWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* bestTimes = qobject_cast<BestTimesForm*>(window); bestTimes && bestTimes->isVisible())
-            return bestTimes;
-    return nullptr;
-}
-
-} // namespace
-
-void GameEndForm::setBestTimes() {
-    const int replaced = offerBestTime(theModule.bestTimes, game_);
-    if (replaced < 0)
-        return;
-    const bool wasOpen = openBestTimesWindow() != nullptr;
-    services_.windows.show(Window::bestTimes);
-    // A window opened now starts on the current game type, which the player
-    // may have changed since the win: turn it to the record just set. An
-    // open window is only brought to the front.
-    if (!wasOpen)
-        if (BestTimesForm* bestTimes = openBestTimesWindow())
-            bestTimes->showGameType(replaced);
-}
-
 void GameEndForm::closeEvent(QCloseEvent* event) {
     event->accept();
     if (unloaded_)
         return;
     unloaded_ = true;
-    if (timed_)
-        setBestTimes();
+    services_.session.resultClosed();
 }
 
 void GameEndForm::accept() {

@@ -24,9 +24,6 @@ public:
 
     // Fills the window from the game just won.
     void setupResults();
-    // Offers the won game's time to its record; a new record opens the best
-    // times window on that game type.
-    void setBestTimes();
     StayOnTop* stayOnTop() const { return stayOnTop_; }
 
 protected:
@@ -43,9 +40,7 @@ private:
                      int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
     Services& services_;
-    // The game as it was won. The record is decided on these values, not on
-    // the globals at closing time: by then the player may have started
-    // another game or changed an option.
+    // The game as it was won, as the session keeps it for the record.
     WonGame game_;
     bool timed_ = false;
     bool unloaded_ = false;

@@ -1,10 +1,11 @@
 #include "newGameForm.h"
 
-#include "DialogLook.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
@@ -47,10 +48,10 @@ NewGameForm::NewGameForm(Services& services) : QDialog(nullptr), services_(servi
     showFocusMarks(this);
     stayOnTop_ = new StayOnTop(this, 10, false);
 
-    playerNameAtOpen_ = theModule.playerName;
+    // The session keeps the choices as they were at opening, before the
+    // combos below apply theirs.
+    services_.session.newGameDialogOpened();
     loadChoices();
-    gameSizeAtOpen_ = theModule.gameSize;
-    gameColoursAtOpen_ = theModule.gameColours;
 }
 
 void NewGameForm::buildControls() {
@@ -146,12 +147,12 @@ void NewGameForm::buildControls() {
 void NewGameForm::loadChoices() {
     for (const char* entry : gameSizeEntries)
         theGameSize_->addItem(entry);
-    theGameSize_->setCurrentIndex(gameSizeEntryFor(theModule.gameSize));
+    theGameSize_->setCurrentIndex(gameSizeEntryFor(services_.session.module().gameSize));
     gameSizeChosen();
 
     for (const char* entry : gameColoursEntries)
         theGameColours_->addItem(entry);
-    theGameColours_->setCurrentIndex(gameColoursEntryFor(theModule.gameColours));
+    theGameColours_->setCurrentIndex(gameColoursEntryFor(services_.session.module().gameColours));
     gameColoursChosen();
 }
 
@@ -166,28 +167,26 @@ void NewGameForm::showEvent(QShowEvent* event) {
 }
 
 void NewGameForm::loadNameBox() {
-    const NameAtLoad name = nameAtLoad(theModule.playerName);
-    theModule.playerName = name.playerName;
-    yourNameText_->setText(QString::fromStdString(name.boxText));
+    yourNameText_->setText(QString::fromStdString(services_.session.loadPlayerName()));
     yourNameText_->setFocus(Qt::OtherFocusReason);
     yourNameText_->setSelection(0, static_cast<int>(yourNameText_->text().size()));
 }
 
 void NewGameForm::gameSizeChosen() {
     if (const auto size = gameSizeFromEntry(theGameSize_->currentText().toStdString()))
-        theModule.gameSize = *size;
+        services_.session.chooseGameSize(*size);
     determinePermutations();
 }
 
 void NewGameForm::gameColoursChosen() {
     if (const auto colours = gameColoursFromEntry(theGameColours_->currentText().toStdString()))
-        theModule.gameColours = *colours;
+        services_.session.chooseGameColours(*colours);
     determinePermutations();
 }
 
 void NewGameForm::determinePermutations() {
-    theOutput_->setText(
-        QString::fromStdString(withThousandsCommas(permutations(theModule.gameSize, theModule.gameColours))));
+    const Module& m = services_.session.module();
+    theOutput_->setText(QString::fromStdString(withThousandsCommas(permutations(m.gameSize, m.gameColours))));
     permutationsLabel_->setText("Permutations = " + theOutput_->text());
 }
 
@@ -200,15 +199,7 @@ void NewGameForm::nameChanged(const QString& text) {
 }
 
 void NewGameForm::play() {
-    MainWindowPort& main = services_.windows.mainWindow();
-    // Shown first: its first showing puts back the caption saved at the last
-    // minimise, which the caption below then replaces.
-    main.showWindow();
-    const PlayOutcome outcome =
-        playOutcome(yourNameText_->text().toStdString(), masked_, theModule.versionNumber);
-    theModule.playerName = outcome.playerName;
-    main.setCaption(outcome.caption);
-    main.setupNewGame();
+    services_.session.play(yourNameText_->text().toStdString(), masked_);
     closeByProgram();
 }
 
@@ -234,19 +225,20 @@ void NewGameForm::closeByProgram() {
 
 void NewGameForm::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (closingByProgram_)
+    if (closingByProgram_) {
+        services_.session.newGameDialogClosed();
         return;
+    }
     closingByProgram_ = true;
     // The title bar's close control. Opened at start-up there is nothing
     // behind the dialog, so it ends the program as Quit does; opened from
     // the menu it cancels: the choices go back to what they were.
     if (!services_.windows.mainWindow().hasBeenShown()) {
+        services_.session.newGameDialogClosed();
         services_.windows.endProgram();
         return;
     }
-    theModule.gameSize = gameSizeAtOpen_;
-    theModule.gameColours = gameColoursAtOpen_;
-    theModule.playerName = playerNameAtOpen_;
+    services_.session.cancelNewGameDialog();
 }
 
 } // namespace hb

@@ -63,9 +63,6 @@ private:
     bool closingByProgram_ = false;
     // The choices as they were when the dialog opened, put back when the
     // close control cancels the dialog.
-    std::int16_t gameSizeAtOpen_ = 0;
-    std::int16_t gameColoursAtOpen_ = 0;
-    std::string playerNameAtOpen_;
 };
 
 } // namespace hb

@@ -1,6 +1,6 @@
 #include "statisticsForm.h"
 
-#include "DialogLook.h"
+#include "toolkit/DialogWindow.h"
 #include "HistoryListModel.h"
 #include "game/BestTimes.h"
 #include "game/HistoryCsv.h"

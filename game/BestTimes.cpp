@@ -45,7 +45,7 @@ WonGame wonGameFrom(const Module& module) {
     return game;
 }
 
-int offerBestTime(std::array<BestTimeRecord, 4>& records, const WonGame& game) {
+int offerBestTime(std::array<BestTimeRecord, gameTypeCount>& records, const WonGame& game) {
     const std::int32_t t = totalSeconds(game.hours, game.minutes, game.seconds);
     const int i = gameTypeIndex(game.gameSize, game.gameColours);
     BestTimeRecord& record = records[static_cast<std::size_t>(i)];
@@ -61,7 +61,7 @@ int offerBestTime(std::array<BestTimeRecord, 4>& records, const WonGame& game) {
     return i;
 }
 
-void clearBestTime(std::array<BestTimeRecord, 4>& records, int index) {
+void clearBestTime(std::array<BestTimeRecord, gameTypeCount>& records, int index) {
     if (index < 0 || index >= static_cast<int>(records.size()))
         return;
     records[static_cast<std::size_t>(index)] = BestTimeRecord{};

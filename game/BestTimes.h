@@ -1,4 +1,5 @@
 #pragma once
+#include "Dimensions.h"
 // The best-time records: one per game type, the rule that decides whether a
 // won timed game replaces one, and the texts the results and best times
 // windows show.
@@ -13,7 +14,7 @@ namespace hb {
 // Game types in record order; any pair of values that is no game type maps
 // to 0.
 int gameTypeIndex(int gameSize, int gameColours);
-inline constexpr std::array<const char*, 4> gameTypeNames = {
+inline constexpr std::array<const char*, gameTypeCount> gameTypeNames = {
     "Four Markers, Six Colours", "Four Markers, Eight Colours", "Six Markers, Six Colours",
     "Six Markers, Eight Colours"};
 
@@ -43,11 +44,11 @@ WonGame wonGameFrom(const Module& module);
 // when it is unset (total 0) or the new time is strictly shorter; a tie keeps
 // the older record, and the guesses and aids take no part. Returns the index
 // of the replaced record, or -1 when nothing changed.
-int offerBestTime(std::array<BestTimeRecord, 4>& records, const WonGame& game);
+int offerBestTime(std::array<BestTimeRecord, gameTypeCount>& records, const WonGame& game);
 
 // Puts a record back to its unset values; an index outside 0..3 clears
 // nothing.
-void clearBestTime(std::array<BestTimeRecord, 4>& records, int index);
+void clearBestTime(std::array<BestTimeRecord, gameTypeCount>& records, int index);
 
 // The game time in words: "1 hour, 0 minutes, 5 seconds", "2 minutes,
 // 0 seconds", "0 seconds".

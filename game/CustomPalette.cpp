@@ -24,16 +24,16 @@ template <class T, std::size_t N> bool allDistinct(const std::array<T, N>& value
 // would make markers vanish on the marks panel. A value that is no plain
 // colour (a system colour, or garbage from a damaged store) can never be one
 // either: the palette in play would refuse it.
-bool isReserved(ColourValue colour) {
+bool isReserved(ColourValue colour, ColourValue background) {
     const bool plain = colour >= 0 && colour <= 0xFFFFFF;
-    return !plain || colour == emptyBox || colour == theModule.backgroundColour;
+    return !plain || colour == emptyBox || colour == background;
 }
 
 // A game is in progress while one of its rows is open for a guess; before
 // the first game and after a win, a loss or a quit no row is.
-bool gameInProgress(const GameBoard& board) {
+bool gameInProgress(const GameBoard& board, int positions) {
     return std::any_of(board.rows.begin(), board.rows.end(),
-                       [](const BoardRow& row) { return row.state(theModule.gameSize) == RowState::active; });
+                       [positions](const BoardRow& row) { return row.state(positions) == RowState::active; });
 }
 
 } // namespace
@@ -63,9 +63,9 @@ PaletteMessage messageFor(PaletteVerdict verdict) {
     return {"", ""};
 }
 
-void CustomPalette::load() {
-    colours_ = theModule.customColours;
-    names_ = theModule.customNames;
+void CustomPalette::load(const Module& m) {
+    colours_ = m.customColours;
+    names_ = m.customNames;
 }
 
 void CustomPalette::setColour(int index, ColourValue colour) {
@@ -76,10 +76,11 @@ void CustomPalette::setName(int index, std::string name) {
     names_.at(static_cast<std::size_t>(index)) = std::move(name);
 }
 
-PaletteVerdict CustomPalette::check() const {
+PaletteVerdict CustomPalette::check(const Module& m) const {
     if (!allDistinct(colours_))
         return PaletteVerdict::coloursNotDistinct;
-    if (std::any_of(colours_.begin(), colours_.end(), isReserved))
+    if (std::any_of(colours_.begin(), colours_.end(),
+                    [&m](ColourValue c) { return isReserved(c, m.backgroundColour); }))
         return PaletteVerdict::reservedColour;
     if (std::any_of(names_.begin(), names_.end(), [](const std::string& n) { return n.empty(); }))
         return PaletteVerdict::colourNotNamed;
@@ -88,20 +89,20 @@ PaletteVerdict CustomPalette::check() const {
     return PaletteVerdict::committed;
 }
 
-PaletteVerdict CustomPalette::commit(WindowManager& windows) const {
-    const PaletteVerdict verdict = check();
+PaletteVerdict CustomPalette::commit(Module& m, const GameBoard& board, WindowManager& windows) const {
+    const PaletteVerdict verdict = check(m);
     if (verdict != PaletteVerdict::committed)
         return verdict;
-    if (gameInProgress(windows.mainWindow().board()))
+    if (gameInProgress(board, m.gameSize))
         return PaletteVerdict::gameInProgress;
-    theModule.useCustomColours = true;
-    theModule.customColours = colours_;
-    theModule.customNames = names_;
-    setupGameColours();
-    setupColourNames(windows);
+    m.useCustomColours = true;
+    m.customColours = colours_;
+    m.customNames = names_;
+    setupGameColours(m);
+    setupColourNames(m, windows);
     // setupColourNames sets the checks as well; setting them here keeps the
     // menu right whatever it does with the window.
-    windows.mainWindow().setGameColoursChecks(theModule.useCustomColours);
+    windows.mainWindow().setGameColoursChecks(m.useCustomColours);
     return verdict;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 #include "Colour.h"
+#include "Dimensions.h"
 
 #include <array>
 #include <string>
 
 namespace hb {
 
+struct GameBoard;
+struct Module;
 class WindowManager;
 
 // What OK in the custom colours dialog comes to: the palette committed, or
@@ -33,22 +36,23 @@ PaletteMessage messageFor(PaletteVerdict verdict);
 // dialog edits. Nothing reaches the globals until commit succeeds.
 class CustomPalette {
 public:
-    static constexpr int size = 8;
+    static constexpr int size = maxColours;
 
     // Starts from the custom palette as last committed or loaded.
-    void load();
+    void load(const Module& m);
     void setColour(int index, ColourValue colour);
     void setName(int index, std::string name);
     ColourValue colour(int index) const { return colours_.at(static_cast<std::size_t>(index)); }
     const std::string& name(int index) const { return names_.at(static_cast<std::size_t>(index)); }
 
     // The four checks in order; the first that fails decides.
-    PaletteVerdict check() const;
+    // A reserved colour depends on the background colour of `m`.
+    PaletteVerdict check(const Module& m) const;
     // Checks, then on success puts the palette in play and sets the Game
     // Colours menu checks; on a refusal nothing changes. A palette that
-    // passes is still refused while a game is in progress on the main
-    // window: its hidden code and rows hold colours of the palette in play.
-    PaletteVerdict commit(WindowManager& windows) const;
+    // passes is still refused while a game is in progress on `board`: its
+    // hidden code and rows hold colours of the palette in play.
+    PaletteVerdict commit(Module& m, const GameBoard& board, WindowManager& windows) const;
 
 private:
     std::array<ColourValue, size> colours_{};

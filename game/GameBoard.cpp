@@ -13,7 +13,7 @@ BoardRow::BoardRow() {
 }
 
 RowState BoardRow::state(int positions) const {
-    const int n = std::clamp(positions, 1, GameBoard::maxPositions);
+    const int n = std::clamp(positions, 1, maxPositions);
     bool anyShown = false;
     bool allLive = true;
     for (int k = 0; k < n; ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Dimensions.h"
 
 #include <array>
 #include <cstddef>
@@ -11,11 +12,11 @@ enum class RowState { hidden, active, marked };
 // One guess row: its six boxes and six marks. Only positions below the game
 // size take part in a game; the others stay hidden.
 struct BoardRow {
-    std::array<ColourValue, 6> boxes{};
-    std::array<bool, 6> boxShown{};
-    std::array<bool, 6> boxEnabled{};
-    std::array<ColourValue, 6> marks{};
-    std::array<bool, 6> markShown{};
+    std::array<ColourValue, maxPositions> boxes{};
+    std::array<bool, maxPositions> boxShown{};
+    std::array<bool, maxPositions> boxEnabled{};
+    std::array<ColourValue, maxPositions> marks{};
+    std::array<bool, maxPositions> markShown{};
 
     // As the window is created: hidden, enabled, empty boxes, hidden marks in
     // the panel's design colour.
@@ -28,12 +29,10 @@ struct BoardRow {
 // The game as the main window shows it: the hidden code and ten rows,
 // row 1 at the bottom.
 struct GameBoard {
-    std::array<ColourValue, 6> hiddenCode{};
-    std::array<bool, 6> codeShown{};
-    std::array<BoardRow, 10> rows{};
+    std::array<ColourValue, maxPositions> hiddenCode{};
+    std::array<bool, maxPositions> codeShown{};
+    std::array<BoardRow, rowCount> rows{};
 
-    static constexpr int rowCount = 10;
-    static constexpr int maxPositions = 6;
     static constexpr bool isRow(int number) { return number >= 1 && number <= rowCount; }
     static constexpr bool isPosition(int k) { return k >= 0 && k < maxPositions; }
 

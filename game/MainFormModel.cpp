@@ -19,101 +19,19 @@ constexpr std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// The black and white marks of a guess, position by position: blacks first,
-// then for each unmatched code position the first unmatched guess position
-// of its colour. `kinds` gets the mark of each code position. The used
-// positions are flags of their own, never a colour.
-MarkCount markPositions(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
-                        int positions, std::array<MarkKind, 6>& kinds) {
-    const int n = std::clamp(positions, 0, GameBoard::maxPositions);
-    std::array<bool, 6> codeUsed{};
-    std::array<bool, 6> guessUsed{};
-    kinds.fill(MarkKind::none);
-    for (int i = 0; i < n; ++i) {
-        if (code[at(i)] == guess[at(i)]) {
-            kinds[at(i)] = MarkKind::black;
-            codeUsed[at(i)] = true;
-            guessUsed[at(i)] = true;
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        if (codeUsed[at(i)])
-            continue;
-        for (int j = 0; j < n; ++j) {
-            if (!codeUsed[at(i)] && !guessUsed[at(j)] && guess[at(j)] == code[at(i)]) {
-                kinds[at(i)] = MarkKind::white;
-                codeUsed[at(i)] = true;
-                guessUsed[at(j)] = true;
-            }
-        }
-    }
-    MarkCount count;
-    for (int i = 0; i < n; ++i) {
-        if (kinds[at(i)] == MarkKind::black)
-            ++count.blacks;
-        else if (kinds[at(i)] == MarkKind::white)
-            ++count.whites;
-    }
-    return count;
-}
-
 } // namespace
 
-MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
-                     int positions) {
-    std::array<MarkKind, 6> kinds{};
-    return markPositions(code, guess, positions, kinds);
-}
-
-void drawColours(RandomSource& random, int positions, int colours, bool repetition,
-                 const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out) {
-    const int n = std::clamp(positions, 1, GameBoard::maxPositions);
-    const int c = std::clamp(colours, 1, 8);
-
-    // With repeats banned the redraw ends only if the colours in play hold at
-    // least `n` different values; otherwise banning would never end, so the
-    // draw then accepts repeats.
-    if (!repetition) {
-        int distinct = 0;
-        for (int a = 0; a < c; ++a) {
-            bool seen = false;
-            for (int b = 0; b < a; ++b)
-                seen = seen || palette[at(a)] == palette[at(b)];
-            distinct += seen ? 0 : 1;
-        }
-        repetition = distinct < n;
-    }
-
-    for (;;) {
-        for (int i = 0; i < n; ++i) {
-            random.reseedFromClock();
-            const float r = random.next();
-            int k = static_cast<int>(r * static_cast<float>(c));
-            k = std::clamp(k, 0, c - 1); // r outside [0, 1) must not leave the palette
-            out[at(i)] = palette[at(k)];
-        }
-        if (repetition)
-            return;
-        bool clash = false;
-        for (int i = 0; i < n && !clash; ++i)
-            for (int j = 0; j < n && !clash; ++j)
-                clash = i != j && out[at(i)] == out[at(j)];
-        if (!clash)
-            return;
-    }
-}
-
-MainFormModel::MainFormModel() {
+MainFormModel::MainFormModel(Module& module) : m_(module) {
     // GameBoard rows start as the window is created; the code boxes hidden.
     board.codeShown.fill(false);
 }
 
-int MainFormModel::positionsInPlay() {
-    return std::clamp<int>(theModule.gameSize, 1, GameBoard::maxPositions);
+int MainFormModel::positionsInPlay() const {
+    return std::clamp<int>(m_.gameSize, 1, maxPositions);
 }
 
-int MainFormModel::coloursInPlay() {
-    return std::clamp<int>(theModule.gameColours, 1, 8);
+int MainFormModel::coloursInPlay() const {
+    return std::clamp<int>(m_.gameColours, 1, maxColours);
 }
 
 bool MainFormModel::boxIsLive(int row, int box) const {
@@ -130,7 +48,7 @@ void MainFormModel::setupBoard(bool trueOrFalse) {
     const int n = positionsInPlay();
     for (BoardRow& row : board.rows)
         for (int k = 0; k < n; ++k)
-            row.boxes[at(k)] = theModule.emptyBoxColour;
+            row.boxes[at(k)] = m_.emptyBoxColour;
     for (BoardRow& row : board.rows) {
         row.boxShown.fill(false);
         row.boxEnabled.fill(true);
@@ -138,14 +56,14 @@ void MainFormModel::setupBoard(bool trueOrFalse) {
     }
     gameTimeLabelShown = false;
     gameTimeShown = false;
-    if (!isTestMode())
+    if (!isTestMode(m_))
         board.codeShown.fill(false);
     hideCodeBeyondSize();
 }
 
 void MainFormModel::setupNewGame() {
-    sixMarkerLayout = theModule.gameSize != 4;
-    const bool testMode = isTestMode();
+    sixMarkerLayout = m_.gameSize != 4;
+    const bool testMode = isTestMode(m_);
     for (int i = 0; i < positionsInPlay(); ++i)
         board.codeShown[at(i)] = testMode;
     hideCodeBeyondSize();
@@ -154,7 +72,7 @@ void MainFormModel::setupNewGame() {
 void MainFormModel::hideCodeBeyondSize() {
     // A six-marker game in test mode leaves all six code boxes shown; a
     // following four-marker game must not show the old code's last two.
-    for (int i = positionsInPlay(); i < GameBoard::maxPositions; ++i)
+    for (int i = positionsInPlay(); i < maxPositions; ++i)
         board.codeShown[at(i)] = false;
 }
 
@@ -176,8 +94,8 @@ void MainFormModel::startGame(RandomSource& random, Clock& clock) {
     copyLastGuessEnabled = false;
     iconLit = false;
 
-    drawColours(random, positionsInPlay(), coloursInPlay(), theModule.colourRepetition,
-                theModule.gameColourValues, board.hiddenCode);
+    drawColours(random, positionsInPlay(), coloursInPlay(), m_.colourRepetition, m_.gameColourValues,
+                board.hiddenCode);
 
     const int n = positionsInPlay();
     BoardRow& first = board.row(1);
@@ -187,10 +105,10 @@ void MainFormModel::startGame(RandomSource& random, Clock& clock) {
     }
     currentRowBoxes = 1;
     nextRowBoxes = 2;
-    if (!isTestMode())
+    if (!isTestMode(m_))
         for (int k = 0; k < n; ++k)
             board.codeShown[at(k)] = false;
-    if (theModule.timedGame)
+    if (m_.timedGame)
         setupTimer(true, clock);
 }
 
@@ -203,39 +121,38 @@ CheckOutcome MainFormModel::markGuess() {
     const int n = positionsInPlay();
     BoardRow& guessRow = board.row(currentRowBoxes);
     BoardRow& markRow = board.row(currentRowMarks);
-    Module& m = theModule;
 
-    m.noMarkColour = m.backgroundColour; // the marks panel's colour
+    m_.noMarkColour = m_.backgroundColour; // the marks panel's colour
     for (int i = 0; i < n; ++i) {
-        m.codeWork[at(i)] = board.hiddenCode[at(i)];
-        m.guessWork[at(i)] = guessRow.boxes[at(i)];
+        m_.codeWork[at(i)] = board.hiddenCode[at(i)];
+        m_.guessWork[at(i)] = guessRow.boxes[at(i)];
         markRow.markShown[at(i)] = true;
-        markRow.marks[at(i)] = m.noMarkColour;
+        markRow.marks[at(i)] = m_.noMarkColour;
     }
 
-    lastMarks = markPositions(m.codeWork, m.guessWork, n, markKinds);
+    lastMarks = markPositions(m_.codeWork, m_.guessWork, n, markKinds);
     // The working table of marks holds the colour each code position earned.
     for (int i = 0; i < n; ++i) {
         const MarkKind kind = markKinds[at(i)];
-        m.markWork[at(i)] = kind == MarkKind::black   ? m.blackMarkColour
-                            : kind == MarkKind::white ? m.whiteMarkColour
-                                                      : m.noMarkColour;
+        m_.markWork[at(i)] = kind == MarkKind::black   ? m_.blackMarkColour
+                             : kind == MarkKind::white ? m_.whiteMarkColour
+                                                       : m_.noMarkColour;
     }
 
     // Marks from the left: blacks, then whites, then blanks in the panel's colour.
     for (int i = 0; i < n; ++i) {
         markRow.markShown[at(i)] = true;
-        markRow.marks[at(i)] = m.noMarkColour;
+        markRow.marks[at(i)] = m_.noMarkColour;
     }
     for (int i = 0; i < lastMarks.blacks; ++i)
-        markRow.marks[at(i)] = m.blackMarkColour;
+        markRow.marks[at(i)] = m_.blackMarkColour;
     for (int i = lastMarks.blacks; i < lastMarks.blacks + lastMarks.whites; ++i)
-        markRow.marks[at(i)] = m.whiteMarkColour;
+        markRow.marks[at(i)] = m_.whiteMarkColour;
 
     CheckOutcome outcome = CheckOutcome::goOn;
     if (lastMarks.blacks == n)
         outcome = CheckOutcome::won;
-    else if (m.currentRow >= 10)
+    else if (m_.currentRow >= 10)
         outcome = CheckOutcome::lost;
 
     if (outcome == CheckOutcome::goOn) {
@@ -276,7 +193,7 @@ void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, Wi
     }
     if (outcome != CheckOutcome::goOn)
         optionsSubmenusEnabled = true;
-    if (theModule.colourPreview)
+    if (m_.colourPreview)
         generatePreview();
     copyLastGuessEnabled = true;
     guessButtonEnabled = false;
@@ -313,16 +230,16 @@ void MainFormModel::newGameCommand(WindowManager& windows) {
 }
 
 void MainFormModel::generatePreview() {
-    const int row = theModule.currentRow;
+    const int row = m_.currentRow;
     int box = -1;
-    if (theModule.gameSize == 4) {
+    if (m_.gameSize == 4) {
         switch (row) {
         case 3: box = 0; break;
         case 6: box = 1; break;
         case 9: box = 2; break;
         default: break;
         }
-    } else if (theModule.gameSize == 6) {
+    } else if (m_.gameSize == 6) {
         switch (row) {
         case 2: box = 0; break;
         case 4: box = 1; break;
@@ -339,27 +256,32 @@ void MainFormModel::generatePreview() {
 // --- Peg entry ---
 
 void MainFormModel::pointerOverBox(int row, int box) {
-    if (!boxIsLive(row, box))
+    if (!selectBox(row, box))
         return; // only the active row reacts to the pointer
-    theModule.currentRow = static_cast<std::int16_t>(row);
-    currentRowBoxes = row;
-    currentRowMarks = row;
-    if (row < GameBoard::rowCount)
-        nextRowBoxes = row + 1;
-    currentBoxIndex = static_cast<std::int16_t>(box);
     setupPopupsAndColourFrame();
     displayColourSelectionFrame(true);
 }
 
+bool MainFormModel::selectBox(int row, int box) {
+    if (!boxIsLive(row, box))
+        return false;
+    m_.currentRow = static_cast<std::int16_t>(row);
+    currentRowBoxes = row;
+    currentRowMarks = row;
+    if (row < rowCount)
+        nextRowBoxes = row + 1;
+    currentBoxIndex = static_cast<std::int16_t>(box);
+    return true;
+}
+
 void MainFormModel::setupPopupsAndColourFrame() {
     if (GameBoard::isRow(currentRowBoxes) && GameBoard::isPosition(currentBoxIndex))
-        copyToAllBoxesEnabled =
-            board.row(currentRowBoxes).boxes[at(currentBoxIndex)] != theModule.emptyBoxColour;
-    for (int k = 0; k < 8; ++k) {
-        frameColours[at(k)] = theModule.gameColourValues[at(k)];
-        frameColourNames[at(k)] = theModule.gameColourNames[at(k)];
+        copyToAllBoxesEnabled = board.row(currentRowBoxes).boxes[at(currentBoxIndex)] != m_.emptyBoxColour;
+    for (int k = 0; k < maxColours; ++k) {
+        frameColours[at(k)] = m_.gameColourValues[at(k)];
+        frameColourNames[at(k)] = m_.gameColourNames[at(k)];
     }
-    colourFrameHeight = theModule.gameColours == 6 ? 1060 : 1380;
+    colourFrameHeight = m_.gameColours == 6 ? 1060 : 1380;
 }
 
 void MainFormModel::displayColourSelectionFrame(bool trueOrFalse) {
@@ -375,8 +297,8 @@ void MainFormModel::displayColourSelectionFrame(bool trueOrFalse) {
     }
     frameShown = true;
     frameTimerRunning = true;
-    const int row = std::clamp(currentRowBoxes, 1, GameBoard::rowCount);
-    const int box = std::clamp<int>(currentBoxIndex, 0, GameBoard::maxPositions - 1);
+    const int row = std::clamp(currentRowBoxes, 1, rowCount);
+    const int box = std::clamp<int>(currentBoxIndex, 0, maxPositions - 1);
     frameTop = boxTop(row) + boxSize + boardTop + frameGap;
     frameLeft = boxLeft(box) + boardLeft;
 }
@@ -392,17 +314,16 @@ void MainFormModel::colourFrameTick() {
 }
 
 bool MainFormModel::colourBoxVisible(int j) const {
-    if (!frameShown || j < 0 || j > 7)
+    if (!frameShown || j < 0 || j >= maxColours)
         return false;
-    const float left = static_cast<float>(60 + 300 * (j % 2));
-    const float top = static_cast<float>(180 + 300 * (j / 2));
-    return left < frameWidth && top < frameHeight;
+    const TwipPlace place = colourChoicePlace(j);
+    return static_cast<float>(place.left) < frameWidth && static_cast<float>(place.top) < frameHeight;
 }
 
 bool MainFormModel::pressOnBox(int row, int box, MouseButton button) {
     if (!boxIsLive(row, box))
         return false;
-    if (button == MouseButton::right && theModule.extendedPopupMenu) {
+    if (button == MouseButton::right && m_.extendedPopupMenu) {
         displayColourSelectionFrame(false);
         return true; // the window pops up the row menu, then runs doAllBoxesHaveColour
     }
@@ -417,10 +338,9 @@ void MainFormModel::pressOnColour(int colourIndex, MouseButton button) {
         // Paints only a box that still takes input: after a check the frame
         // may still be open over a row that has been marked.
         if (boxIsLive(currentRowBoxes, currentBoxIndex))
-            board.row(currentRowBoxes).boxes[at(currentBoxIndex)] =
-                theModule.gameColourValues[at(colourIndex)];
+            board.row(currentRowBoxes).boxes[at(currentBoxIndex)] = m_.gameColourValues[at(colourIndex)];
         displayColourSelectionFrame(false);
-    } else if (button == MouseButton::right && theModule.extendedPopupMenu) {
+    } else if (button == MouseButton::right && m_.extendedPopupMenu) {
         displayColourSelectionFrame(false);
     }
     doAllBoxesHaveColour();
@@ -449,7 +369,7 @@ void MainFormModel::doAllBoxesHaveColour() {
         return;
     bool full = true;
     for (int k = 0; k < positionsInPlay(); ++k)
-        if (row.boxes[at(k)] == theModule.emptyBoxColour)
+        if (row.boxes[at(k)] == m_.emptyBoxColour)
             full = false;
     if (full)
         guessButtonEnabled = true;
@@ -467,7 +387,7 @@ void MainFormModel::copyToAllBoxes() {
 }
 
 void MainFormModel::copyLastGuess() {
-    const int source = theModule.currentRow - 1;
+    const int source = m_.currentRow - 1;
     if (!GameBoard::isRow(source) || !GameBoard::isRow(currentRowBoxes))
         return; // row 1 has no last guess
     const BoardRow& from = board.row(source);
@@ -479,28 +399,27 @@ void MainFormModel::copyLastGuess() {
 void MainFormModel::randomGuess(RandomSource& random) {
     if (!GameBoard::isRow(currentRowBoxes))
         return;
-    drawColours(random, positionsInPlay(), coloursInPlay(), theModule.colourRepetition,
-                theModule.gameColourValues, board.row(currentRowBoxes).boxes);
+    drawColours(random, positionsInPlay(), coloursInPlay(), m_.colourRepetition, m_.gameColourValues,
+                board.row(currentRowBoxes).boxes);
 }
 
 // --- Game timer ---
 
 void MainFormModel::setupTimer(bool trueOrFalse, Clock& clock) {
-    Module& m = theModule;
     if (trueOrFalse) {
-        m.gameHours = 0;
-        m.gameMinutes = 0;
-        m.gameSeconds = 0;
+        m_.gameHours = 0;
+        m_.gameMinutes = 0;
+        m_.gameSeconds = 0;
     }
-    m.timerRunning = trueOrFalse;
-    m.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
+    m_.timerRunning = trueOrFalse;
+    m_.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
     gameTimeLabelShown = true;
     gameTimeShown = true;
     gameTimerRunning = trueOrFalse;
 }
 
 void MainFormModel::stopTimer() {
-    theModule.timerRunning = false;
+    m_.timerRunning = false;
     gameTimeLabelShown = true;
     gameTimeShown = true;
     gameTimerRunning = false;
@@ -509,28 +428,26 @@ void MainFormModel::stopTimer() {
 void MainFormModel::timerTick(Clock& clock) {
     if (!gameTimerRunning)
         return; // a tick left over after the timer stopped counts nothing
-    Module& m = theModule;
-    if (clock.secondOfMinute() != m.lastClockSecond) {
-        m.gameSeconds = static_cast<std::int16_t>(m.gameSeconds + 1);
-        m.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
+    if (clock.secondOfMinute() != m_.lastClockSecond) {
+        m_.gameSeconds = static_cast<std::int16_t>(m_.gameSeconds + 1);
+        m_.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
     }
-    if (m.gameSeconds >= 60) {
-        m.gameSeconds = 0;
-        m.gameMinutes = static_cast<std::int16_t>(m.gameMinutes + 1);
+    if (m_.gameSeconds >= 60) {
+        m_.gameSeconds = 0;
+        m_.gameMinutes = static_cast<std::int16_t>(m_.gameMinutes + 1);
     }
-    if (m.gameMinutes >= 60) {
-        m.gameMinutes = 0;
-        m.gameHours = static_cast<std::int16_t>(m.gameHours + 1);
+    if (m_.gameMinutes >= 60) {
+        m_.gameMinutes = 0;
+        m_.gameHours = static_cast<std::int16_t>(m_.gameHours + 1);
     }
     timerDisplay();
 }
 
 void MainFormModel::timerDisplay() {
-    Module& m = theModule;
-    m.secondsText = twoDigits(m.gameSeconds);
-    m.minutesText = twoDigits(m.gameMinutes);
-    m.hoursText = twoDigits(m.gameHours);
-    gameTimeText = m.hoursText + ":" + m.minutesText + ":" + m.secondsText;
+    m_.secondsText = twoDigits(m_.gameSeconds);
+    m_.minutesText = twoDigits(m_.gameMinutes);
+    m_.hoursText = twoDigits(m_.gameHours);
+    gameTimeText = m_.hoursText + ":" + m_.minutesText + ":" + m_.secondsText;
 }
 
 void MainFormModel::windowMinimised() {
@@ -545,7 +462,7 @@ void MainFormModel::windowMinimised() {
 void MainFormModel::windowRestored() {
     minimised = false;
     caption = savedCaption;
-    if (theModule.timedGame && theModule.timerRunning)
+    if (m_.timedGame && m_.timerRunning)
         gameTimerRunning = true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include "CodeDrawing.h"
+#include "Dimensions.h"
 #include "GameBoard.h"
+#include "Marking.h"
 
 #include <array>
 #include <cstdint>
@@ -8,6 +11,7 @@
 namespace hb {
 
 class Clock;
+struct Module;
 class Questions;
 class RandomSource;
 class WindowManager;
@@ -15,17 +19,6 @@ class WindowManager;
 enum class MouseButton { left = 1, right = 2, other = 0 };
 
 enum class CheckOutcome { goOn, won, lost };
-
-// Black and white marks of a guess against a code over `positions` places.
-struct MarkCount {
-    int blacks = 0;
-    int whites = 0;
-    bool operator==(const MarkCount&) const = default;
-};
-
-// The mark a code position earned in a check. Kept apart from the colours,
-// so a marks panel painted in a marker colour cannot be taken for a mark.
-enum class MarkKind { none, black, white };
 
 // Texts of the loss message.
 inline constexpr const char* lossMessageText =
@@ -35,12 +28,13 @@ inline constexpr const char* lossMessageTitle = "Task not completed";
 inline constexpr const char* minimisedCaption = "Huebreaker 2.0";
 
 // Everything the main window shows apart from the global settings: the game
-// board and the state of the controls and menus around it. The window's
-// handlers call these operations and then show the model; the model never
-// reads a widget.
+// board and the state of the controls and menus around it. The game session
+// owns it and runs these operations for the windows, which then show the
+// model; the model never reads a widget.
 class MainFormModel {
 public:
-    MainFormModel();
+    // The model plays on the shared state of `module`, which must outlive it.
+    explicit MainFormModel(Module& module);
 
     GameBoard board;
 
@@ -101,6 +95,10 @@ public:
 
     // --- Peg entry ---
     void pointerOverBox(int row, int box);
+    // Makes a live box the current one (its row the current row), as the
+    // pointer over it does, without opening the colour frame. False for a
+    // box that takes no input.
+    bool selectBox(int row, int box);
     void setupPopupsAndColourFrame();
     void displayColourSelectionFrame(bool trueOrFalse);
     void colourFrameTick();
@@ -132,23 +130,29 @@ public:
     // True when row `row` box `box` reacts to the pointer.
     bool boxIsLive(int row, int box) const;
 
+    // True between markGuess and completeCheck of a check that took place.
+    bool checkPending() const { return checkPending_; }
+
     // --- Added state and helpers ---
     // The colour boxes of the selection frame and their tooltips, as
     // setupPopupsAndColourFrame last filled them.
-    std::array<ColourValue, 8> frameColours{};
-    std::array<std::string, 8> frameColourNames{};
+    std::array<ColourValue, maxColours> frameColours{};
+    std::array<std::string, maxColours> frameColourNames{};
     // The counts of the last check.
     MarkCount lastMarks;
     // The mark each code position earned in the last check.
-    std::array<MarkKind, 6> markKinds{};
+    std::array<MarkKind, maxPositions> markKinds{};
+    // The background colour was last set by Other... (whatever colour it
+    // chose): its menu item carries the check, not the default's.
+    bool backgroundByOther = false;
     // Whether the window is minimised (between windowMinimised and windowRestored).
     bool minimised = false;
 
     // Positions in play: gameSize kept within 1..6 so that no table is
     // overrun whatever the settings hold.
-    static int positionsInPlay();
+    int positionsInPlay() const;
     // Colours in play: gameColours kept within 1..8.
-    static int coloursInPlay();
+    int coloursInPlay() const;
     // True when colour box j of the frame lies inside the frame's current
     // size, so that the player can reach it.
     bool colourBoxVisible(int j) const;
@@ -156,11 +160,8 @@ public:
     // Geometry in twips (board-relative for the boxes).
     static constexpr int boardLeft = 480;
     static constexpr int boardTop = 720;
-    static constexpr int boxSize = 255;
     static constexpr int frameGap = 25;
     static constexpr int frameFullWidth = 660;
-    static int boxLeft(int box) { return 600 + 360 * box; }
-    static int boxTop(int row) { return 4440 - 360 * (row - 1); }
 
 private:
     // setupTimer(False) for the end of a checked game: stopping keeps the
@@ -170,17 +171,9 @@ private:
     // Code positions beyond the game size are never shown.
     void hideCodeBeyondSize();
 
+    Module& m_;
     // Set by markGuess, consumed by completeCheck: a check in progress.
     bool checkPending_ = false;
 };
-
-// The hidden-code draw, shared by Start Game and the random guess: one reseed
-// and one single-precision draw per position, the whole row drawn again at
-// the first repeated colour when repetition is banned.
-void drawColours(RandomSource& random, int positions, int colours, bool repetition,
-                 const std::array<ColourValue, 8>& palette, std::array<ColourValue, 6>& out);
-
-MarkCount countMarks(const std::array<ColourValue, 6>& code, const std::array<ColourValue, 6>& guess,
-                     int positions);
 
 } // namespace hb

@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Dimensions.h"
 
 #include <array>
 #include <cstdint>
@@ -31,16 +32,16 @@ struct Module {
     std::string compileDateText;
 
     // Working tables of a guess check.
-    std::array<ColourValue, 6> codeWork{};
-    std::array<ColourValue, 6> guessWork{};
-    std::array<ColourValue, 6> markWork{};
+    std::array<ColourValue, maxPositions> codeWork{};
+    std::array<ColourValue, maxPositions> guessWork{};
+    std::array<ColourValue, maxPositions> markWork{};
 
     // Game type and player.
     std::int16_t gameSize = 0;
     std::int16_t gameColours = 0;
     std::string playerName;
     std::int16_t currentRow = 0;
-    std::array<BestTimeRecord, 4> bestTimes{};
+    std::array<BestTimeRecord, gameTypeCount> bestTimes{};
 
     // Game time.
     std::int16_t gameHours = 0;
@@ -53,10 +54,10 @@ struct Module {
     bool timerRunning = false;
 
     // Palettes.
-    std::array<ColourValue, 8> gameColourValues{};
-    std::array<ColourValue, 8> customColours{};
-    std::array<std::string, 8> gameColourNames{};
-    std::array<std::string, 8> customNames{};
+    std::array<ColourValue, maxColours> gameColourValues{};
+    std::array<ColourValue, maxColours> customColours{};
+    std::array<std::string, maxColours> gameColourNames{};
+    std::array<std::string, maxColours> customNames{};
     ColourValue blackMarkColour = 0;
     ColourValue whiteMarkColour = 0;
     ColourValue emptyBoxColour = 0;

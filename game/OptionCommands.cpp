@@ -30,8 +30,8 @@ constexpr const char* previewAidQuestion =
 
 // All eight entries count, whatever the number of colours in play: the
 // palette must stay playable in an eight-colour game.
-bool isMarkerColour(ColourValue colour) {
-    const auto& palette = theModule.gameColourValues;
+bool isMarkerColour(const Module& m, ColourValue colour) {
+    const auto& palette = m.gameColourValues;
     return std::find(palette.begin(), palette.end(), colour) != palette.end();
 }
 
@@ -41,81 +41,82 @@ bool askToEnableAid(Questions& questions, const char* question) {
 
 } // namespace
 
-void backgroundColourDefault(Questions& questions) {
-    if (isMarkerColour(defaultBackgroundColour)) {
+bool backgroundColourDefault(Module& m, Questions& questions) {
+    if (isMarkerColour(m, defaultBackgroundColour)) {
         questions.messageBox(defaultBackgroundConflict, styleInformation, conflictTitle);
-        return;
+        return false;
     }
-    theModule.backgroundColour = defaultBackgroundColour;
+    m.backgroundColour = defaultBackgroundColour;
+    return true;
 }
 
-void backgroundColourOther(Questions& questions) {
+bool backgroundColourOther(Module& m, Questions& questions) {
     // The chooser reopens on the refused colour, as a chooser keeps its last
     // choice, so the player can adjust it rather than start over.
-    ColourValue offered = theModule.backgroundColour;
+    ColourValue offered = m.backgroundColour;
     for (;;) {
         const auto chosen = questions.chooseColour(offered);
         if (!chosen)
-            return;
-        if (!isMarkerColour(*chosen)) {
-            theModule.backgroundColour = *chosen;
-            return;
+            return false;
+        if (!isMarkerColour(m, *chosen)) {
+            m.backgroundColour = *chosen;
+            return true;
         }
         questions.messageBox(otherBackgroundConflict, styleInformation, conflictTitle);
         offered = *chosen;
     }
 }
 
-void boardColourDefault() {
-    theModule.gameBoardColour = defaultBoardColour;
+void boardColourDefault(Module& m) {
+    m.gameBoardColour = defaultBoardColour;
 }
 
-void boardColourOther(Questions& questions) {
-    if (const auto chosen = questions.chooseColour(theModule.gameBoardColour))
-        theModule.gameBoardColour = *chosen;
+void boardColourOther(Module& m, Questions& questions) {
+    if (const auto chosen = questions.chooseColour(m.gameBoardColour))
+        m.gameBoardColour = *chosen;
 }
 
-void toggleColourRepetitionAid(Questions& questions) {
+void toggleColourRepetitionAid(Module& m, Questions& questions) {
     // The aid is "no repetition", so it is on while repetition is off.
-    if (!theModule.colourRepetition) {
-        theModule.colourRepetition = true;
+    if (!m.colourRepetition) {
+        m.colourRepetition = true;
         return;
     }
     if (askToEnableAid(questions, repetitionAidQuestion))
-        theModule.colourRepetition = false;
+        m.colourRepetition = false;
 }
 
-void toggleColourPreviewAid(Questions& questions) {
-    if (theModule.colourPreview) {
-        theModule.colourPreview = false;
+void toggleColourPreviewAid(Module& m, Questions& questions) {
+    if (m.colourPreview) {
+        m.colourPreview = false;
         return;
     }
     if (askToEnableAid(questions, previewAidQuestion))
-        theModule.colourPreview = true;
+        m.colourPreview = true;
 }
 
-void gameColoursDefault(WindowManager& windows) {
-    theModule.useCustomColours = false;
-    setupGameColours();
-    setupColourNames(windows);
+void gameColoursDefault(Module& m, WindowManager& windows) {
+    m.useCustomColours = false;
+    setupGameColours(m);
+    setupColourNames(m, windows);
 }
 
-void toggleExtendedPopupMenu() {
-    theModule.extendedPopupMenu = !theModule.extendedPopupMenu;
+void toggleExtendedPopupMenu(Module& m) {
+    m.extendedPopupMenu = !m.extendedPopupMenu;
 }
 
-void toggleTimedGame(MainFormModel& model) {
-    theModule.timedGame = !theModule.timedGame;
-    if (!theModule.timedGame)
+void toggleTimedGame(Module& m, MainFormModel& model) {
+    m.timedGame = !m.timedGame;
+    if (!m.timedGame)
         model.timedGameSwitchedOff();
 }
 
-void toggleShowSplash() {
-    theModule.showSplash = !theModule.showSplash;
+void toggleShowSplash(Module& m) {
+    m.showSplash = !m.showSplash;
 }
 
-void toggleSaveSettings() {
-    theModule.saveSettingsOnExit = !theModule.saveSettingsOnExit;
+void toggleSaveSettings(Module& m) {
+    m.saveSettingsOnExit = !m.saveSettingsOnExit;
 }
 
 std::string windowsHelpViewer(const std::string& windowsDirectory) {
@@ -147,8 +148,8 @@ std::string helpFailureText(const Launcher::HelpFailure& failure, const std::str
     return text;
 }
 
-void showHelp(Launcher& launcher, Questions& questions) {
-    const std::string windowsDirectory = theModule.windowsDirectory;
+void showHelp(const Module& m, Launcher& launcher, Questions& questions) {
+    const std::string windowsDirectory = m.windowsDirectory;
     launcher.openHelp({windowsHelpViewer(windowsDirectory), {"HB2.hlp"}},
                       [&questions, windowsDirectory](const Launcher::HelpFailure& failure) {
                           questions.messageBox(helpFailureText(failure, windowsDirectory), styleInformation,

@@ -7,32 +7,35 @@
 namespace hb {
 
 class MainFormModel;
+struct Module;
 class Questions;
 class WindowManager;
 
-// The Options and Help menu commands of the main window, on the global
-// settings. The window calls one, then repaints and sets its menu checks from
+// The Options and Help menu commands of the main window, on the settings
+// held by `m`. The window calls one, then repaints and sets its menu checks from
 // the globals.
 
 // Background colour: the default, refused while it is a marker colour.
-void backgroundColourDefault(Questions& questions);
+// True when the colour was set.
+bool backgroundColourDefault(Module& m, Questions& questions);
 // Background colour of the player's choice; the chooser opens again after
-// each refused marker colour, until a free colour or a cancel.
-void backgroundColourOther(Questions& questions);
-void boardColourDefault();
-void boardColourOther(Questions& questions);
+// each refused marker colour, until a free colour or a cancel. True when a
+// colour was set (it may equal the default).
+bool backgroundColourOther(Module& m, Questions& questions);
+void boardColourDefault(Module& m);
+void boardColourOther(Module& m, Questions& questions);
 // The two game aids; switching one on asks first, switching off never does.
-void toggleColourRepetitionAid(Questions& questions);
-void toggleColourPreviewAid(Questions& questions);
+void toggleColourRepetitionAid(Module& m, Questions& questions);
+void toggleColourPreviewAid(Module& m, Questions& questions);
 // Back to the default palette.
-void gameColoursDefault(WindowManager& windows);
-void toggleExtendedPopupMenu();
-void toggleTimedGame(MainFormModel& model);
-void toggleShowSplash();
-void toggleSaveSettings();
+void gameColoursDefault(Module& m, WindowManager& windows);
+void toggleExtendedPopupMenu(Module& m);
+void toggleTimedGame(Module& m, MainFormModel& model);
+void toggleShowSplash(Module& m);
+void toggleSaveSettings(Module& m);
 // Asks the launcher to open the help; a failure, reported now or when the
 // viewer ends, is shown with a message box that names what was tried.
-void showHelp(Launcher& launcher, Questions& questions);
+void showHelp(const Module& m, Launcher& launcher, Questions& questions);
 
 // The Windows help viewer and the command line that starts it on the help file.
 std::string windowsHelpViewer(const std::string& windowsDirectory);

@@ -5,7 +5,7 @@
 
 namespace hb {
 
-const std::array<ColourValue, 8> defaultColourValues = {
+const std::array<ColourValue, maxColours> defaultColourValues = {
     0x000000, // Black
     0x0000FF, // Red
     0x00FFFF, // Yellow
@@ -16,10 +16,10 @@ const std::array<ColourValue, 8> defaultColourValues = {
     0xFF00FF, // Purple
 };
 
-const std::array<const char*, 8> defaultColourNames = {"Black", "Red",   "Yellow", "Green",
-                                                       "Blue",  "White", "Orange", "Purple"};
+const std::array<const char*, maxColours> defaultColourNames = {"Black", "Red",   "Yellow", "Green",
+                                                                "Blue",  "White", "Orange", "Purple"};
 
-bool keepsPaletteRules(const std::array<ColourValue, 8>& colours) {
+bool keepsPaletteRules(const std::array<ColourValue, maxColours>& colours) {
     for (std::size_t i = 0; i < colours.size(); ++i) {
         if (colours[i] < 0 || colours[i] > 0xFFFFFF || colours[i] == emptyBox)
             return false;
@@ -36,8 +36,7 @@ namespace {
 // colour frame rely on the palette rules (distinct colours, no grey), so a
 // stored palette that breaks them falls back to the defaults for this run;
 // the flag is switched off so that the menus and the next save agree.
-bool customPaletteInPlay() {
-    Module& m = theModule;
+bool customPaletteInPlay(Module& m) {
     if (m.useCustomColours && !keepsPaletteRules(m.customColours))
         m.useCustomColours = false;
     return m.useCustomColours;
@@ -45,9 +44,8 @@ bool customPaletteInPlay() {
 
 } // namespace
 
-void setupGameColours() {
-    Module& m = theModule;
-    if (customPaletteInPlay()) {
+void setupGameColours(Module& m) {
+    if (customPaletteInPlay(m)) {
         m.gameColourValues = m.customColours;
     } else {
         m.gameColourValues = defaultColourValues;
@@ -59,9 +57,8 @@ void setupGameColours() {
     m.emptyBoxColour = emptyBox;
 }
 
-void setupColourNames(WindowManager& windows) {
-    Module& m = theModule;
-    const bool custom = customPaletteInPlay();
+void setupColourNames(Module& m, WindowManager& windows) {
+    const bool custom = customPaletteInPlay(m);
     if (custom) {
         m.gameColourNames = m.customNames;
     } else {
@@ -73,9 +70,9 @@ void setupColourNames(WindowManager& windows) {
     windows.mainWindow().setGameColoursChecks(custom);
 }
 
-int colourPosition(ColourValue colour) {
-    for (std::size_t i = 0; i < theModule.gameColourValues.size(); ++i)
-        if (theModule.gameColourValues[i] == colour)
+int colourPosition(const Module& m, ColourValue colour) {
+    for (std::size_t i = 0; i < m.gameColourValues.size(); ++i)
+        if (m.gameColourValues[i] == colour)
             return static_cast<int>(i);
     return -1;
 }

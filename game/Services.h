@@ -3,6 +3,7 @@
 namespace hb {
 
 class Clock;
+class GameSession;
 class Launcher;
 class Questions;
 class RandomSource;
@@ -18,6 +19,7 @@ struct Services {
     Questions& questions;
     Launcher& launcher;
     WindowManager& windows;
+    GameSession& session;
 };
 
 } // namespace hb

@@ -174,8 +174,8 @@ bool inRange(const BestTimeRecord& r) {
 // the keys before it, so one bad value elsewhere does not cost the player the
 // records. Returns false when some field did not convert (a read failure,
 // like any other key's); values out of range only drop their record.
-bool readBestTimes(SettingsStore& store, std::array<BestTimeRecord, 4>& records) {
-    std::array<BestTimeRecord, 4> read{};
+bool readBestTimes(SettingsStore& store, std::array<BestTimeRecord, gameTypeCount>& records) {
+    std::array<BestTimeRecord, gameTypeCount> read{};
     std::array<bool, 4> converted{true, true, true, true};
     for (const BestTimeField& field : bestTimeFields) {
         for (int n = 0; n < 4; ++n) {
@@ -241,8 +241,7 @@ bool saveAccessibility(SettingsStore& store, const Module& m) {
 
 } // namespace
 
-void loadSettings(SettingsStore& store) {
-    Module& m = theModule;
+void loadSettings(Module& m, SettingsStore& store) {
     bool failed = false;
     // At the first failure the game settings and the palette stop being read:
     // the defaults replace them (and Main then reseeds the palette).
@@ -255,12 +254,11 @@ void loadSettings(SettingsStore& store) {
     if (!readBestTimes(store, m.bestTimes))
         failed = true;
     if (failed)
-        setDefaultSettings();
+        setDefaultSettings(m);
     readAccessibility(store, m);
 }
 
-void setDefaultSettings() {
-    Module& m = theModule;
+void setDefaultSettings(Module& m) {
     m.playerName.clear();
     m.gameSize = 4;
     m.gameColours = 6;
@@ -277,8 +275,7 @@ void setDefaultSettings() {
     m.seedCustomColours = true;
 }
 
-bool saveSettings(SettingsStore& store, Questions& questions) {
-    Module& m = theModule;
+bool saveSettings(Module& m, SettingsStore& store, Questions& questions) {
     // Saves are queued and only a successful commit writes them, so a failure
     // leaves the store as it was before this save.
     auto fail = [&] {

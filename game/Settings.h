@@ -2,16 +2,17 @@
 
 namespace hb {
 
+struct Module;
 class Questions;
 class SettingsStore;
 
-// Reads every key of the settings store into theModule; never fails towards
+// Reads every key of the settings store into the module; never fails towards
 // its caller (a value it cannot use makes it apply the defaults).
-void loadSettings(SettingsStore& store);
+void loadSettings(Module& m, SettingsStore& store);
 // The defaults of every persisted setting except the version and the tables.
-void setDefaultSettings();
+void setDefaultSettings(Module& m);
 // Writes the settings; a failing write is reported once with a message box.
 // False when it failed.
-bool saveSettings(SettingsStore& store, Questions& questions);
+bool saveSettings(Module& m, SettingsStore& store, Questions& questions);
 
 } // namespace hb

@@ -8,14 +8,13 @@
 
 namespace hb {
 
-void Main(Services& services, const std::function<std::string()>& windowsDirectory) {
-    Module& m = theModule;
+void Main(Module& m, Services& services, const std::function<std::string()>& windowsDirectory) {
 
     // The text up to the first zero character, as the system fills its buffer.
     std::string directory = windowsDirectory ? windowsDirectory() : std::string();
     m.windowsDirectory = directory.substr(0, directory.find('\0'));
 
-    loadSettings(services.store);
+    loadSettings(m, services.store);
 
     // The help file "HB2.hlp" is registered with the system only on Windows,
     // where the Help command names it on the help viewer's command line; on
@@ -29,12 +28,12 @@ void Main(Services& services, const std::function<std::string()>& windowsDirecto
     // A first run (no version stored) or another version's settings.
     const bool firstRun = m.installedVersion != m.versionNumber;
     if (firstRun)
-        setDefaultSettings();
+        setDefaultSettings(m);
 
     // The names set the Game Colours menu checks, which creates the main
     // window (hidden) and runs its load step with the final settings.
-    setupGameColours();
-    setupColourNames(services.windows);
+    setupGameColours(m);
+    setupColourNames(m, services.windows);
 
     if (firstRun)
         services.windows.show(Window::welcome);

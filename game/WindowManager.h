@@ -1,9 +1,6 @@
 #pragma once
-#include <string>
 
 namespace hb {
-
-struct GameBoard;
 
 // The windows of the program, as the core and the other windows see them.
 enum class Window { welcome, splash, newGame, gameEnd, bestTimes, customColours, about };
@@ -14,13 +11,8 @@ public:
     virtual ~MainWindowPort() = default;
     // Shows the main window (modeless); the first showing runs its restore step.
     virtual void showWindow() = 0;
-    // True once the main window has been shown in this run.
+    // True once the main window has been shown, and not closed since.
     virtual bool hasBeenShown() const = 0;
-    virtual void setCaption(const std::string& caption) = 0;
-    // Applies the board layout of the current game size and, for the
-    // test-mode player, shows the code boxes.
-    virtual void setupNewGame() = 0;
-    virtual const GameBoard& board() const = 0;
     // Sets the checks of "Use Defaults" / "Select Your Own...".
     virtual void setGameColoursChecks(bool useCustomColours) = 0;
     // Repaints what shows the global settings (colours, menu checks).
@@ -39,6 +31,12 @@ public:
     // The New Game command's way of opening the new game dialog: it then
     // keeps itself in front of the main window.
     virtual void showNewGameFromMenu() = 0;
+    // Closes an open window through its unload step; nothing when none is open.
+    // A window shown after it is created afresh.
+    virtual void close(Window window) = 0;
+    // Shows the best times window; one opened now starts on that game type
+    // (0..3), an open one is only raised.
+    virtual void showBestTimes(int gameType) = 0;
     // Ends the program at once; no other window's unload step runs.
     virtual void endProgram() = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "game/Module.h"
 #include "game/OptionCommands.h"
-#include "game/Settings.h"
-#include "game/TestMode.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
@@ -33,11 +31,6 @@ namespace {
 constexpr int clientWidth = 7530;
 constexpr int clientHeight = 6885;
 
-// Boxes share their size and pitch with the model, which places the frame
-// under them.
-constexpr int boxSize = MainFormModel::boxSize;
-constexpr int boxPitch = 360;
-
 constexpr int markLeft(int k) {
     return 360 + boxPitch * k;
 }
@@ -63,11 +56,8 @@ void setFill(QWidget* widget, const QColor& colour) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
+    QLabel* label = colouredLabel(parent, name, text, font, colour);
     label->setAlignment(alignment);
-    setTextColour(label, colour);
     return label;
 }
 
@@ -101,7 +91,7 @@ QString qs(const std::string& text) {
 
 } // namespace
 
-MainForm::MainForm(Services& services) : services_(services), menus_(this) {
+MainForm::MainForm(Services& services) : services_(services), session_(services.session), menus_(this) {
     setObjectName("mainForm");
     setWindowTitle(QStringLiteral("Huebreaker 2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -149,9 +139,12 @@ MainForm::MainForm(Services& services) : services_(services), menus_(this) {
     connectMenus();
     showModel();
     loadStep();
+    session_.addListener(*this);
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+    session_.removeListener(*this);
+}
 
 void MainForm::watch(QWidget* widget, Target target, int row, int index) {
     widget->setMouseTracking(true);
@@ -166,22 +159,20 @@ void MainForm::buildBoard(QWidget* client) {
     watch(board_, Target::boardClick);
 
     const QFont labelFont = arialFont(12, true);
-    for (int k = 0; k < 6; ++k) {
-        code_[k] = makeBox(board_, QString("code(%1)").arg(k),
-                           pxRect(MainFormModel::boxLeft(k), 420, boxSize, boxSize), emptyBox);
+    for (int k = 0; k < maxPositions; ++k) {
+        code_[k] = makeBox(board_, indexed("code", k), pxRect(boxLeft(k), 420, boxSize, boxSize), emptyBox);
         watch(code_[k], Target::inert);
     }
-    for (int row = 1; row <= 10; ++row) {
-        for (int k = 0; k < 6; ++k) {
-            ColourBox* box = makeBox(
-                board_, QString("guessRow%1(%2)").arg(row).arg(k),
-                pxRect(MainFormModel::boxLeft(k), MainFormModel::boxTop(row), boxSize, boxSize), emptyBox);
+    for (int row = 1; row <= rowCount; ++row) {
+        for (int k = 0; k < maxPositions; ++k) {
+            ColourBox* box = makeBox(board_, indexed(QString("guessRow%1").arg(row), k),
+                                     pxRect(boxLeft(k), boxTop(row), boxSize, boxSize), emptyBox);
             guess_[row - 1][k] = box;
             watch(box, Target::guessBox, row, k);
         }
-        QLabel* number = makeLabel(board_, QString("guessLabel(%1)").arg(row), QString::number(row),
-                                   labelFont, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
-        number->setGeometry(pxRect(120, MainFormModel::boxTop(row), 375, 375));
+        QLabel* number = makeLabel(board_, indexed("guessLabel", row), QString::number(row), labelFont,
+                                   Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+        number->setGeometry(pxRect(120, boxTop(row), 375, 375));
         rowNumbers_[row - 1] = number;
         watch(number, Target::boardClick);
     }
@@ -204,10 +195,10 @@ void MainForm::buildMarks(QWidget* client) {
     marks_->setAutoFillBackground(true);
     watch(marks_, Target::marks);
 
-    for (int row = 1; row <= 10; ++row)
-        for (int k = 0; k < 6; ++k) {
+    for (int row = 1; row <= rowCount; ++row)
+        for (int k = 0; k < maxPositions; ++k) {
             ColourBox* mark =
-                makeBox(marks_, QString("guessMark%1(%2)").arg(row).arg(k),
+                makeBox(marks_, indexed(QString("guessMark%1").arg(row), k),
                         pxRect(markLeft(k), markTop(row), boxSize, boxSize), markPanelDesignColour);
             // A blank mark takes the panel's colour and must blend with it: no edge.
             mark->setFramed(false);
@@ -255,10 +246,10 @@ void MainForm::buildColourFrame(QWidget* client) {
     frame_->hide();
     watch(frame_, Target::frame);
 
-    for (int k = 0; k < 8; ++k) {
-        ColourBox* choice =
-            makeBox(frame_, QString("selectColour(%1)").arg(k),
-                    pxRect(60 + 300 * (k % 2), 180 + 300 * (k / 2), boxSize, boxSize), emptyBox);
+    for (int k = 0; k < maxColours; ++k) {
+        const TwipPlace place = colourChoicePlace(k);
+        ColourBox* choice = makeBox(frame_, indexed("selectColour", k),
+                                    pxRect(place.left, place.top, boxSize, boxSize), emptyBox);
         choice->show();
         colourChoices_[k] = choice;
         watch(choice, Target::colourChoice, 0, k);
@@ -268,7 +259,8 @@ void MainForm::buildColourFrame(QWidget* client) {
     arrowLabel_->setGeometry(pxRect(20, 30, 300, 120));
     arrowLabel_->setScaledContents(true);
     arrowLabel_->setPixmap(QIcon(QStringLiteral(":/arrow.svg")).pixmap(arrowLabel_->size()));
-    watch(arrowLabel_, Target::frame);
+    // Only the frame's background closes the frame; the arrow is a picture.
+    watch(arrowLabel_, Target::inert);
     frame_->raise();
 }
 
@@ -278,14 +270,14 @@ void MainForm::connectMenus() {
     const auto onTrigger = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    // A game or row command changes the model; the window then shows it.
+    // A game or row command changes the session; the window then shows it.
     const auto play = [this, onTrigger](QAction* action, auto command) {
         onTrigger(action, [this, command] {
             command();
             showModel();
         });
     };
-    // An option command changes the globals; the window then shows them and
+    // An option command changes the settings; the window then shows them and
     // puts back any check mark that Qt toggled by itself.
     const auto option = [this, onTrigger](QAction* action, auto command) {
         onTrigger(action, [this, command] {
@@ -295,38 +287,39 @@ void MainForm::connectMenus() {
         });
     };
 
-    play(m.startGame, [this, &s] { model_.startGame(s.random, s.clock); });
-    play(m.quitGame, [this, &s] { model_.quitGame(s.clock); });
-    play(m.newGame, [this, &s] { model_.newGameCommand(s.windows); });
+    GameSession& g = session_;
+    play(m.startGame, [&g] { g.startGame(); });
+    play(m.quitGame, [&g] { g.quitGame(); });
+    play(m.newGame, [&g] { g.newGameCommand(); });
     onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
     onTrigger(m.exit, [this] { exitProgram(); });
 
-    option(m.gameColoursDefault, [&s] { gameColoursDefault(s.windows); });
+    option(m.gameColoursDefault, [&g] { g.gameColoursDefault(); });
     // The custom colours dialog sets the checks when its OK succeeds.
     option(m.gameColoursSelect, [&s] { s.windows.show(Window::customColours); });
-    option(m.boardColourDefault, [] { boardColourDefault(); });
-    option(m.boardColourOther, [&s] { boardColourOther(s.questions); });
-    option(m.backgroundColourDefault, [&s] { backgroundColourDefault(s.questions); });
-    option(m.backgroundColourOther, [&s] { backgroundColourOther(s.questions); });
-    option(m.colourPreview, [&s] { toggleColourPreviewAid(s.questions); });
-    option(m.colourRepetition, [&s] { toggleColourRepetitionAid(s.questions); });
-    option(m.extendedPopup, [] { toggleExtendedPopupMenu(); });
-    option(m.timedGame, [this] { toggleTimedGame(model_); });
-    option(m.showSplash, [] { toggleShowSplash(); });
-    option(m.saveSettings, [] { toggleSaveSettings(); });
-    onTrigger(m.helpContents, [&s] { showHelp(s.launcher, s.questions); });
+    option(m.boardColourDefault, [&g] { g.boardColourDefault(); });
+    option(m.boardColourOther, [&g] { g.boardColourOther(); });
+    option(m.backgroundColourDefault, [&g] { g.backgroundColourDefault(); });
+    option(m.backgroundColourOther, [&g] { g.backgroundColourOther(); });
+    option(m.colourPreview, [&g] { g.toggleColourPreviewAid(); });
+    option(m.colourRepetition, [&g] { g.toggleColourRepetitionAid(); });
+    option(m.extendedPopup, [&g] { g.toggleExtendedPopupMenu(); });
+    option(m.timedGame, [&g] { g.toggleTimedGame(); });
+    option(m.showSplash, [&g] { g.toggleShowSplash(); });
+    option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
+    onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
-    play(m.copyToAllBoxes, [this] { model_.copyToAllBoxes(); });
-    play(m.copyLastGuess, [this] { model_.copyLastGuess(); });
-    play(m.randomGuess, [this, &s] { model_.randomGuess(s.random); });
+    play(m.copyToAllBoxes, [&g] { g.copyToAllBoxes(); });
+    play(m.copyLastGuess, [&g] { g.copyLastGuess(); });
+    play(m.randomGuess, [&g] { g.randomGuess(); });
 }
 
 void MainForm::loadStep() {
     refreshFromSettings();
-    versionLabel_->setText(qs(theModule.versionNumber));
-    versionLabel_->setToolTip(
-        qs("Version " + theModule.versionNumber + theModule.minorVersion + theModule.releaseSuffix));
+    const Module& g = session_.module();
+    versionLabel_->setText(qs(g.versionNumber));
+    versionLabel_->setToolTip(qs("Version " + g.versionNumber + g.minorVersion + g.releaseSuffix));
 }
 
 // --- MainWindowPort ---
@@ -336,6 +329,8 @@ void MainForm::showWindow() {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     const bool first = !shownOnce_;
     if (first) {
+        // Shown for the first time, or again after its close box: as created.
+        loadStep();
         adjustSize();
         const QRect screenArea = screen()->availableGeometry();
         move(screenArea.center() - QPoint(width() / 2, height() / 2));
@@ -349,19 +344,9 @@ void MainForm::showWindow() {
     if (first) {
         // The first showing is the window's first "shown normally" moment.
         shownOnce_ = true;
-        model_.windowRestored();
+        session_.windowRestored();
         showModel();
     }
-}
-
-void MainForm::setCaption(const std::string& caption) {
-    model_.caption = caption;
-    setWindowTitle(qs(caption));
-}
-
-void MainForm::setupNewGame() {
-    model_.setupNewGame();
-    showModel();
 }
 
 void MainForm::setGameColoursChecks(bool useCustomColours) {
@@ -369,14 +354,20 @@ void MainForm::setGameColoursChecks(bool useCustomColours) {
     menus_.gameColoursSelect->setChecked(useCustomColours);
 }
 
+void MainForm::settingsChanged() {
+    refreshFromSettings();
+    showModel();
+}
+
 void MainForm::refreshFromSettings() {
-    const Module& g = theModule;
+    const Module& g = session_.module();
     paintFormColours();
     setGameColoursChecks(g.useCustomColours);
     menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
     menus_.boardColourOther->setChecked(g.gameBoardColour != defaultBoardColour);
-    menus_.backgroundColourDefault->setChecked(g.backgroundColour == defaultBackgroundColour);
-    menus_.backgroundColourOther->setChecked(g.backgroundColour != defaultBackgroundColour);
+    const bool backgroundOther = g.backgroundColour != defaultBackgroundColour || model().backgroundByOther;
+    menus_.backgroundColourDefault->setChecked(!backgroundOther);
+    menus_.backgroundColourOther->setChecked(backgroundOther);
     menus_.colourPreview->setChecked(g.colourPreview);
     menus_.colourRepetition->setChecked(!g.colourRepetition);
     menus_.extendedPopup->setChecked(g.extendedPopupMenu);
@@ -386,8 +377,8 @@ void MainForm::refreshFromSettings() {
 }
 
 void MainForm::paintFormColours() {
-    setFill(board_, toQColor(theModule.gameBoardColour));
-    const QColor background = toQColor(theModule.backgroundColour);
+    setFill(board_, toQColor(session_.module().gameBoardColour));
+    const QColor background = toQColor(session_.module().backgroundColour);
     setFill(client_, background);
     setFill(marks_, background);
 }
@@ -395,6 +386,7 @@ void MainForm::paintFormColours() {
 // --- Showing the model ---
 
 void MainForm::showModel() {
+    const MainFormModel& model_ = model();
     if (layoutShown_ != model_.sixMarkerLayout)
         applyLayout(model_.sixMarkerLayout);
     showBoard();
@@ -447,14 +439,15 @@ void MainForm::applyLayout(bool six) {
 }
 
 void MainForm::showBoard() {
+    const MainFormModel& model_ = model();
     const GameBoard& board = model_.board;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
         code_[k]->setVisible(board.codeShown[k]);
     }
-    for (int row = 1; row <= 10; ++row) {
+    for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
@@ -476,7 +469,8 @@ void MainForm::showBoard() {
 }
 
 void MainForm::showMenus() {
-    menus_.startGame->setEnabled(model_.startGameEnabled);
+    const MainFormModel& model_ = model();
+    menus_.startGame->setEnabled(session_.startGameAllowed());
     menus_.quitGame->setEnabled(model_.quitGameEnabled);
     menus_.newGame->setEnabled(model_.newGameEnabled);
     menus_.setOptionsSubmenusEnabled(model_.optionsSubmenusEnabled);
@@ -485,7 +479,8 @@ void MainForm::showMenus() {
 }
 
 void MainForm::showFrame() {
-    for (int k = 0; k < 8; ++k) {
+    const MainFormModel& model_ = model();
+    for (int k = 0; k < maxColours; ++k) {
         colourChoices_[k]->setColour(model_.frameColours[k]);
         const QString name = qs(model_.frameColourNames[k]);
         if (colourChoices_[k]->toolTip() != name)
@@ -497,6 +492,7 @@ void MainForm::showFrame() {
 }
 
 void MainForm::showGameTime() {
+    const MainFormModel& model_ = model();
     gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
     gameTime_->setVisible(model_.gameTimeShown);
     // The tick runs a hundred times a second: the label is only touched
@@ -508,6 +504,7 @@ void MainForm::showGameTime() {
 }
 
 void MainForm::syncTimers() {
+    const MainFormModel& model_ = model();
     if (model_.gameTimerRunning != gameTimer_->isActive())
         model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
     if (model_.frameTimerRunning != frameTimer_->isActive())
@@ -517,12 +514,12 @@ void MainForm::syncTimers() {
 // --- Timers ---
 
 void MainForm::gameTimerTick() {
-    model_.timerTick(services_.clock);
+    session_.gameTimerTick();
     showGameTime();
 }
 
 void MainForm::colourFrameTick() {
-    model_.colourFrameTick();
+    session_.colourFrameTick();
     showFrame();
     syncTimers();
 }
@@ -553,10 +550,10 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     switch (place.target) {
     case Target::guessBox:
         // Rows not reached yet and rows already checked take no input.
-        if (!model_.boxIsLive(place.row, place.index))
+        if (!model().boxIsLive(place.row, place.index))
             return;
         if (move) {
-            model_.pointerOverBox(place.row, place.index);
+            session_.pointerOverBox(place.row, place.index);
             showModel();
         } else if (press) {
             pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
@@ -564,26 +561,26 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
         return;
     case Target::colourChoice:
         if (press) {
-            model_.pressOnColour(place.index, buttonOf(mouse));
+            session_.pressOnColour(place.index, buttonOf(mouse));
             showModel();
         }
         return;
     case Target::frame:
         if (press) {
-            model_.pressOnFrameBackground(buttonOf(mouse));
+            session_.pressOnFrameBackground(buttonOf(mouse));
             showModel();
         }
         return;
     case Target::boardClick:
         // A click: the left button released over the control it went down on.
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            model_.clickOnBoardBackground();
+            session_.clickOnBoardBackground();
             showModel();
         }
         return;
     case Target::background:
         if (move) {
-            model_.pointerOverWindowBackground();
+            session_.pointerOverWindowBackground();
             showModel();
         }
         return;
@@ -593,11 +590,11 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
 }
 
 void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer) {
-    if (model_.pressOnBox(row, box, button)) {
+    if (session_.pressOnBox(row, box, button)) {
         showModel(); // the frame closes before the menu opens
         menus_.popup->exec(pointer);
         // Whether an item was chosen or not, a full row enables Check.
-        model_.doAllBoxesHaveColour();
+        session_.rowMenuClosed();
     }
     showModel();
 }
@@ -605,22 +602,22 @@ void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& po
 // --- Commands ---
 
 void MainForm::check() {
-    const CheckOutcome outcome = model_.markGuess();
-    showModel(); // the marks and the code are on show before any message
-    model_.completeCheck(outcome, services_.questions, services_.windows);
+    // The window shows the marks and the code when told of the check,
+    // before any message.
+    session_.check();
     showModel();
 }
 
 void MainForm::unload() {
-    if (isTestMode())
-        theModule.playerName.clear();
-    saveSettings(services_.store, services_.questions);
+    session_.unloadMainWindow();
+    // Shown again, the window starts from its design values.
+    shownOnce_ = false;
+    showModel();
 }
 
 void MainForm::exitProgram() {
-    unload();
     ending_ = true;
-    services_.windows.endProgram();
+    session_.endProgram();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -633,9 +630,9 @@ void MainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() != minimised_) {
         minimised_ = isMinimized();
         if (minimised_)
-            model_.windowMinimised();
+            session_.windowMinimised();
         else
-            model_.windowRestored();
+            session_.windowRestored();
         showModel();
     }
     QMainWindow::changeEvent(event);

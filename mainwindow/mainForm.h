@@ -1,6 +1,7 @@
 #pragma once
 #include "MainMenus.h"
-#include "game/MainFormModel.h"
+#include "game/GameListener.h"
+#include "game/GameSession.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 
@@ -22,9 +23,10 @@ class ColourBox;
 class LineWidget;
 
 // The main window: the board, the marks panel, the colour selection frame
-// and the menus. It shows a MainFormModel; every handler calls the model and
-// then shows it again, so the model is the only record of the game.
-class MainForm : public QMainWindow, public MainWindowPort {
+// and the menus. It shows the game session's model; every handler calls the
+// session and then shows the model again, so the session keeps the only
+// record of the game. It listens to the session for what other windows do.
+class MainForm : public QMainWindow, public MainWindowPort, public GameListener {
     Q_OBJECT
 public:
     // Builds every control and runs the load step; the window stays hidden.
@@ -34,13 +36,10 @@ public:
     // MainWindowPort
     void showWindow() override;
     bool hasBeenShown() const override { return shownOnce_; }
-    void setCaption(const std::string& caption) override;
-    void setupNewGame() override;
-    const GameBoard& board() const override { return model_.board; }
     void setGameColoursChecks(bool useCustomColours) override;
     void refreshFromSettings() override;
 
-    const MainFormModel& model() const { return model_; }
+    const MainFormModel& model() const { return session_.model(); }
 
     // Shows everything the model holds.
     void showModel();
@@ -49,14 +48,26 @@ public:
     void gameTimerTick();
     void colourFrameTick();
 
-    // The unload step: a test-mode player name is cleared, then the settings
-    // are saved.
+    // The unload step (see GameSession::unloadMainWindow); the window shows
+    // afresh after it.
     void unload();
     // The program is ending at once: a close from here on runs no unload step.
     void endingProgram() { ending_ = true; }
 
     // The lamp pictures that the window keeps for itself and for other windows.
     QPixmap lampPicture(bool lit) const { return lit ? lampOn_ : lampOff_; }
+
+    // GameListener: whatever happened, the window shows the model again.
+    void gameStarted() override { showModel(); }
+    void boxChanged(int, int) override { showModel(); }
+    void rowChecked(int, int, int) override { showModel(); }
+    void gameWon() override { showModel(); }
+    void gameLost() override { showModel(); }
+    void gameQuit() override { showModel(); }
+    void settingsChanged() override;
+    void newGameSetUp() override { showModel(); }
+    void commandsChanged() override { showModel(); }
+    void presentationChanged() override { showModel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,18 +104,18 @@ private:
     void exitProgram();
 
     Services& services_;
-    MainFormModel model_;
+    GameSession& session_;
     MainMenus menus_;
 
     QWidget* client_ = nullptr;
     QFrame* board_ = nullptr;
     QFrame* marks_ = nullptr;
     QFrame* frame_ = nullptr;
-    std::array<ColourBox*, 6> code_{};
-    std::array<std::array<ColourBox*, 6>, 10> guess_{};
-    std::array<std::array<ColourBox*, 6>, 10> markBoxes_{};
-    std::array<QLabel*, 10> rowNumbers_{};
-    std::array<ColourBox*, 8> colourChoices_{};
+    std::array<ColourBox*, maxPositions> code_{};
+    std::array<std::array<ColourBox*, maxPositions>, rowCount> guess_{};
+    std::array<std::array<ColourBox*, maxPositions>, rowCount> markBoxes_{};
+    std::array<QLabel*, rowCount> rowNumbers_{};
+    std::array<ColourBox*, maxColours> colourChoices_{};
     QLabel* nameLabel_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QLabel* gameTimeLabel_ = nullptr;

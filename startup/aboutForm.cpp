@@ -1,7 +1,9 @@
 #include "aboutForm.h"
 
 #include "Picture.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
+#include "game/Services.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
@@ -21,9 +23,10 @@ const QString unlitPicture = QStringLiteral(":/lightOff.svg");
 const QString litPicture = QStringLiteral(":/lightOn.svg");
 } // namespace
 
-AboutForm::AboutForm(Services&)
+AboutForm::AboutForm(Services& services)
     : QDialog(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services) {
     setObjectName("aboutForm");
     setWindowTitle("About Huebreaker");
     setFont(arialFont(8.25));
@@ -119,11 +122,12 @@ QLineEdit* AboutForm::addressBox(const QString& name, const QString& text, int b
 }
 
 void AboutForm::load() {
-    const QString version = QString::fromStdString(theModule.versionNumber);
+    const QString version = QString::fromStdString(services_.session.module().versionNumber);
     majorVersion_->setText(version);
-    majorAndMinorVersion_->setText("Version " + version + QString::fromStdString(theModule.minorVersion) +
-                                   QString::fromStdString(theModule.releaseSuffix));
-    theDate_->setText("Compiled: " + QString::fromStdString(theModule.compileDateText));
+    majorAndMinorVersion_->setText("Version " + version +
+                                   QString::fromStdString(services_.session.module().minorVersion) +
+                                   QString::fromStdString(services_.session.module().releaseSuffix));
+    theDate_->setText("Compiled: " + QString::fromStdString(services_.session.module().compileDateText));
 }
 
 void AboutForm::toggleLamp(Lamp lamp) {

@@ -29,6 +29,7 @@ public:
 
 private:
     void load();
+    Services& services_;
     void showLamps();
     QLabel* label(const QString& name, const QString& text, const QFont& font, int colour);
     QLineEdit* addressBox(const QString& name, const QString& text, int background, int textColour);

@@ -2,6 +2,7 @@
 
 #include "ClickWatcher.h"
 #include "Picture.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
@@ -40,7 +41,7 @@ void paintBackground(QWidget* widget) {
 
 SplashForm::SplashForm(Services& services)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), services_(services),
-      splash_(services.clock, theModule.configurationCreated) {
+      splash_(services.clock, services.session.module().configurationCreated) {
     setObjectName("splashForm");
     // A splash-screen window does not keep the program running by default;
     // this one is at times the only window open (after the welcome window).
@@ -138,10 +139,11 @@ void SplashForm::placeRightAligned(QLabel* label, int topTwips) {
 }
 
 void SplashForm::load() {
-    compileDate_->setText("Compiled: " + QString::fromStdString(theModule.compileDateText));
-    majorVersion_->setText(QString::fromStdString(theModule.versionNumber));
-    majorAndMinorVersion_->setText("Release " + QString::fromStdString(theModule.versionNumber) +
-                                   QString::fromStdString(theModule.minorVersion));
+    compileDate_->setText("Compiled: " + QString::fromStdString(services_.session.module().compileDateText));
+    majorVersion_->setText(QString::fromStdString(services_.session.module().versionNumber));
+    majorAndMinorVersion_->setText("Release " +
+                                   QString::fromStdString(services_.session.module().versionNumber) +
+                                   QString::fromStdString(services_.session.module().minorVersion));
     placeRightAligned(platformLabel_, 2100);
     placeRightAligned(majorAndMinorVersion_, 2460);
     placeRightAligned(copyRightLabel_, 2820);

@@ -1,12 +1,12 @@
 #include "welcomeForm.h"
 
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/Look.h"
 #include "toolkit/Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -14,17 +14,6 @@
 #include <QScreen>
 
 namespace hb {
-
-namespace {
-// The main window's icon (the unlit lamp before any game), which the main
-// window sets when it is created.
-QIcon mainWindowIcon() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == "mainForm" && !window->windowIcon().isNull())
-            return window->windowIcon();
-    return QIcon(":/lightOff.svg");
-}
-} // namespace
 
 WelcomeForm::WelcomeForm(Services& services)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -59,9 +48,11 @@ WelcomeForm::WelcomeForm(Services& services)
 }
 
 void WelcomeForm::load() {
-    setWindowIcon(mainWindowIcon());
+    setWindowIcon(QIcon(QStringLiteral(":/lightOff.svg")));
     welcomeLabel1_->setText(
-        "Welcome to Huebreaker " + QString::fromStdString(theModule.versionNumber + theModule.minorVersion) +
+        "Welcome to Huebreaker " +
+        QString::fromStdString(services_.session.module().versionNumber +
+                               services_.session.module().minorVersion) +
         "! If you enjoy using this program, I'd appreciate hearing from you. Any comments at all are "
         "welcome - criticism or compliment. My contact details are listed on the 'About' screen (from "
         "the Help menu).");

@@ -42,6 +42,10 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+QString indexed(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
 QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       const QColor& colour) {
     auto* label = new QLabel(text, parent);

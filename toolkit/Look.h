@@ -17,6 +17,8 @@ QFont arialFont(double pointSize, bool bold = false, bool italic = false);
 QFont arialNarrowFont(double pointSize, bool bold = false, bool italic = false);
 
 void setTextColour(QWidget* widget, const QColor& colour);
+// The object name of a member of an indexed group: "code(0)", "guessRow3(2)".
+QString indexed(const QString& name, int index);
 // A label with its object name, face and text colour.
 QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       const QColor& colour);

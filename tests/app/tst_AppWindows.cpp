@@ -4,6 +4,11 @@
 #include "../mainwindow/MainFormTestSupport.h"
 #include "app/AppWindows.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
 using namespace hb;
 using namespace hb::test;
 
@@ -32,7 +37,7 @@ struct App {
     ScriptedQuestions questions;
     FakeLauncher launcher;
     FakeWindowManager unused; // only for the start of the run
-    AppWindows windows{store, clock, random, questions, launcher};
+    AppWindows windows{theModule, store, clock, random, questions, launcher};
     int quits = 0;
 
     App() {
@@ -43,7 +48,23 @@ struct App {
     MainForm& main() { return *windows.mainForm(); }
     // Lets the queued last-window check run.
     void settle() { QTest::qWait(20); }
+
+    // Starts a game with this hidden code (palette indices of a six-colour
+    // game), lets `seconds` of game time pass and breaks the code on row 1.
+    void winGame(const std::vector<int>& code, int seconds) {
+        random.script = drawsFor(code, 6);
+        item(main(), "mnuGameStartGame")->trigger();
+        for (int i = 0; i < seconds; ++i) {
+            clock.advanceSecond();
+            main().gameTimerTick();
+        }
+        playRow(main(), 1, code);
+    }
 };
+
+QImage iconImage(const QIcon& icon) {
+    return icon.pixmap(32, 32).toImage();
+}
 
 } // namespace
 
@@ -55,6 +76,12 @@ private slots:
     void theProgramEndsWithItsLastWindow();
     void aMinimisedMainWindowKeepsTheProgramRunning();
     void exitEndsAtOnceWithoutOtherUnloadSteps();
+    void startGameWaitsForTheNewGameDialog_data();
+    void startGameWaitsForTheNewGameDialog();
+    void aSecondWinShowsItsOwnResults();
+    void theMainWindowShownAgainStartsAfresh();
+    void anOpenResultIsSavedWhateverEndsTheProgram_data();
+    void anOpenResultIsSavedWhateverEndsTheProgram();
 };
 
 void TestAppWindows::theMainWindowIsCreatedOnceAndHidden() {
@@ -137,6 +164,119 @@ void TestAppWindows::exitEndsAtOnceWithoutOtherUnloadSteps() {
     QVERIFY(!app.windows.window(Window::bestTimes));
     app.settle();
     QCOMPARE(app.quits, 1);
+}
+
+void TestAppWindows::startGameWaitsForTheNewGameDialog_data() {
+    QTest::addColumn<bool>("play"); // else the dialog's close box
+    QTest::addColumn<int>("positions");
+    QTest::addRow("closed by its close box") << false << 4;
+    QTest::addRow("closed by Play") << true << 6;
+}
+
+void TestAppWindows::startGameWaitsForTheNewGameDialog() {
+    QFETCH(bool, play);
+    QFETCH(int, positions);
+    App app;
+    MainForm& main = app.main();
+    main.showWindow();
+    item(main, "mnuGameNewGame")->trigger();
+    QWidget* dialog = app.windows.window(Window::newGame);
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!item(main, "mnuGameStartGame")->isEnabled());
+    // Start Game (F2) now would start a game of one size that the dialog
+    // could then change under it.
+    app.windows.session().startGame();
+    QVERIFY(!app.windows.session().gameRunning());
+    QTest::keyClick(named<QComboBox>(dialog, "theGameSize"), Qt::Key_Down);
+    QCOMPARE(theModule.gameSize, 6);
+
+    if (play)
+        QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    else
+        dialog->close();
+    QCOMPARE(theModule.gameSize, positions);
+    QVERIFY(item(main, "mnuGameStartGame")->isEnabled());
+    item(main, "mnuGameStartGame")->trigger();
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(guessBox(main, 1, k)->isVisible(), k < positions);
+}
+
+void TestAppWindows::aSecondWinShowsItsOwnResults() {
+    App app;
+    app.main().showWindow();
+    app.winGame({0, 1, 2, 3}, 5);
+    QPointer<QWidget> first = app.windows.window(Window::gameEnd);
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(theModule.bestTimes[0], BestTimeRecord{}); // offered when the window closes
+
+    app.winGame({3, 2, 1, 0}, 3);
+    app.settle();
+    // The first results window closed as its OK closes it: its game recorded.
+    QVERIFY(!first);
+    QCOMPARE(theModule.bestTimes[0].seconds, 5);
+    QWidget* second = app.windows.window(Window::gameEnd);
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(named<QLabel>(second, "theGameTime")->text(), "3 seconds");
+    second->close();
+    QCOMPARE(theModule.bestTimes[0].seconds, 3);
+}
+
+void TestAppWindows::theMainWindowShownAgainStartsAfresh() {
+    App app;
+    MainForm& main = app.main();
+    main.showWindow();
+    app.winGame({0, 1, 2, 3}, 1);
+    app.windows.window(Window::gameEnd)->close();
+    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(main.lampPicture(true))));
+    item(main, "mnuGameNewGame")->trigger();
+    main.move(main.pos() + QPoint(40, 30));
+    named<QLabel>(&main, "versionLabel")->clear();
+
+    // The main window closed while the dialog opened from the menu stays.
+    QVERIFY(main.close());
+    QWidget* dialog = app.windows.window(Window::newGame);
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+
+    QVERIFY(main.isVisible());
+    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(main.lampPicture(false))));
+    const QPoint centre = main.screen()->availableGeometry().center();
+    QVERIFY((main.frameGeometry().center() - centre).manhattanLength() <= 2);
+    QCOMPARE(named<QLabel>(&main, "versionLabel")->text(), "2.0"); // the load step ran again
+    for (int row = 1; row <= 10; ++row)
+        QVERIFY(!guessBox(main, row, 0)->isVisible());
+    QVERIFY(!named<QWidget>(&main, "code(0)")->isVisible());
+    QVERIFY(item(main, "mnuGameStartGame")->isEnabled());
+    QVERIFY(!item(main, "mnuGameQuitGame")->isEnabled());
+}
+
+void TestAppWindows::anOpenResultIsSavedWhateverEndsTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Exit") << "exit";
+    QTest::newRow("signal handler") << "signal";
+}
+
+void TestAppWindows::anOpenResultIsSavedWhateverEndsTheProgram() {
+    QFETCH(QString, how);
+    App app;
+    app.main().showWindow();
+    app.winGame({0, 1, 2, 3}, 7);
+    QVERIFY(app.windows.window(Window::gameEnd));
+
+    if (how == "close box")
+        QVERIFY(app.main().close());
+    else if (how == "exit")
+        item(app.main(), "mnuGameExit")->trigger();
+    else
+        app.windows.session().endProgram();
+
+    // The results window's game was recorded before the store was written.
+    QCOMPARE(app.store.commits, 1);
+    Module saved;
+    loadSettings(saved, app.store);
+    QCOMPARE(saved.bestTimes[0].seconds, 7);
+    QCOMPARE(saved.bestTimes[0].guesses, 1);
 }
 
 QTEST_MAIN(TestAppWindows)

@@ -6,6 +6,7 @@
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
@@ -22,10 +23,6 @@ using namespace hb;
 using hb::test::named;
 
 namespace {
-
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
 
 // Closing drops the dialog, as the program's window manager has it.
 void flushDeletes() {
@@ -65,8 +62,8 @@ void TestCustomColoursForm::init() {
     // A first run: the player's palette is a copy of the defaults, in play.
     theModule.seedCustomColours = true;
     test::FakeWindowManager seeding;
-    setupGameColours();
-    setupColourNames(seeding);
+    setupGameColours(theModule);
+    setupColourNames(theModule, seeding);
     theModule.seedCustomColours = false;
     fakes = std::make_unique<test::FakeServices>();
 }

@@ -61,14 +61,13 @@ private slots:
         theModule.currentRow = 4;
         theModule.seedCustomColours = true;
         FakeWindowManager seeding;
-        setupGameColours();
-        setupColourNames(seeding);
+        setupGameColours(theModule);
+        setupColourNames(theModule, seeding);
         theModule.seedCustomColours = false;
         fakes_ = std::make_unique<FakeServices>();
-        // The code as the main window shows it: Yellow, Purple, Black, Red,
-        // White, Orange.
-        fakes_->windows.main.gameBoard.hiddenCode = {0x00FFFF, 0xFF00FF, 0x000000,
-                                                     0x0000FF, 0xFFFFFF, 0x0080FF};
+        // The code of the default palette's positions Yellow, Purple, Black,
+        // Red, White, Orange.
+        playToCode({2, 7, 0, 1, 5, 6});
         QCursor::setPos(1000, 1000);
     }
     void cleanup() {
@@ -248,8 +247,9 @@ private slots:
         theModule.customNames = {"Sun", "Plum", "Ink", "Rose", "Snow", "Amber", "Leaf", "Sea"};
         theModule.useCustomColours = true;
         FakeWindowManager menus;
-        setupGameColours();
-        setupColourNames(menus);
+        setupGameColours(theModule);
+        setupColourNames(theModule, menus);
+        playToCode({0, 1, 2, 3, 4, 5});
 
         QDialog* custom = open(Dialog::customColours);
         for (int i = 0; i < 8; ++i) {
@@ -296,6 +296,18 @@ private slots:
     }
 
 private:
+    // A game drawn to the code of these palette positions and given up, so
+    // that the results window shows that code.
+    void playToCode(const std::vector<int>& positions) {
+        for (const int p : positions)
+            fakes_->random.script.push_back((float(p) + 0.5f) / 8.0f);
+        fakes_->session.startGame();
+        fakes_->session.quitGame();
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            QCOMPARE(fakes_->session.board().hiddenCode[i],
+                     theModule.gameColourValues[std::size_t(positions[i])]);
+    }
+
     QDialog* open(Dialog dialog) {
         switch (dialog) {
         case Dialog::newGame: dialog_ = std::make_unique<NewGameForm>(fakes_->services); break;

@@ -22,20 +22,6 @@ using namespace hb::test;
 
 namespace {
 
-// Shows a real best times window when asked, as the application does.
-class RealBestTimesWindows : public FakeWindowManager {
-public:
-    Services* services = nullptr;
-    std::unique_ptr<BestTimesForm> bestTimes;
-    void show(Window window) override {
-        FakeWindowManager::show(window);
-        if (window == Window::bestTimes && !bestTimes) {
-            bestTimes = std::make_unique<BestTimesForm>(*services);
-            bestTimes->show();
-        }
-    }
-};
-
 const std::array<ColourValue, 6> theCode = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
 
 // A won game: six markers, eight colours, 1:02:03, six guesses.
@@ -86,8 +72,19 @@ void TestGameEndForm::init() {
     theModule = Module{};
     theModule.versionNumber = "2.0";
     wonGame();
+    // A game played to its hidden code, then the won game's figures.
+    for (int k = 0; k < 6; ++k)
+        theModule.gameColourValues[std::size_t(k)] = theCode[std::size_t(k)];
+    theModule.gameSize = 6;
+    theModule.gameColours = 8;
+    theModule.colourRepetition = true;
     fakes_ = std::make_unique<FakeServices>();
-    fakes_->windows.main.gameBoard.hiddenCode = theCode;
+    for (int k = 0; k < 6; ++k)
+        fakes_->random.script.push_back((float(k) + 0.5f) / 8.0f);
+    fakes_->session.startGame();
+    fakes_->session.quitGame();
+    QCOMPARE(fakes_->session.board().hiddenCode, theCode);
+    wonGame();
 }
 
 void TestGameEndForm::cleanup() {
@@ -314,34 +311,21 @@ void TestGameEndForm::recordIsTheGameAsWon() {
 }
 
 void TestGameEndForm::newRecordShownOnItsType() {
-    RealBestTimesWindows windows;
-    FakeServices& f = *fakes_;
-    windows.main.gameBoard.hiddenCode = theCode;
-    Services services{f.store, f.clock, f.random, f.questions, f.launcher, windows};
-    windows.services = &services;
-    GameEndForm dialog(services);
+    GameEndForm dialog(fakes_->services);
     dialog.show();
     theModule.gameSize = 4; // the next game's type, chosen before closing
     theModule.gameColours = 8;
     dialog.close();
+    // The best times window is asked for on the record's type.
+    QCOMPARE(fakes_->windows.bestTimesTypes, std::vector<int>{3});
 
-    QVERIFY(windows.bestTimes);
-    QCOMPARE(named<QComboBox>(windows.bestTimes.get(), "bestTimesMode")->currentIndex(), 3);
-    QCOMPARE(text(windows.bestTimes.get(), "gameTime"), "01:02:03");
-    QCOMPARE(text(windows.bestTimes.get(), "playerName"), "Ann");
-
-    // A best times window already open is only brought to the front.
-    named<QComboBox>(windows.bestTimes.get(), "bestTimesMode")->setCurrentIndex(0);
-    windows.bestTimes->displayTheBestTime();
     theModule.gameSize = 6;
-    theModule.gameColours = 8;
     theModule.gameSeconds = 1;
-    GameEndForm faster(services);
+    GameEndForm faster(fakes_->services);
     faster.show();
     faster.close();
     QCOMPARE(theModule.bestTimes[3].seconds, 1);
-    QCOMPARE(windows.shown.size(), std::size_t(2));
-    QCOMPARE(windows.bestTimes->theMode(), 0);
+    QCOMPARE(fakes_->windows.bestTimesTypes, (std::vector<int>{3, 3}));
 }
 
 void TestGameEndForm::staysOnTop() {

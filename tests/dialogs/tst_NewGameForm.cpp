@@ -19,25 +19,23 @@ using namespace hb::test;
 
 namespace {
 
-// A main window that logs the calls of Play in order, and blanks its caption
-// on the first showing as the real one does when it restores the caption
-// saved at the last minimise.
+// Logs the steps of Play in order: the main window shown, then the game set
+// up with its caption and the player's name.
+struct PlayLog : GameListener {
+    std::vector<std::string>* log = nullptr;
+    const GameSession* session = nullptr;
+    void newGameSetUp() override {
+        log->push_back("caption " + session->model().caption);
+        log->push_back("setupNewGame for '" + session->playerName() + "'");
+    }
+};
+
 class LoggingMainWindow : public FakeMainWindow {
 public:
     std::vector<std::string> log;
     void showWindow() override {
-        if (shows == 0)
-            caption.clear();
         FakeMainWindow::showWindow();
         log.push_back("show");
-    }
-    void setCaption(const std::string& c) override {
-        FakeMainWindow::setCaption(c);
-        log.push_back("caption " + c);
-    }
-    void setupNewGame() override {
-        FakeMainWindow::setupNewGame();
-        log.push_back("setupNewGame for '" + theModule.playerName + "'");
     }
 };
 
@@ -264,7 +262,7 @@ void TestNewGameForm::choicesApplyAtOnce() {
     QCOMPARE(label->text(), "Permutations = 4,096");
     // Nothing is applied to the main window before Play.
     QCOMPARE(fakes_->windows.main.shows, 0);
-    QCOMPARE(fakes_->windows.main.newGameSetups, 0);
+    QCOMPARE(fakes_->events.count("newGameSetUp"), 0);
 }
 
 void TestNewGameForm::typingAndPlay_data() {
@@ -322,18 +320,22 @@ void TestNewGameForm::typingAndPlay() {
         QTest::mouseClick(named<QPushButton>(dialog.get(), "okButton"), Qt::LeftButton);
 
     QTEST(QString::fromStdString(theModule.playerName), "playerName");
-    QTEST(QString::fromStdString(fakes_->windows.main.caption), "caption");
+    QTEST(QString::fromStdString(fakes_->session.model().caption), "caption");
     QCOMPARE(fakes_->windows.main.shows, 1);
-    QCOMPARE(fakes_->windows.main.newGameSetups, 1);
+    QCOMPARE(fakes_->events.count("newGameSetUp"), 1);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(fakes_->windows.endProgramCalls, 0);
 }
 
 void TestNewGameForm::playStepsInOrder() {
     LoggingWindowManager windows;
-    FakeServices& f = *fakes_;
-    Services services{f.store, f.clock, f.random, f.questions, f.launcher, windows};
-    NewGameForm dialog(services);
+    FakeServices logged{{.windows = &windows}};
+    GameSession& session = logged.session;
+    PlayLog play;
+    play.log = &windows.logging.log;
+    play.session = &session;
+    session.addListener(play);
+    NewGameForm dialog(logged.services);
     dialog.show();
     auto* name = named<QLineEdit>(&dialog, "yourNameText");
     QTest::keyClicks(name, "Fernhill ");
@@ -343,7 +345,7 @@ void TestNewGameForm::playStepsInOrder() {
     const std::vector<std::string> expected = {"show", "caption Huebreaker 2.0 [Test Mode]",
                                                "setupNewGame for 'KIWI'"};
     QCOMPARE(windows.logging.log, expected);
-    QCOMPARE(windows.logging.caption, "Huebreaker 2.0 [Test Mode]");
+    QCOMPARE(session.model().caption, "Huebreaker 2.0 [Test Mode]");
 }
 
 void TestNewGameForm::quitEndsWithoutSaving_data() {
@@ -367,7 +369,7 @@ void TestNewGameForm::quitEndsWithoutSaving() {
     QCOMPARE(fakes_->windows.endProgramCalls, 1);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(fakes_->windows.main.shows, 0);
-    QCOMPARE(fakes_->windows.main.newGameSetups, 0);
+    QCOMPARE(fakes_->events.count("newGameSetUp"), 0);
     QVERIFY(fakes_->store.values.empty());
     QVERIFY(fakes_->store.saveOrder.empty());
     QCOMPARE(fakes_->store.commits, 0);
@@ -381,14 +383,14 @@ void TestNewGameForm::closeControlAtStartUpEnds() {
     dialog->close(); // what the title bar's close control does
     QCOMPARE(fakes_->windows.endProgramCalls, 1);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(fakes_->windows.main.newGameSetups, 0);
+    QCOMPARE(fakes_->events.count("newGameSetUp"), 0);
     QVERIFY(fakes_->store.saveOrder.empty());
 }
 
 void TestNewGameForm::closeControlFromMenuCancels() {
     fakes_->windows.main.shows = 1; // the main window is up: opened from the menu
     theModule.playerName = "KIWI";
-    fakes_->windows.main.caption = "Huebreaker 2.0 [Test Mode]";
+    const std::string captionBefore = fakes_->session.model().caption;
     auto dialog = openDialog();
     dialog->startStayingOnTop();
     QTest::keyClick(named<QComboBox>(dialog.get(), "theGameSize"), Qt::Key_Down);
@@ -404,8 +406,8 @@ void TestNewGameForm::closeControlFromMenuCancels() {
     QCOMPARE(theModule.gameSize, 4);
     QCOMPARE(theModule.gameColours, 6);
     QCOMPARE(theModule.playerName, "KIWI"); // still what the caption says
-    QCOMPARE(fakes_->windows.main.caption, "Huebreaker 2.0 [Test Mode]");
-    QCOMPARE(fakes_->windows.main.newGameSetups, 0);
+    QCOMPARE(fakes_->session.model().caption, captionBefore);
+    QCOMPARE(fakes_->events.count("newGameSetUp"), 0);
     QCOMPARE(fakes_->windows.main.shows, 1);
 }
 

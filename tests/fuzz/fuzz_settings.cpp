@@ -6,6 +6,7 @@
 // aborts, so the fuzzer keeps the input.
 #include "Fakes.h"
 #include "StoreKeys.h"
+#include "game/GameSession.h"
 #include "game/MainFormModel.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
@@ -73,9 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptedQuestions questions;
     FakeLauncher launcher;
     FakeWindowManager windows;
-    Services services{store, clock, random, questions, launcher, windows};
+    GameSession session{theModule, store, clock, random, questions, windows};
+    Services services{store, clock, random, questions, launcher, windows, session};
 
-    Main(services, [] { return std::string(); });
+    Main(theModule, services, [] { return std::string(); });
     Module& m = theModule;
     if (windows.shown.size() != 1)
         broken("start-up opens one first window");
@@ -87,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.playerName = nameAtLoad(m.playerName).playerName;
     m.colourRepetition = false;
 
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.setupNewGame();
     model.startGame(random, clock);
     const int n = m.gameSize;
@@ -102,16 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     model.completeCheck(model.markGuess(), questions, windows);
 
-    if (!saveSettings(store, questions))
+    if (!saveSettings(theModule, store, questions))
         broken("a save to a working store succeeds");
     if (m.saveSettingsOnExit) {
         const auto saved = store.values;
         theModule = Module{};
-        loadSettings(store);
+        loadSettings(theModule, store);
         if (theModule.configurationCreated)
             broken("what was saved loads");
         store.values.clear();
-        saveSettings(store, questions);
+        saveSettings(theModule, store, questions);
         if (store.values != saved)
             broken("what was saved reads back the same");
     }

@@ -77,7 +77,7 @@ inline void startWithCode(MainFormModel& model, std::initializer_list<int> code,
 
 // A main window's model with the fakes its operations take.
 struct GameHarness {
-    MainFormModel model;
+    MainFormModel model{theModule};
     FakeClock clock;
     ScriptedQuestions questions;
     FakeWindowManager windows;

@@ -44,7 +44,7 @@ bool hasRepeat(const std::array<ColourValue, 6>& code, int n) {
 
 } // namespace
 
-class tst_CodeDrawing : public QObject {
+class TestCodeDrawing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,7 +63,7 @@ private slots:
 
 // r in [0, 1) scaled by the colour count; values that an odd source might
 // give at the ends stay inside the colours in play.
-void tst_CodeDrawing::scaledDrawPicksPaletteIndex_data() {
+void TestCodeDrawing::scaledDrawPicksPaletteIndex_data() {
     QTest::addColumn<int>("colours");
     QTest::addColumn<float>("r");
     QTest::addColumn<int>("index");
@@ -78,7 +78,7 @@ void tst_CodeDrawing::scaledDrawPicksPaletteIndex_data() {
     QTest::newRow("six colours, negative from a faulty source") << 6 << -0.5f << 0;
 }
 
-void tst_CodeDrawing::scaledDrawPicksPaletteIndex() {
+void TestCodeDrawing::scaledDrawPicksPaletteIndex() {
     QFETCH(int, colours);
     QFETCH(float, r);
     QFETCH(int, index);
@@ -95,7 +95,7 @@ void tst_CodeDrawing::scaledDrawPicksPaletteIndex() {
 }
 
 // With repetition banned, the first clashing draw throws the whole code away.
-void tst_CodeDrawing::clashRedrawsTheWholeCode_data() {
+void TestCodeDrawing::clashRedrawsTheWholeCode_data() {
     QTest::addColumn<int>("positions");
     QTest::addColumn<int>("colours");
     QTest::addColumn<QList<int>>("script");
@@ -113,7 +113,7 @@ void tst_CodeDrawing::clashRedrawsTheWholeCode_data() {
         << 6 << 8 << QList<int>{7, 6, 5, 4, 3, 2} << QList<int>{7, 6, 5, 4, 3, 2} << 6;
 }
 
-void tst_CodeDrawing::clashRedrawsTheWholeCode() {
+void TestCodeDrawing::clashRedrawsTheWholeCode() {
     QFETCH(int, positions);
     QFETCH(int, colours);
     QFETCH(QList<int>, script);
@@ -132,7 +132,7 @@ void tst_CodeDrawing::clashRedrawsTheWholeCode() {
     QCOMPARE(random.drawsWithoutReseed, 0);
 }
 
-void tst_CodeDrawing::repetitionAllowedKeepsFirstDraw() {
+void TestCodeDrawing::repetitionAllowedKeepsFirstDraw() {
     ScriptedRandom random(drawsFor({2, 2, 2, 2, 0, 1, 3, 4}, 6));
     std::array<ColourValue, 6> out{};
     drawColours(random, 4, 6, true, defaultPalette, out);
@@ -143,7 +143,7 @@ void tst_CodeDrawing::repetitionAllowedKeepsFirstDraw() {
 
 // A palette holding fewer different colours than positions could never give
 // a code without repeats: the draw must still end.
-void tst_CodeDrawing::paletteWithTooFewDistinctColoursDoesNotHang() {
+void TestCodeDrawing::paletteWithTooFewDistinctColoursDoesNotHang() {
     std::array<ColourValue, 8> palette{};
     palette.fill(0x111111);
     palette[1] = 0x222222;
@@ -156,7 +156,7 @@ void tst_CodeDrawing::paletteWithTooFewDistinctColoursDoesNotHang() {
     QCOMPARE(out[2], 0x222222);
 }
 
-void tst_CodeDrawing::realSourceCoversPaletteAndVaries_data() {
+void TestCodeDrawing::realSourceCoversPaletteAndVaries_data() {
     QTest::addColumn<int>("positions");
     QTest::addColumn<int>("colours");
     QTest::addColumn<bool>("repetition");
@@ -170,7 +170,7 @@ void tst_CodeDrawing::realSourceCoversPaletteAndVaries_data() {
 // Over many games every colour in play appears at every position, none
 // beyond the colour count, codes differ, and repeats appear exactly when
 // they are allowed.
-void tst_CodeDrawing::realSourceCoversPaletteAndVaries() {
+void TestCodeDrawing::realSourceCoversPaletteAndVaries() {
     QFETCH(int, positions);
     QFETCH(int, colours);
     QFETCH(bool, repetition);
@@ -215,10 +215,10 @@ void tst_CodeDrawing::realSourceCoversPaletteAndVaries() {
         qPrintable(QString("%1 distinct codes, about %2 expected").arg(codes.size()).arg(expectedDistinct)));
 }
 
-void tst_CodeDrawing::startGameDrawsIntoTheBoard() {
+void TestCodeDrawing::startGameDrawsIntoTheBoard() {
     resetModule(6, 8);
     theModule.colourRepetition = false;
-    MainFormModel model;
+    MainFormModel model{theModule};
     FakeClock clock;
     ScriptedRandom random(drawsFor({7, 7, 0, 1, 2, 3, 6, 5, 4, 3, 2, 1}, 8));
     model.startGame(random, clock);
@@ -229,5 +229,5 @@ void tst_CodeDrawing::startGameDrawsIntoTheBoard() {
     QCOMPARE(random.draws, 12);
 }
 
-QTEST_GUILESS_MAIN(tst_CodeDrawing)
+QTEST_GUILESS_MAIN(TestCodeDrawing)
 #include "tst_CodeDrawing.moc"

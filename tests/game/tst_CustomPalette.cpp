@@ -64,16 +64,16 @@ void TestCustomPalette::init() {
     theModule.gameColours = 6;
     // As on a first run: the player's palette starts as a copy of the defaults.
     theModule.seedCustomColours = true;
-    setupGameColours();
+    setupGameColours(theModule);
     test::FakeWindowManager windows;
-    setupColourNames(windows);
+    setupColourNames(theModule, windows);
     theModule.seedCustomColours = false;
 }
 
 void TestCustomPalette::loadStartsFromStoredPaletteNotPaletteInPlay() {
     useOwnPaletteAsStored();
     CustomPalette palette;
-    palette.load();
+    palette.load(theModule);
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(palette.colour(i), ownColours[i]);
         QCOMPARE(palette.name(i), std::string(ownNames[i]));
@@ -132,14 +132,15 @@ void TestCustomPalette::commitOutcome() {
     const auto storedColours = theModule.customColours;
     const auto storedNames = theModule.customNames;
     CustomPalette palette;
-    palette.load();
+    palette.load(theModule);
     for (int i = 0; i < 8; ++i) {
         palette.setColour(i, workingColours[i]);
         palette.setName(i, workingNames[i].toStdString());
     }
     test::FakeWindowManager windows;
 
-    QCOMPARE(int(palette.commit(windows)), verdict);
+    const GameBoard board; // no game on it
+    QCOMPARE(int(palette.commit(theModule, board, windows)), verdict);
     QCOMPARE(QString::fromUtf8(messageFor(PaletteVerdict(verdict)).title), title);
 
     if (verdict == int(PaletteVerdict::committed)) {
@@ -164,17 +165,18 @@ void TestCustomPalette::commitOutcome() {
 
 void TestCustomPalette::formerBackgroundAcceptedAfterBackgroundChange() {
     CustomPalette palette;
-    palette.load();
+    palette.load(theModule);
     for (int i = 0; i < 8; ++i) {
         palette.setColour(i, ownColours[i]);
         palette.setName(i, ownNames[i]);
     }
     palette.setColour(4, 0x004000);
-    QCOMPARE(palette.check(), PaletteVerdict::reservedColour);
+    QCOMPARE(palette.check(theModule), PaletteVerdict::reservedColour);
 
     theModule.backgroundColour = 0x402000;
+    const GameBoard board;
     test::FakeWindowManager windows;
-    QCOMPARE(palette.commit(windows), PaletteVerdict::committed);
+    QCOMPARE(palette.commit(theModule, board, windows), PaletteVerdict::committed);
     QCOMPARE(theModule.gameColourValues[4], 0x004000);
 }
 
@@ -186,12 +188,13 @@ void TestCustomPalette::refusedDuringGameCommittedAfterIt() {
         palette.setName(i, ownNames[i]);
     }
     test::FakeWindowManager windows;
+    GameBoard board;
     // Row 3 open for a guess: the hidden code holds colours of the palette in play.
-    BoardRow& open = windows.main.gameBoard.row(3);
+    BoardRow& open = board.row(3);
     for (int k = 0; k < 4; ++k)
         open.boxShown[k] = true;
 
-    QCOMPARE(palette.commit(windows), PaletteVerdict::gameInProgress);
+    QCOMPARE(palette.commit(theModule, board, windows), PaletteVerdict::gameInProgress);
     QCOMPARE(QString(messageFor(PaletteVerdict::gameInProgress).title), QString("Game in Progress"));
     QVERIFY(!theModule.useCustomColours);
     QCOMPARE(theModule.gameColourValues, defaultColourValues);
@@ -199,13 +202,13 @@ void TestCustomPalette::refusedDuringGameCommittedAfterIt() {
 
     // A palette that fails a check is reported for that check first.
     palette.setColour(1, ownColours[0]);
-    QCOMPARE(palette.commit(windows), PaletteVerdict::coloursNotDistinct);
+    QCOMPARE(palette.commit(theModule, board, windows), PaletteVerdict::coloursNotDistinct);
     palette.setColour(1, ownColours[1]);
 
     // The row checked and no further row opened: the game is over.
     for (int k = 0; k < 4; ++k)
         open.boxEnabled[k] = false;
-    QCOMPARE(palette.commit(windows), PaletteVerdict::committed);
+    QCOMPARE(palette.commit(theModule, board, windows), PaletteVerdict::committed);
     QCOMPARE(theModule.gameColourValues, ownColours);
 }
 

@@ -10,6 +10,7 @@
 // HB_FUZZ_STORES raises the count for a longer local run.
 #include "Fakes.h"
 #include "StoredSettings.h"
+#include "game/GameSession.h"
 #include "game/MainFormModel.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
@@ -210,13 +211,13 @@ QByteArray describe(const StoredValues& store) {
 }
 
 struct Run {
-    FakeStore store;
-    FakeClock clock;
     BoundedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
-    FakeWindowManager windows;
-    Services services{store, clock, random, questions, launcher, windows};
+    FakeServices fakes{{.random = &random}};
+    FakeStore& store = fakes.store;
+    FakeClock& clock = fakes.clock;
+    ScriptedQuestions& questions = fakes.questions;
+    FakeWindowManager& windows = fakes.windows;
+    Services& services = fakes.services;
     explicit Run(std::uint32_t seed) : random(seed) {}
 };
 
@@ -263,7 +264,7 @@ private:
         run.store.unreadable = unreadable;
 
         // Start-up: load, defaults, palette, the first window.
-        Main(run.services, [] { return std::string("C:\\WINDOWS"); });
+        Main(theModule, run.services, [] { return std::string("C:\\WINDOWS"); });
         run.store.unreadable = false;
         (theModule.configurationCreated ? failedLoads : deepLoads)++;
         if (run.windows.shown.size() != 1)
@@ -281,7 +282,7 @@ private:
 
         // A game with repeated colours banned, and one guess.
         m.colourRepetition = false;
-        MainFormModel model;
+        MainFormModel model{theModule};
         model.setupNewGame();
         model.startGame(run.random, run.clock);
         const int n = m.gameSize;
@@ -312,7 +313,7 @@ private:
 
         // The save at exit, and the next start reading it back.
         FakeStore before = run.store;
-        if (!saveSettings(run.store, run.questions) || !run.questions.asked.empty())
+        if (!saveSettings(theModule, run.store, run.questions) || !run.questions.asked.empty())
             return "saving to a working store failed";
         if (!m.saveSettingsOnExit) {
             ++keptOff;
@@ -326,11 +327,11 @@ private:
         }
         const auto saved = run.store.values;
         theModule = Module{};
-        loadSettings(run.store);
+        loadSettings(theModule, run.store);
         if (theModule.configurationCreated)
             return "what was saved does not load";
         run.store.values.clear();
-        if (!saveSettings(run.store, run.questions))
+        if (!saveSettings(theModule, run.store, run.questions))
             return "the second save failed";
         for (const auto& [key, text] : saved)
             if (run.store.value(key.first, key.second) != text)

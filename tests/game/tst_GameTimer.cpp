@@ -26,7 +26,7 @@ struct TimedGame : GameHarness {
 
 } // namespace
 
-class tst_GameTimer : public QObject {
+class TestGameTimer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,7 +46,7 @@ private slots:
     void timedGameSwitchedOffHidesTheLabels();
 };
 
-void tst_GameTimer::firstTickShowsZero() {
+void TestGameTimer::firstTickShowsZero() {
     resetModule();
     theModule.gameHours = 3; // from an earlier game
     TimedGame g;
@@ -58,7 +58,7 @@ void tst_GameTimer::firstTickShowsZero() {
     QCOMPARE(g.model.gameTimeText, std::string("00:00:01"));
 }
 
-void tst_GameTimer::carries_data() {
+void TestGameTimer::carries_data() {
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("s");
@@ -70,7 +70,7 @@ void tst_GameTimer::carries_data() {
     QTest::newRow("a hundred hours") << 99 << 59 << 59 << "100:00:00";
 }
 
-void tst_GameTimer::carries() {
+void TestGameTimer::carries() {
     QFETCH(int, h);
     QFETCH(int, m);
     QFETCH(int, s);
@@ -84,7 +84,7 @@ void tst_GameTimer::carries() {
     QCOMPARE(QString::fromStdString(g.model.gameTimeText), after);
 }
 
-void tst_GameTimer::timeText_data() {
+void TestGameTimer::timeText_data() {
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("s");
@@ -96,7 +96,7 @@ void tst_GameTimer::timeText_data() {
     QTest::newRow("largest hours") << 32767 << 59 << 59 << "32767:59:59";
 }
 
-void tst_GameTimer::timeText() {
+void TestGameTimer::timeText() {
     QFETCH(int, h);
     QFETCH(int, m);
     QFETCH(int, s);
@@ -104,7 +104,7 @@ void tst_GameTimer::timeText() {
     theModule.gameHours = static_cast<std::int16_t>(h);
     theModule.gameMinutes = static_cast<std::int16_t>(m);
     theModule.gameSeconds = static_cast<std::int16_t>(s);
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.timerDisplay();
     QCOMPARE(QString::fromStdString(model.gameTimeText), text);
     const QStringList parts = text.split(':');
@@ -114,7 +114,7 @@ void tst_GameTimer::timeText() {
 }
 
 // A busy machine that misses ticks for a while loses the seconds between.
-void tst_GameTimer::aTickAddsAtMostOneSecond() {
+void TestGameTimer::aTickAddsAtMostOneSecond() {
     TimedGame g;
     g.model.timerTick(g.clock);
     g.clock.second = 17;
@@ -126,7 +126,7 @@ void tst_GameTimer::aTickAddsAtMostOneSecond() {
     QCOMPARE(g.model.gameTimeText, std::string("00:00:04"));
 }
 
-void tst_GameTimer::minimisedForFiveMinutes() {
+void TestGameTimer::minimisedForFiveMinutes() {
     TimedGame g;
     g.second();
     g.model.windowMinimised();
@@ -147,14 +147,14 @@ void tst_GameTimer::minimisedForFiveMinutes() {
     QCOMPARE(g.model.gameTimeText, std::string("00:00:02")); // one second for the whole time away
 }
 
-void tst_GameTimer::restoringDoesNotRestartWhenNotCounting_data() {
+void TestGameTimer::restoringDoesNotRestartWhenNotCounting_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("after a won game") << "won";
     QTest::newRow("after a quit game") << "quit";
     QTest::newRow("during an untimed game") << "untimed";
 }
 
-void tst_GameTimer::restoringDoesNotRestartWhenNotCounting() {
+void TestGameTimer::restoringDoesNotRestartWhenNotCounting() {
     QFETCH(QString, how);
     TimedGame g;
     g.second();
@@ -176,13 +176,13 @@ void tst_GameTimer::restoringDoesNotRestartWhenNotCounting() {
     QCOMPARE(theModule.gameSeconds, 1);
 }
 
-void tst_GameTimer::firstShowingTakesTheEmptySavedCaption() {
-    MainFormModel model;
+void TestGameTimer::firstShowingTakesTheEmptySavedCaption() {
+    MainFormModel model{theModule};
     model.windowRestored();
     QCOMPARE(model.caption, std::string());
 }
 
-void tst_GameTimer::untimedGameEndShowsTheLastTime() {
+void TestGameTimer::untimedGameEndShowsTheLastTime() {
     theModule.timedGame = false;
     GameHarness g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
@@ -192,7 +192,7 @@ void tst_GameTimer::untimedGameEndShowsTheLastTime() {
     QCOMPARE(g.model.gameTimeText, std::string()); // no game was timed in this run
 }
 
-void tst_GameTimer::timedGameSwitchedOffHidesTheLabels() {
+void TestGameTimer::timedGameSwitchedOffHidesTheLabels() {
     TimedGame g;
     g.model.quitGame(g.clock);
     QVERIFY(g.model.gameTimeLabelShown && g.model.gameTimeShown);
@@ -201,5 +201,5 @@ void tst_GameTimer::timedGameSwitchedOffHidesTheLabels() {
     QVERIFY(!g.model.gameTimeShown);
 }
 
-QTEST_GUILESS_MAIN(tst_GameTimer)
+QTEST_GUILESS_MAIN(TestGameTimer)
 #include "tst_GameTimer.moc"

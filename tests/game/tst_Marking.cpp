@@ -29,7 +29,7 @@ std::array<ColourValue, 6> colours(const QString& text) {
 
 } // namespace
 
-class tst_Marking : public QObject {
+class TestMarking : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,7 +45,7 @@ private slots:
 
 // Palette indices: 0 black, 1 red, 2 yellow, 3 green, 4 blue, 5 white, 6 orange, 7 magenta.
 // `shown` is the marks row from the left: B black, W white, - blank.
-void tst_Marking::countsAndMarksRow_data() {
+void TestMarking::countsAndMarksRow_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("guess");
     QTest::addColumn<int>("blacks");
@@ -82,7 +82,7 @@ void tst_Marking::countsAndMarksRow_data() {
                                                 << "766010" << 1 << 4 << "BWWWW-";
 }
 
-void tst_Marking::countsAndMarksRow() {
+void TestMarking::countsAndMarksRow() {
     QFETCH(QString, code);
     QFETCH(QString, guess);
     QFETCH(int, blacks);
@@ -113,14 +113,14 @@ void tst_Marking::countsAndMarksRow() {
 
 // A marks panel painted in a marker colour: blanks take that colour, and the
 // counts and the win test are not fooled by it.
-void tst_Marking::blankMarksTakeThePanelColour_data() {
+void TestMarking::blankMarksTakeThePanelColour_data() {
     QTest::addColumn<int>("panel");
     QTest::newRow("panel black like the black mark") << 0x000000;
     QTest::newRow("panel white like the white mark") << 0xFFFFFF;
     QTest::newRow("panel grey like an empty box") << 0x808080;
 }
 
-void tst_Marking::blankMarksTakeThePanelColour() {
+void TestMarking::blankMarksTakeThePanelColour() {
     QFETCH(int, panel);
     theModule.backgroundColour = panel;
     GameHarness g;
@@ -138,7 +138,7 @@ void tst_Marking::blankMarksTakeThePanelColour() {
 
 // Blacks are equal positions; blacks + whites is, over the colours, the
 // smaller of the two occurrence counts. Checked over many random pairs.
-void tst_Marking::countsFollowTheColourCountRule() {
+void TestMarking::countsFollowTheColourCountRule() {
     std::mt19937 gen(12345);
     std::uniform_int_distribution<int> pick(0, 7);
     for (int trial = 0; trial < 3000; ++trial) {
@@ -162,7 +162,7 @@ void tst_Marking::countsFollowTheColourCountRule() {
     }
 }
 
-void tst_Marking::fourMarkersLeaveMarks4And5Hidden() {
+void TestMarking::fourMarkersLeaveMarks4And5Hidden() {
     GameHarness g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     // Positions 4 and 5 hold something that would count if they were compared.
@@ -175,5 +175,5 @@ void tst_Marking::fourMarkersLeaveMarks4And5Hidden() {
     QVERIFY(!g.model.board.row(1).markShown[5]);
 }
 
-QTEST_GUILESS_MAIN(tst_Marking)
+QTEST_GUILESS_MAIN(TestMarking)
 #include "tst_Marking.moc"

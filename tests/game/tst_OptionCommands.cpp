@@ -134,10 +134,10 @@ void TestOptionCommands::formColours() {
         questions.colours.push_back(answer == cancel ? std::nullopt : std::optional<ColourValue>(answer));
 
     switch (command) {
-    case FormCommand::backgroundDefault: backgroundColourDefault(questions); break;
-    case FormCommand::backgroundOther: backgroundColourOther(questions); break;
-    case FormCommand::boardDefault: boardColourDefault(); break;
-    case FormCommand::boardOther: boardColourOther(questions); break;
+    case FormCommand::backgroundDefault: backgroundColourDefault(theModule, questions); break;
+    case FormCommand::backgroundOther: backgroundColourOther(theModule, questions); break;
+    case FormCommand::boardDefault: boardColourDefault(theModule); break;
+    case FormCommand::boardOther: boardColourOther(theModule, questions); break;
     }
 
     QCOMPARE(questions.colourChoosers, choosersOpened);
@@ -188,9 +188,9 @@ void TestOptionCommands::gameAids() {
     questions.answers.push_back(answer);
 
     if (preview)
-        toggleColourPreviewAid(questions);
+        toggleColourPreviewAid(theModule, questions);
     else
-        toggleColourRepetitionAid(questions);
+        toggleColourRepetitionAid(theModule, questions);
 
     QCOMPARE(aidOn(), aidOnAfter);
     QCOMPARE(preview ? theModule.colourRepetition : theModule.colourPreview, otherFlag);
@@ -211,14 +211,14 @@ void TestOptionCommands::defaultPaletteIgnoresBackgroundAndKeepsOwnPalette() {
     theModule.customNames = {"a", "b", "c", "d", "e", "f", "g", "h"};
     const auto ownNames = theModule.customNames;
     theModule.useCustomColours = true;
-    setupGameColours();
+    setupGameColours(theModule);
     test::FakeWindowManager windows;
-    setupColourNames(windows);
+    setupColourNames(theModule, windows);
     QCOMPARE(theModule.gameColourValues, own);
     // The background is the default red marker: switching back asks nothing.
     theModule.backgroundColour = 0x0000FF;
 
-    gameColoursDefault(windows);
+    gameColoursDefault(theModule, windows);
 
     QVERIFY(!theModule.useCustomColours);
     QCOMPARE(theModule.gameColourValues, defaultColourValues);
@@ -232,7 +232,7 @@ void TestOptionCommands::defaultPaletteIgnoresBackgroundAndKeepsOwnPalette() {
 
 void TestOptionCommands::switchesFlipBothWays() {
     struct Switch {
-        void (*command)();
+        void (*command)(Module&);
         bool* flag;
         const char* name;
     };
@@ -241,9 +241,9 @@ void TestOptionCommands::switchesFlipBothWays() {
                                {toggleSaveSettings, &theModule.saveSettingsOnExit, "save settings"}};
     for (const auto& s : switches) {
         const Module before = theModule;
-        s.command();
+        s.command(theModule);
         QVERIFY2(*s.flag, s.name);
-        s.command();
+        s.command(theModule);
         QVERIFY2(!*s.flag, s.name);
         // Nothing else moved.
         QVERIFY2(theModule.extendedPopupMenu == before.extendedPopupMenu &&
@@ -255,17 +255,17 @@ void TestOptionCommands::switchesFlipBothWays() {
 }
 
 void TestOptionCommands::timedGameOffHidesTimeLabelsOnDoesNotShowThem() {
-    MainFormModel model;
+    MainFormModel model{theModule};
     theModule.timedGame = true;
     model.gameTimeLabelShown = true;
     model.gameTimeShown = true;
 
-    toggleTimedGame(model);
+    toggleTimedGame(theModule, model);
     QVERIFY(!theModule.timedGame);
     QVERIFY(!model.gameTimeLabelShown);
     QVERIFY(!model.gameTimeShown);
 
-    toggleTimedGame(model);
+    toggleTimedGame(theModule, model);
     QVERIFY(theModule.timedGame);
     QVERIFY(!model.gameTimeLabelShown);
     QVERIFY(!model.gameTimeShown);
@@ -280,7 +280,7 @@ void TestOptionCommands::windowsHelpCommandLine() {
     theModule.windowsDirectory = "C:\\WINDOWS";
     test::FakeLauncher launcher;
     test::ScriptedQuestions questions;
-    showHelp(launcher, questions);
+    showHelp(theModule, launcher, questions);
     QCOMPARE(launcher.helpRequests.size(), std::size_t(1));
     QCOMPARE(launcher.helpRequests[0].program, std::string("C:\\WINDOWS\\winhlp32.exe"));
     QCOMPARE(launcher.helpRequests[0].arguments, std::vector<std::string>{"HB2.hlp"});
@@ -320,7 +320,7 @@ void TestOptionCommands::helpFailureShown() {
         failure.searched.push_back(place.toStdString());
     launcher.failure = failure;
     test::ScriptedQuestions questions;
-    showHelp(launcher, questions);
+    showHelp(theModule, launcher, questions);
 
     QCOMPARE(questions.asked.size(), std::size_t(1));
     QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));

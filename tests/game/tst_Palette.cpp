@@ -86,8 +86,8 @@ private slots:
         m.customNames = ownNames;
         FakeWindowManager windows;
 
-        setupGameColours();
-        setupColourNames(windows);
+        setupGameColours(theModule);
+        setupColourNames(theModule, windows);
 
         QVERIFY(m.gameColourValues == (ownInPlay ? stored : defaults));
         QVERIFY(m.gameColourNames == (ownInPlay ? ownNames : defaultNames));
@@ -110,18 +110,18 @@ private slots:
         m.customColours = own;
         m.customNames = ownNames;
         FakeWindowManager windows;
-        setupGameColours();
-        setupColourNames(windows);
+        setupGameColours(theModule);
+        setupColourNames(theModule, windows);
 
         m.useCustomColours = false;
-        setupGameColours();
-        setupColourNames(windows);
+        setupGameColours(theModule);
+        setupColourNames(theModule, windows);
         QVERIFY(m.gameColourValues == defaults);
         QCOMPARE(windows.main.customChecked, std::optional<bool>(false));
 
         m.useCustomColours = true;
-        setupGameColours();
-        setupColourNames(windows);
+        setupGameColours(theModule);
+        setupColourNames(theModule, windows);
         QVERIFY(m.gameColourValues == own);
         QVERIFY(m.gameColourNames == ownNames);
         QCOMPARE(windows.main.customChecked, std::optional<bool>(true));

@@ -15,7 +15,7 @@ struct Game : GameHarness {
 
 } // namespace
 
-class tst_PegEntry : public QObject {
+class TestPegEntry : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,7 +43,7 @@ private slots:
     void rightClickOnABox();
 };
 
-void tst_PegEntry::pointerSetsCurrentRowAndBox() {
+void TestPegEntry::pointerSetsCurrentRowAndBox() {
     Game g;
     g.model.pointerOverBox(1, 2);
     QCOMPARE(theModule.currentRow, 1);
@@ -64,7 +64,7 @@ void tst_PegEntry::pointerSetsCurrentRowAndBox() {
 }
 
 // Hidden rows, checked rows and positions beyond the game size do not react.
-void tst_PegEntry::onlyLiveBoxesReact_data() {
+void TestPegEntry::onlyLiveBoxesReact_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("box");
     QTest::newRow("row not reached") << 3 << 0;
@@ -74,7 +74,7 @@ void tst_PegEntry::onlyLiveBoxesReact_data() {
     QTest::newRow("no such box") << 2 << -1;
 }
 
-void tst_PegEntry::onlyLiveBoxesReact() {
+void TestPegEntry::onlyLiveBoxesReact() {
     QFETCH(int, row);
     QFETCH(int, box);
     Game g;
@@ -90,7 +90,7 @@ void tst_PegEntry::onlyLiveBoxesReact() {
 }
 
 // Frame corner: 25 twips below the box's bottom-left corner, in window twips.
-void tst_PegEntry::framePlace_data() {
+void TestPegEntry::framePlace_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("left");
@@ -100,13 +100,13 @@ void tst_PegEntry::framePlace_data() {
     QTest::newRow("row 5 box 5") << 5 << 5 << 2880 << 4000;
 }
 
-void tst_PegEntry::framePlace() {
+void TestPegEntry::framePlace() {
     QFETCH(int, row);
     QFETCH(int, box);
     QFETCH(int, left);
     QFETCH(int, top);
     resetModule(6, 8);
-    MainFormModel model;
+    MainFormModel model{theModule};
     // Make the row the active one directly.
     model.board.row(row).boxShown.fill(true);
     model.pointerOverBox(row, box);
@@ -115,14 +115,14 @@ void tst_PegEntry::framePlace() {
     QCOMPARE(model.frameTop, top);
 }
 
-void tst_PegEntry::frameGrowth_data() {
+void TestPegEntry::frameGrowth_data() {
     QTest::addColumn<int>("colours");
     QTest::addColumn<QList<float>>("heights");
     QTest::newRow("eight colours") << 8 << QList<float>{276, 552, 828, 1104, 1380};
     QTest::newRow("six colours") << 6 << QList<float>{212, 424, 636, 848, 1060};
 }
 
-void tst_PegEntry::frameGrowth() {
+void TestPegEntry::frameGrowth() {
     QFETCH(int, colours);
     QFETCH(QList<float>, heights);
     resetModule(4, colours);
@@ -143,7 +143,7 @@ void tst_PegEntry::frameGrowth() {
     QCOMPARE(g.model.frameWidth, 660.0f);
 }
 
-void tst_PegEntry::movingAlongTheRowKeepsTheSize() {
+void TestPegEntry::movingAlongTheRowKeepsTheSize() {
     Game g;
     g.model.pointerOverBox(1, 2);
     g.model.colourFrameTick();
@@ -165,7 +165,7 @@ void tst_PegEntry::movingAlongTheRowKeepsTheSize() {
 
 // Closing does not stop the timer: it grows the hidden frame until it stops,
 // and the next opening starts again from nothing.
-void tst_PegEntry::closingLeavesTheTimerToRunOut() {
+void TestPegEntry::closingLeavesTheTimerToRunOut() {
     Game g;
     g.model.pointerOverBox(1, 0);
     g.model.colourFrameTick();
@@ -183,7 +183,7 @@ void tst_PegEntry::closingLeavesTheTimerToRunOut() {
     QVERIFY(g.model.frameTimerRunning);
 }
 
-void tst_PegEntry::closeRules_data() {
+void TestPegEntry::closeRules_data() {
     QTest::addColumn<QString>("event");
     QTest::addColumn<bool>("extendedPopup");
     QTest::addColumn<bool>("closes");
@@ -199,7 +199,7 @@ void tst_PegEntry::closeRules_data() {
     QTest::newRow("right on a box, menu off") << "box-right" << false << false;
 }
 
-void tst_PegEntry::closeRules() {
+void TestPegEntry::closeRules() {
     QFETCH(QString, event);
     QFETCH(bool, extendedPopup);
     QFETCH(bool, closes);
@@ -231,7 +231,7 @@ void tst_PegEntry::closeRules() {
     QCOMPARE(g.model.board.row(1).boxes[2], 0x808080); // nothing but a left click on a colour paints
 }
 
-void tst_PegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
+void TestPegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
     Game g;
     g.openFully(1, 3);
     g.model.pressOnColour(4, MouseButton::left);
@@ -257,14 +257,14 @@ void tst_PegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
 }
 
 // A frame of 1060 twips ends above colours 6 and 7; one of 1380 shows all.
-void tst_PegEntry::sixColoursHideTheLastTwo_data() {
+void TestPegEntry::sixColoursHideTheLastTwo_data() {
     QTest::addColumn<int>("colours");
     QTest::addColumn<int>("frameHeight");
     QTest::newRow("six colours") << 6 << 1060;
     QTest::newRow("eight colours") << 8 << 1380;
 }
 
-void tst_PegEntry::sixColoursHideTheLastTwo() {
+void TestPegEntry::sixColoursHideTheLastTwo() {
     QFETCH(int, colours);
     QFETCH(int, frameHeight);
     resetModule(4, colours);
@@ -277,7 +277,7 @@ void tst_PegEntry::sixColoursHideTheLastTwo() {
     QCOMPARE(g.model.board.row(1).boxes[0], colours == 8 ? colour(7) : 0x808080);
 }
 
-void tst_PegEntry::frameOffersThePaletteInForce() {
+void TestPegEntry::frameOffersThePaletteInForce() {
     Game g;
     g.openFully(1, 0);
     for (std::size_t k = 0; k < 8; ++k) {
@@ -294,7 +294,7 @@ void tst_PegEntry::frameOffersThePaletteInForce() {
     QCOMPARE(g.model.board.row(1).boxes[1], 0x123456); // the value is stored, not the index
 }
 
-void tst_PegEntry::copyToAllFollowsTheBoxUnderThePointer() {
+void TestPegEntry::copyToAllFollowsTheBoxUnderThePointer() {
     Game g;
     g.openFully(1, 1);
     QVERIFY(!g.model.copyToAllBoxesEnabled);
@@ -305,13 +305,13 @@ void tst_PegEntry::copyToAllFollowsTheBoxUnderThePointer() {
     QVERIFY(!g.model.copyToAllBoxesEnabled);
 }
 
-void tst_PegEntry::checkEnabledByTheLastEmptyBox_data() {
+void TestPegEntry::checkEnabledByTheLastEmptyBox_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("four markers") << 4;
     QTest::newRow("six markers") << 6;
 }
 
-void tst_PegEntry::checkEnabledByTheLastEmptyBox() {
+void TestPegEntry::checkEnabledByTheLastEmptyBox() {
     QFETCH(int, size);
     resetModule(size, 6);
     Game g;
@@ -330,13 +330,13 @@ void tst_PegEntry::checkEnabledByTheLastEmptyBox() {
 
 // Right click on a box: with the menu option on the frame closes and the
 // window is told to pop the menu; otherwise only the Check rule runs.
-void tst_PegEntry::rightClickOnABox_data() {
+void TestPegEntry::rightClickOnABox_data() {
     QTest::addColumn<bool>("extendedPopup");
     QTest::newRow("menu on") << true;
     QTest::newRow("menu off") << false;
 }
 
-void tst_PegEntry::rightClickOnABox() {
+void TestPegEntry::rightClickOnABox() {
     QFETCH(bool, extendedPopup);
     theModule.extendedPopupMenu = extendedPopup;
     Game g;
@@ -351,5 +351,5 @@ void tst_PegEntry::rightClickOnABox() {
     QVERIFY(g.model.guessButtonEnabled);
 }
 
-QTEST_GUILESS_MAIN(tst_PegEntry)
+QTEST_GUILESS_MAIN(TestPegEntry)
 #include "tst_PegEntry.moc"

@@ -18,7 +18,7 @@ QString shownCode(const MainFormModel& m) {
 
 } // namespace
 
-class tst_Preview : public QObject {
+class TestPreview : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
 };
 
 // A lost game with the aid on or off: after each row, the code boxes shown.
-void tst_Preview::uncoveredAfterEachRow_data() {
+void TestPreview::uncoveredAfterEachRow_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("aid");
     QTest::addColumn<QStringList>("afterRow"); // rows 1..10
@@ -48,7 +48,7 @@ void tst_Preview::uncoveredAfterEachRow_data() {
                                      "000000", "000000", "000000", "000000", "111100"};
 }
 
-void tst_Preview::uncoveredAfterEachRow() {
+void TestPreview::uncoveredAfterEachRow() {
     QFETCH(int, size);
     QFETCH(bool, aid);
     QFETCH(QStringList, afterRow);
@@ -64,7 +64,7 @@ void tst_Preview::uncoveredAfterEachRow() {
 }
 
 // Sizes other than 4 and 6 match no line of the preview table.
-void tst_Preview::otherSizesUncoverNothing_data() {
+void TestPreview::otherSizesUncoverNothing_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("row");
     QTest::newRow("size 5, row 2") << 5 << 2;
@@ -73,17 +73,17 @@ void tst_Preview::otherSizesUncoverNothing_data() {
     QTest::newRow("size 8, row 6") << 8 << 6;
 }
 
-void tst_Preview::otherSizesUncoverNothing() {
+void TestPreview::otherSizesUncoverNothing() {
     QFETCH(int, size);
     QFETCH(int, row);
     resetModule(size, 6);
     theModule.currentRow = static_cast<std::int16_t>(row);
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.generatePreview();
     QCOMPARE(shownCode(model), QString("000000"));
 }
 
-void tst_Preview::winOnRowThreeShowsTheWholeCode() {
+void TestPreview::winOnRowThreeShowsTheWholeCode() {
     theModule.colourPreview = true;
     GameHarness g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
@@ -95,5 +95,5 @@ void tst_Preview::winOnRowThreeShowsTheWholeCode() {
     QCOMPARE(shownCode(g.model), QString("111100"));
 }
 
-QTEST_GUILESS_MAIN(tst_Preview)
+QTEST_GUILESS_MAIN(TestPreview)
 #include "tst_Preview.moc"

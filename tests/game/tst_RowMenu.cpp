@@ -18,7 +18,7 @@ struct Game : GameHarness {
         theModule.extendedPopupMenu = true;
         startWithCode(model, {0, 1, 2, 3, 4, 5}, clock);
         for (BoardRow& r : model.board.rows)
-            for (int k = MainFormModel::positionsInPlay(); k < 6; ++k)
+            for (int k = theModule.gameSize; k < 6; ++k)
                 r.boxes[static_cast<std::size_t>(k)] = untouched;
         for (int r = 1; r < row; ++r)
             guess(earlier);
@@ -40,7 +40,7 @@ std::vector<ColourValue> rowColours(const MainFormModel& m, int row) {
 
 } // namespace
 
-class tst_RowMenu : public QObject {
+class TestRowMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,14 +56,14 @@ private slots:
     void noItemChosenStillRunsTheCheckRule();
 };
 
-void tst_RowMenu::copyToAllBoxes_data() {
+void TestRowMenu::copyToAllBoxes_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("four markers") << 4;
     QTest::newRow("six markers") << 6;
 }
 
 // Red, empty, blue, empty ...: copying box 2 gives blue everywhere in play.
-void tst_RowMenu::copyToAllBoxes() {
+void TestRowMenu::copyToAllBoxes() {
     QFETCH(int, size);
     resetModule(size, 6);
     Game g(1, 0, {});
@@ -80,7 +80,7 @@ void tst_RowMenu::copyToAllBoxes() {
     QCOMPARE(activeRow(g.model), 1); // the row is not checked
 }
 
-void tst_RowMenu::copyLastGuess_data() {
+void TestRowMenu::copyLastGuess_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("repetition");
     QTest::newRow("four markers, repeats allowed") << 4 << true;
@@ -89,7 +89,7 @@ void tst_RowMenu::copyLastGuess_data() {
 
 // Row 5 gets row 4's colours, repeats and all; row 4 keeps its marks and
 // row 5 gets none.
-void tst_RowMenu::copyLastGuess() {
+void TestRowMenu::copyLastGuess() {
     QFETCH(int, size);
     QFETCH(bool, repetition);
     resetModule(size, 6);
@@ -109,7 +109,7 @@ void tst_RowMenu::copyLastGuess() {
 }
 
 // The item is disabled on row 1; called anyway, it must not read row 0.
-void tst_RowMenu::copyLastGuessOnRowOneChangesNothing() {
+void TestRowMenu::copyLastGuessOnRowOneChangesNothing() {
     Game g(1, 0, {});
     QVERIFY(!g.model.copyLastGuessEnabled);
     g.model.copyLastGuess();
@@ -117,7 +117,7 @@ void tst_RowMenu::copyLastGuessOnRowOneChangesNothing() {
         QCOMPARE(g.model.board.row(1).boxes[static_cast<std::size_t>(k)], empty);
 }
 
-void tst_RowMenu::randomGuess_data() {
+void TestRowMenu::randomGuess_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("colours");
     QTest::addColumn<bool>("repetition");
@@ -136,7 +136,7 @@ void tst_RowMenu::randomGuess_data() {
         << 6 << 6 << true << QList<int>{1, 1, 1, 1, 1, 1} << QList<int>{1, 1, 1, 1, 1, 1} << 6;
 }
 
-void tst_RowMenu::randomGuess() {
+void TestRowMenu::randomGuess() {
     QFETCH(int, size);
     QFETCH(int, colours);
     QFETCH(bool, repetition);
@@ -165,7 +165,7 @@ void tst_RowMenu::randomGuess() {
     QCOMPARE(activeRow(g.model), 2);
 }
 
-void tst_RowMenu::noItemChosenStillRunsTheCheckRule() {
+void TestRowMenu::noItemChosenStillRunsTheCheckRule() {
     Game g(1, 0, {});
     enterGuess(g.model, {1, 1, 1, 1});
     g.model.guessButtonEnabled = false;
@@ -174,5 +174,5 @@ void tst_RowMenu::noItemChosenStillRunsTheCheckRule() {
     QVERIFY(g.model.guessButtonEnabled);
 }
 
-QTEST_GUILESS_MAIN(tst_RowMenu)
+QTEST_GUILESS_MAIN(TestRowMenu)
 #include "tst_RowMenu.moc"

@@ -72,7 +72,7 @@ private slots:
 
     void loadsEveryStoredValue() {
         FakeStore store = storeWith(fullStore());
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(persisted(theModule), persisted(fullSettings()));
     }
 
@@ -82,7 +82,7 @@ private slots:
         theModule = fullSettings();
         FakeStore store;
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         // The accessibility choices follow the 53 keys.
         const StoreKey symbols{"Accessibility", "Colour Symbols"};
         StoredValues expected = fullStore();
@@ -96,11 +96,11 @@ private slots:
     }
 
     void savesDefaultsInTheirEncodings() {
-        setDefaultSettings();
+        setDefaultSettings(theModule);
         theModule.installedVersion = "2.0";
         FakeStore store;
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(store.value("Game Settings", "Game Board Colour"), std::string("-2147483624"));
         QCOMPARE(store.value("Game Settings", "Background Colour"), std::string("16384"));
         QCOMPARE(store.value("Game Settings", "Colour Repetition"), std::string("True"));
@@ -114,7 +114,7 @@ private slots:
     // best times are left as they were.
     void defaultsTouchOnlyTheSettings() {
         theModule = fullSettings();
-        setDefaultSettings();
+        setDefaultSettings(theModule);
         QCOMPARE(persisted(theModule), persisted(withDefaults(fullSettings())));
     }
 
@@ -166,7 +166,7 @@ private slots:
         QFETCH(bool, converts);
         QFETCH(qlonglong, value);
         FakeStore store = fullStoreWith(key, text);
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(theModule.configurationCreated, !converts);
         if (converts)
             QCOMPARE(numberAt(key), value);
@@ -202,7 +202,7 @@ private slots:
         QFETCH(bool, converts);
         QFETCH(bool, value);
         FakeStore store = fullStoreWith("Timed Game", text);
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(theModule.configurationCreated, !converts);
         if (converts) {
             QCOMPARE(theModule.timedGame, value);
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, coloursRead);
         FakeStore store = fullStoreWith(key, text);
-        loadSettings(store);
+        loadSettings(theModule, store);
 
         Module expected = withDefaults(fullSettings());
         for (int n = coloursRead; n < 8; ++n)
@@ -246,7 +246,7 @@ private slots:
         QFETCH(bool, unreadable);
         FakeStore store;
         store.unreadable = unreadable;
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(persisted(theModule), persisted(withDefaults(Module{})));
     }
 
@@ -278,7 +278,7 @@ private slots:
         QFETCH(int, unsetRecord);
         QFETCH(bool, defaults);
         FakeStore store = fullStoreWith(key, text);
-        loadSettings(store);
+        loadSettings(theModule, store);
 
         QCOMPARE(theModule.configurationCreated, defaults);
         Module expected = defaults ? withDefaults(fullSettings()) : fullSettings();
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, on);
         FakeStore without = failingKey.isEmpty() ? storeWith(fullStore()) : fullStoreWith(failingKey, "x");
-        loadSettings(without);
+        loadSettings(theModule, without);
         const QStringList otherKeys = persisted(theModule).filter(QRegularExpression("^(?!colourSymbols=)"));
         QCOMPARE(theModule.colourSymbols, false);
 
@@ -327,7 +327,7 @@ private slots:
         FakeStore with = without;
         if (stored)
             with.values[{"Accessibility", "Colour Symbols"}] = text.toStdString();
-        loadSettings(with);
+        loadSettings(theModule, with);
         QCOMPARE(theModule.colourSymbols, on);
         QCOMPARE(persisted(theModule).filter(QRegularExpression("^(?!colourSymbols=)")), otherKeys);
         if (failingKey.isEmpty())
@@ -346,11 +346,11 @@ private slots:
         theModule.colourSymbols = on;
         FakeStore store;
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(store.value("Accessibility", "Colour Symbols"), std::string(on ? "True" : "False"));
         QVERIFY(store.saveOrder.back() == (StoreKey{"Accessibility", "Colour Symbols"}));
         theModule = Module{};
-        loadSettings(store);
+        loadSettings(theModule, store);
         QCOMPARE(theModule.colourSymbols, on);
     }
 
@@ -373,7 +373,7 @@ private slots:
         theModule.saveSettingsOnExit = false;
         theModule.colourSymbols = true; // unwritten like the rest
         ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(lines(store.values), lines(expected));
         QCOMPARE(store.saveOrder.size(), std::size_t(2));
     }
@@ -413,7 +413,7 @@ private slots:
         theModule.installedVersion = "2.0";
         theModule.saveSettingsOnExit = saveOnExit;
         ScriptedQuestions questions;
-        QVERIFY(!saveSettings(store, questions));
+        QVERIFY(!saveSettings(theModule, store, questions));
 
         QCOMPARE(questions.asked.size(), std::size_t(1));
         QCOMPARE(questions.asked[0].text, std::string(errorText));

@@ -46,7 +46,7 @@ struct Run {
 
 } // namespace
 
-class SplashTest : public QObject {
+class TestSplash : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
     void countersDoNotWrapWhenTheClockStops();
 };
 
-void SplashTest::progressFollowsTicks_data() {
+void TestSplash::progressFollowsTicks_data() {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("blocks");
     QTest::addColumn<bool>("done");
@@ -82,7 +82,7 @@ void SplashTest::progressFollowsTicks_data() {
     QTest::newRow("40 ticks: bar and line hidden") << 40 << 6 << true << false;
 }
 
-void SplashTest::progressFollowsTicks() {
+void TestSplash::progressFollowsTicks() {
     QFETCH(int, ticks);
     QFETCH(int, blocks);
     QFETCH(bool, done);
@@ -101,14 +101,14 @@ void SplashTest::progressFollowsTicks() {
     QCOMPARE(run.splash.progressLabelShown, barShown);
 }
 
-void SplashTest::progressLineNamesTheConfiguration_data() {
+void TestSplash::progressLineNamesTheConfiguration_data() {
     QTest::addColumn<bool>("created");
     QTest::addColumn<QString>("text");
     QTest::newRow("defaults applied") << true << "Creating Configuration Set...";
     QTest::newRow("settings loaded") << false << "Loading Configuration Set...";
 }
 
-void SplashTest::progressLineNamesTheConfiguration() {
+void TestSplash::progressLineNamesTheConfiguration() {
     QFETCH(bool, created);
     QFETCH(QString, text);
     Run run(7, 0, created);
@@ -121,7 +121,7 @@ void SplashTest::progressLineNamesTheConfiguration() {
     QCOMPARE(QString::fromStdString(run.splash.progressText), QString("Done"));
 }
 
-void SplashTest::closesWhenDoneAndSixSecondsCounted_data() {
+void TestSplash::closesWhenDoneAndSixSecondsCounted_data() {
     QTest::addColumn<int>("startSecond");
     QTest::addColumn<int>("msIntoSecond");
     QTest::addColumn<int>("msPerSecond");
@@ -135,7 +135,7 @@ void SplashTest::closesWhenDoneAndSixSecondsCounted_data() {
     QTest::newRow("six seconds before Done: waits for Done at tick 25") << 7 << 0 << 60 << 25;
 }
 
-void SplashTest::closesWhenDoneAndSixSecondsCounted() {
+void TestSplash::closesWhenDoneAndSixSecondsCounted() {
     QFETCH(int, startSecond);
     QFETCH(int, msIntoSecond);
     QFETCH(int, msPerSecond);
@@ -147,7 +147,7 @@ void SplashTest::closesWhenDoneAndSixSecondsCounted() {
     QVERIFY(!run.splash.timerRunning);
 }
 
-void SplashTest::firstTickCountsAChangeUnlessAtSecondZero_data() {
+void TestSplash::firstTickCountsAChangeUnlessAtSecondZero_data() {
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("counted");
     QTest::newRow("second 0") << 0 << 0;
@@ -155,7 +155,7 @@ void SplashTest::firstTickCountsAChangeUnlessAtSecondZero_data() {
     QTest::newRow("second 59") << 59 << 1;
 }
 
-void SplashTest::firstTickCountsAChangeUnlessAtSecondZero() {
+void TestSplash::firstTickCountsAChangeUnlessAtSecondZero() {
     QFETCH(int, second);
     QFETCH(int, counted);
     FakeClock clock;
@@ -169,7 +169,7 @@ void SplashTest::firstTickCountsAChangeUnlessAtSecondZero() {
     QCOMPARE(int(splash.splashSeconds), counted);
 }
 
-void SplashTest::clickInFirstSecondCompletesAtNextTickAndClosesAtNextSecond() {
+void TestSplash::clickInFirstSecondCompletesAtNextTickAndClosesAtNextSecond() {
     Run run(7, 0);
     for (int i = 0; i < 3; ++i)
         run.tick();
@@ -187,7 +187,7 @@ void SplashTest::clickInFirstSecondCompletesAtNextTickAndClosesAtNextSecond() {
     QCOMPARE(run.ticksUntilDone(), 17);
 }
 
-void SplashTest::secondClickDoesNothingMore() {
+void TestSplash::secondClickDoesNothingMore() {
     Run run(7, 0);
     run.tick();
     run.splash.closeSplash();
@@ -200,7 +200,7 @@ void SplashTest::secondClickDoesNothingMore() {
     QCOMPARE(run.ticksUntilDone(), 17);
 }
 
-void SplashTest::lampPausesAndResumes() {
+void TestSplash::lampPausesAndResumes() {
     Run run(7, 0);
     for (int i = 0; i < 10; ++i)
         run.tick();
@@ -225,7 +225,7 @@ void SplashTest::lampPausesAndResumes() {
     QVERIFY(!run.splash.unlitLampShown);
 }
 
-void SplashTest::clickElsewhereResumesPauseOnlyBelowFiveSeconds() {
+void TestSplash::clickElsewhereResumesPauseOnlyBelowFiveSeconds() {
     Run early(7, 0);
     early.tick();
     early.splash.lampClicked();
@@ -245,7 +245,7 @@ void SplashTest::clickElsewhereResumesPauseOnlyBelowFiveSeconds() {
     QVERIFY(late.splash.timerRunning);
 }
 
-void SplashTest::countersDoNotWrapWhenTheClockStops() {
+void TestSplash::countersDoNotWrapWhenTheClockStops() {
     FakeClock clock;
     clock.second = 0; // never changes: the splash never counts a second
     Splash splash(clock, false);
@@ -256,5 +256,5 @@ void SplashTest::countersDoNotWrapWhenTheClockStops() {
     QCOMPARE(QString::fromStdString(splash.progressText), QString("Done"));
 }
 
-QTEST_GUILESS_MAIN(SplashTest)
+QTEST_GUILESS_MAIN(TestSplash)
 #include "tst_Splash.moc"

@@ -39,7 +39,7 @@ void dirty(MainFormModel& model) {
 
 } // namespace
 
-class tst_StartGame : public QObject {
+class TestStartGame : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,8 +57,8 @@ private slots:
     void setupNewGameLayoutAndTestModeCode();
 };
 
-void tst_StartGame::windowCreationState() {
-    MainFormModel model;
+void TestStartGame::windowCreationState() {
+    MainFormModel model{theModule};
     for (int r = 1; r <= 10; ++r) {
         const BoardRow& row = model.board.row(r);
         QCOMPARE(row.state(4), RowState::hidden);
@@ -88,7 +88,7 @@ void tst_StartGame::windowCreationState() {
 // setupBoard(True) and setupBoard(False) leave the same boxes, marks and
 // labels; only the grid lines differ. Positions beyond the game size keep
 // their colours; the code boxes stay shown only for the test-mode player.
-void tst_StartGame::setupBoardClears_data() {
+void TestStartGame::setupBoardClears_data() {
     QTest::addColumn<bool>("flag");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("player");
@@ -106,7 +106,7 @@ void tst_StartGame::setupBoardClears_data() {
     }
 }
 
-void tst_StartGame::setupBoardClears() {
+void TestStartGame::setupBoardClears() {
     QFETCH(bool, flag);
     QFETCH(int, size);
     QFETCH(QString, player);
@@ -114,7 +114,7 @@ void tst_StartGame::setupBoardClears() {
 
     resetModule(size, 6);
     theModule.playerName = player.toStdString();
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.gridLinesShown = !flag;
     dirty(model);
     model.setupBoard(flag);
@@ -130,7 +130,7 @@ void tst_StartGame::setupBoardClears() {
         QCOMPARE(model.board.codeShown[k], codeStaysShown && k < static_cast<std::size_t>(size));
 }
 
-void tst_StartGame::startGameOpensRowOne_data() {
+void TestStartGame::startGameOpensRowOne_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("testMode");
     QTest::newRow("four markers") << 4 << false;
@@ -139,14 +139,14 @@ void tst_StartGame::startGameOpensRowOne_data() {
     QTest::newRow("six markers, test mode") << 6 << true;
 }
 
-void tst_StartGame::startGameOpensRowOne() {
+void TestStartGame::startGameOpensRowOne() {
     QFETCH(int, size);
     QFETCH(bool, testMode);
     resetModule(size, 6);
     if (testMode)
         theModule.playerName = build::testModeCode;
     theModule.currentRow = 7; // left by the last game
-    MainFormModel model;
+    MainFormModel model{theModule};
     dirty(model);
     model.setupNewGame(); // as Play does: the test-mode player sees the code
     model.copyLastGuessEnabled = true;
@@ -182,13 +182,13 @@ void tst_StartGame::startGameOpensRowOne() {
     QCOMPARE(random.draws, size);
 }
 
-void tst_StartGame::startGameTimerOnlyWhenTimed() {
+void TestStartGame::startGameTimerOnlyWhenTimed() {
     FakeClock clock;
     ScriptedRandom random;
     theModule.gameMinutes = 12; // as the last timed game left it
 
     theModule.timedGame = false;
-    MainFormModel untimed;
+    MainFormModel untimed{theModule};
     untimed.startGame(random, clock);
     QVERIFY(!untimed.gameTimerRunning);
     QVERIFY(!untimed.gameTimeLabelShown && !untimed.gameTimeShown);
@@ -196,7 +196,7 @@ void tst_StartGame::startGameTimerOnlyWhenTimed() {
 
     theModule.timedGame = true;
     clock.second = 42;
-    MainFormModel timed;
+    MainFormModel timed{theModule};
     timed.startGame(random, clock);
     QVERIFY(timed.gameTimerRunning);
     QVERIFY(theModule.timerRunning);
@@ -206,8 +206,8 @@ void tst_StartGame::startGameTimerOnlyWhenTimed() {
 }
 
 // Start Game is disabled during a game; a stray call must not redraw the code.
-void tst_StartGame::startGameIgnoredDuringAGame() {
-    MainFormModel model;
+void TestStartGame::startGameIgnoredDuringAGame() {
+    MainFormModel model{theModule};
     FakeClock clock;
     startWithCode(model, {1, 2, 3, 4}, clock);
     const auto code = model.board.hiddenCode;
@@ -217,7 +217,7 @@ void tst_StartGame::startGameIgnoredDuringAGame() {
     QVERIFY(model.board.hiddenCode == code);
 }
 
-void tst_StartGame::newGameCommandClearsAndOpensDialog() {
+void TestStartGame::newGameCommandClearsAndOpensDialog() {
     GameHarness g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     g.guess({1, 2, 3, 4}); // won
@@ -234,7 +234,7 @@ void tst_StartGame::newGameCommandClearsAndOpensDialog() {
     QCOMPARE(g.windows.newGameFromMenu, 1);
 }
 
-void tst_StartGame::setupNewGameLayoutAndTestModeCode_data() {
+void TestStartGame::setupNewGameLayoutAndTestModeCode_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("testMode");
     QTest::addColumn<bool>("sixLayout");
@@ -245,14 +245,14 @@ void tst_StartGame::setupNewGameLayoutAndTestModeCode_data() {
     QTest::newRow("stored 5 counts as six") << 5 << false << true;
 }
 
-void tst_StartGame::setupNewGameLayoutAndTestModeCode() {
+void TestStartGame::setupNewGameLayoutAndTestModeCode() {
     QFETCH(int, size);
     QFETCH(bool, testMode);
     QFETCH(bool, sixLayout);
     resetModule(size, 6);
     if (testMode)
         theModule.playerName = build::testModeCode;
-    MainFormModel model;
+    MainFormModel model{theModule};
     model.board.codeShown.fill(true); // as a six-marker game in test mode leaves them
     model.setupNewGame();
     QCOMPARE(model.sixMarkerLayout, sixLayout);
@@ -260,5 +260,5 @@ void tst_StartGame::setupNewGameLayoutAndTestModeCode() {
         QCOMPARE(model.board.codeShown[static_cast<std::size_t>(k)], testMode && k < size);
 }
 
-QTEST_GUILESS_MAIN(tst_StartGame)
+QTEST_GUILESS_MAIN(TestStartGame)
 #include "tst_StartGame.moc"

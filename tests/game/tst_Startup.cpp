@@ -3,6 +3,7 @@
 // first window shown, and the version bookkeeping.
 #include "Fakes.h"
 #include "StoredSettings.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/Settings.h"
@@ -36,16 +37,14 @@ public:
 };
 
 struct Run {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
     RecordingWindows windows;
-    Services services{store, clock, random, questions, launcher, windows};
+    FakeServices fakes{{.windows = &windows}};
+    FakeStore& store = fakes.store;
+    ScriptedQuestions& questions = fakes.questions;
+    Services& services = fakes.services;
 
     void main(std::function<std::string()> directory = [] { return std::string(); }) {
-        Main(services, directory);
+        Main(theModule, services, directory);
     }
 };
 
@@ -156,7 +155,7 @@ private slots:
     void firstRunThenSecondRun() {
         Run first;
         first.main();
-        QVERIFY(saveSettings(first.store, first.questions));
+        QVERIFY(saveSettings(theModule, first.store, first.questions));
         QCOMPARE(first.store.value("Custom Colours", "Custom Colour 6"), std::string("33023"));
         QCOMPARE(first.store.value("Custom Colours", "Custom Colour 7 Name"), std::string("Purple"));
 

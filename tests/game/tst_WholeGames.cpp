@@ -37,7 +37,7 @@ using Game = GameHarness;
 
 } // namespace
 
-class tst_WholeGames : public QObject {
+class TestWholeGames : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,7 +57,7 @@ private slots:
     void nextGameAfterAWin();
 };
 
-void tst_WholeGames::winOnRow_data() {
+void TestWholeGames::winOnRow_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("winningRow");
     QTest::newRow("four markers, row 3") << 4 << 3;
@@ -67,7 +67,7 @@ void tst_WholeGames::winOnRow_data() {
     QTest::newRow("six markers, row 10") << 6 << 10;
 }
 
-void tst_WholeGames::winOnRow() {
+void TestWholeGames::winOnRow() {
     QFETCH(int, size);
     QFETCH(int, winningRow);
     resetModule(size, 8);
@@ -100,13 +100,13 @@ void tst_WholeGames::winOnRow() {
         QCOMPARE(g.model.board.row(winningRow).marks[static_cast<std::size_t>(k)], theModule.blackMarkColour);
 }
 
-void tst_WholeGames::lossAfterRowTen_data() {
+void TestWholeGames::lossAfterRowTen_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("four markers") << 4;
     QTest::newRow("six markers") << 6;
 }
 
-void tst_WholeGames::lossAfterRowTen() {
+void TestWholeGames::lossAfterRowTen() {
     QFETCH(int, size);
     resetModule(size, 6);
     theModule.timedGame = true;
@@ -140,7 +140,7 @@ void tst_WholeGames::lossAfterRowTen() {
         QCOMPARE(g.model.board.row(r).state(size), RowState::marked);
 }
 
-void tst_WholeGames::quitGame() {
+void TestWholeGames::quitGame() {
     theModule.timedGame = false; // untimed: the time labels still show the last time
     Game g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
@@ -171,7 +171,7 @@ void tst_WholeGames::quitGame() {
     verifyMenus(g.model, inGame);
 }
 
-void tst_WholeGames::quitIgnoredWithoutAGame() {
+void TestWholeGames::quitIgnoredWithoutAGame() {
     Game g;
     g.model.quitGame(g.clock);
     QVERIFY(!g.model.gameTimeLabelShown);
@@ -180,7 +180,7 @@ void tst_WholeGames::quitIgnoredWithoutAGame() {
     verifyMenus(g.model, noGame);
 }
 
-void tst_WholeGames::checkWithoutAFullRowDoesNothing() {
+void TestWholeGames::checkWithoutAFullRowDoesNothing() {
     Game g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     enterGuess(g.model, {1, 2, 3}); // one box empty
@@ -191,7 +191,7 @@ void tst_WholeGames::checkWithoutAFullRowDoesNothing() {
     QVERIFY(!g.model.copyLastGuessEnabled);
 }
 
-void tst_WholeGames::copyLastGuessOffOnRowOneOfEveryGame() {
+void TestWholeGames::copyLastGuessOffOnRowOneOfEveryGame() {
     Game g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     QVERIFY(!g.model.copyLastGuessEnabled);
@@ -210,7 +210,7 @@ void tst_WholeGames::copyLastGuessOffOnRowOneOfEveryGame() {
 }
 
 // A won game lit the lamp; the next game puts it out and counts from zero.
-void tst_WholeGames::nextGameAfterAWin() {
+void TestWholeGames::nextGameAfterAWin() {
     Game g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     g.clock.advanceSecond();
@@ -226,5 +226,5 @@ void tst_WholeGames::nextGameAfterAWin() {
     QVERIFY(g.model.gameTimeLabelShown);
 }
 
-QTEST_GUILESS_MAIN(tst_WholeGames)
+QTEST_GUILESS_MAIN(TestWholeGames)
 #include "tst_WholeGames.moc"

@@ -8,6 +8,7 @@
 #include "game/Settings.h"
 #include "mainwindow/mainForm.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Look.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -27,12 +28,12 @@ namespace hb::test {
 // constants, the default palette and its names.
 inline void startRun(FakeWindowManager& windows) {
     theModule = Module{};
-    setDefaultSettings();
+    setDefaultSettings(theModule);
     theModule.versionNumber = "2.0";
     theModule.minorVersion = "8";
     theModule.releaseSuffix = " r38";
-    setupGameColours();
-    setupColourNames(windows);
+    setupGameColours(theModule);
+    setupColourNames(theModule, windows);
 }
 
 // Random numbers that draw exactly these palette indices from `colours`.
@@ -44,10 +45,10 @@ inline std::deque<float> drawsFor(const std::vector<int>& indices, int colours) 
 }
 
 inline ColourBox* guessBox(MainForm& form, int row, int k) {
-    return named<ColourBox>(&form, QString("guessRow%1(%2)").arg(row).arg(k));
+    return named<ColourBox>(&form, indexed(QString("guessRow%1").arg(row), k));
 }
 inline ColourBox* colourChoice(MainForm& form, int k) {
-    return named<ColourBox>(&form, QString("selectColour(%1)").arg(k));
+    return named<ColourBox>(&form, indexed("selectColour", k));
 }
 inline QWidget* colourFrame(MainForm& form) {
     return named<QWidget>(&form, "selectColourFrame");

@@ -107,14 +107,13 @@ void TestMainFormGames::wholeGames() {
     QFETCH(int, colours);
     QFETCH(QList<int>, code);
     QFETCH(int, winningRow);
-    FakeServices fakes;
+    WatchingQuestions questions;
+    FakeServices fakes{{.questions = &questions}};
     startRun(fakes.windows);
     theModule.gameSize = static_cast<std::int16_t>(size);
     theModule.gameColours = static_cast<std::int16_t>(colours);
-    WatchingQuestions questions;
-    Services services{fakes.store, fakes.clock, fakes.random, questions, fakes.launcher, fakes.windows};
-    MainForm form(services);
-    form.setupNewGame();
+    MainForm form(fakes.services);
+    fakes.session.play("", false);
     form.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     bool codeShownAtMessage = false;
@@ -258,7 +257,7 @@ void TestMainFormGames::theGameTimer() {
 void TestMainFormGames::minimisingSuspendsTheTimer() {
     FormFixture f;
     MainForm& form = *f.form;
-    form.setCaption("Anna - Huebreaker");
+    f.fakes.session.play("Anna", false);
     item(form, "mnuGameStartGame")->trigger();
     QTimer* timer = named<QTimer>(&form, "gameTimer");
     QVERIFY(timer->isActive());
@@ -270,7 +269,7 @@ void TestMainFormGames::minimisingSuspendsTheTimer() {
 
     form.showWindow(); // the new game dialog or the task bar brings it back
     QTRY_VERIFY(!form.isMinimized());
-    QCOMPARE(form.windowTitle(), QString("Anna - Huebreaker"));
+    QCOMPARE(form.windowTitle(), QString("Huebreaker 2.0  [Anna]"));
     QVERIFY(timer->isActive());
 
     // After the game, restoring does not start the timer again.
@@ -293,9 +292,9 @@ void TestMainFormGames::firstShowing() {
     // The first showing restores the still empty saved caption; the new game
     // dialog sets the real one right after.
     QCOMPARE(form.windowTitle(), QString());
-    form.setCaption("Anna - Huebreaker");
+    f.fakes.session.play("Anna", false);
     form.showWindow();
-    QCOMPARE(form.windowTitle(), QString("Anna - Huebreaker"));
+    QCOMPARE(form.windowTitle(), QString("Huebreaker 2.0  [Anna]"));
     // Centred on the screen.
     const QPoint centre = form.screen()->availableGeometry().center();
     QVERIFY((form.geometry().center() - centre).manhattanLength() < 40);

@@ -24,14 +24,14 @@ QString layoutName(Layout layout) {
     return {};
 }
 
-void applyLayout(MainForm& form, Layout layout) {
+void applyLayout(GameSession& session, Layout layout) {
     if (layout == Layout::four)
         return; // the window's layout at creation
     theModule.gameSize = 6;
-    form.setupNewGame();
+    session.play("", false);
     if (layout == Layout::fourAfterSix) {
         theModule.gameSize = 4;
-        form.setupNewGame();
+        session.play("", false);
     }
 }
 
@@ -99,7 +99,7 @@ void TestMainFormLayout::controls() {
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
     FormFixture f(false);
-    applyLayout(*f.form, layout);
+    applyLayout(f.fakes.session, layout);
     auto* widget = named<QWidget>(f.form.get(), name);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -147,7 +147,7 @@ void TestMainFormLayout::lines() {
     QFETCH(QString, parent);
     QFETCH(QLine, twips);
     FormFixture f(false);
-    applyLayout(*f.form, layout);
+    applyLayout(f.fakes.session, layout);
     auto* line = named<LineWidget>(f.form.get(), name);
     QCOMPARE(line->parentWidget()->objectName(), parent);
     QCOMPARE(QLine(line->x1(), line->y1(), line->x2(), line->y2()), twips);
@@ -269,7 +269,7 @@ void TestMainFormLayout::everyControlFitsTheClientArea() {
     QFETCH(Layout, layout);
     FormFixture f(false);
     theModule.playerName = build::testModeCode; // the code stays on show
-    applyLayout(*f.form, layout);
+    applyLayout(f.fakes.session, layout);
     item(*f.form, "mnuGameStartGame")->trigger();
     QWidget* client = named<QWidget>(f.form.get(), "mainFormClient");
     QCOMPARE(f.form->centralWidget(), client);

@@ -243,6 +243,10 @@ void TestMainFormMenus::optionCommandsSetTheChecks_data() {
                                                 << QStringList{boardDefault} << QStringList{boardOther};
     QTest::addRow("background chosen") << backOther << QList<int>{} << QList<int>{0x654321}
                                        << QStringList{backOther} << QStringList{backDefault};
+    // Other... decides the checks, whatever colour it chose.
+    QTest::addRow("background chosen equal to the default")
+        << backOther << QList<int>{} << QList<int>{0x004000} << QStringList{backOther}
+        << QStringList{backDefault};
     QTest::addRow("background default chosen again")
         << backDefault << QList<int>{} << QList<int>{} << QStringList{backDefault} << QStringList{backOther};
     QTest::addRow("preview refused") << "MnuOptionsGameAidsPreview" << QList<int>{answerNo} << QList<int>{}

@@ -271,6 +271,9 @@ void TestPegEntry::rightClickInTheFrame_data() {
     QTest::addRow("colour, option on") << true << "selectColour(2)" << false;
     QTest::addRow("frame background, option off") << false << "selectColourFrame" << false;
     QTest::addRow("frame background, option on") << true << "selectColourFrame" << false;
+    // Only the frame's background closes it: the arrow on it does nothing.
+    QTest::addRow("arrow, option off") << false << "arrowLabel" << true;
+    QTest::addRow("arrow, option on") << true << "arrowLabel" << true;
 }
 
 void TestPegEntry::rightClickInTheFrame() {

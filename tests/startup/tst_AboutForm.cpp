@@ -16,7 +16,7 @@ using hb::Picture;
 using hb::test::FakeServices;
 using hb::test::named;
 
-class AboutFormTest : public QObject {
+class TestAboutForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,7 +38,7 @@ bool showsLit(AboutForm& form, const char* lamp) {
 }
 } // namespace
 
-void AboutFormTest::init() {
+void TestAboutForm::init() {
     hb::theModule = hb::Module{};
     hb::theModule.versionNumber = "2.0";
     hb::theModule.minorVersion = "8";
@@ -46,7 +46,7 @@ void AboutFormTest::init() {
     hb::theModule.compileDateText = "18 August 1999";
 }
 
-void AboutFormTest::showsVersionAndAddresses() {
+void TestAboutForm::showsVersionAndAddresses() {
     FakeServices fakes;
     AboutForm form(fakes.services);
     QCOMPARE(form.objectName(), QString("aboutForm"));
@@ -67,13 +67,13 @@ void AboutFormTest::showsVersionAndAddresses() {
     QVERIFY(!showsLit(form, "lightOff"));
 }
 
-void AboutFormTest::addressesCanBeSelectedNotChanged_data() {
+void TestAboutForm::addressesCanBeSelectedNotChanged_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("web address") << "onlineText";
     QTest::newRow("e-mail address") << "eMailText";
 }
 
-void AboutFormTest::addressesCanBeSelectedNotChanged() {
+void TestAboutForm::addressesCanBeSelectedNotChanged() {
     QFETCH(QString, name);
     FakeServices fakes;
     AboutForm form(fakes.services);
@@ -88,7 +88,7 @@ void AboutFormTest::addressesCanBeSelectedNotChanged() {
     QCOMPARE(box->selectedText(), address);
 }
 
-void AboutFormTest::keepsItselfInFront() {
+void TestAboutForm::keepsItselfInFront() {
     FakeServices fakes;
     AboutForm form(fakes.services);
     auto* timer = named<QTimer>(&form, "stayOnTop");
@@ -96,7 +96,7 @@ void AboutFormTest::keepsItselfInFront() {
     QCOMPARE(timer->interval(), 1);
 }
 
-void AboutFormTest::doubleClickTogglesOnlyThatLamp() {
+void TestAboutForm::doubleClickTogglesOnlyThatLamp() {
     FakeServices fakes;
     AboutForm form(fakes.services);
     form.show();
@@ -115,7 +115,7 @@ void AboutFormTest::doubleClickTogglesOnlyThatLamp() {
     QVERIFY(!showsLit(form, "lightOff"));
 }
 
-void AboutFormTest::iconClickRestoresTheLamps() {
+void TestAboutForm::iconClickRestoresTheLamps() {
     FakeServices fakes;
     AboutForm form(fakes.services);
     form.show();
@@ -128,7 +128,7 @@ void AboutFormTest::iconClickRestoresTheLamps() {
     QVERIFY(showsLit(form, "lightOn"));
 }
 
-void AboutFormTest::singleClicksLeaveTheLamps() {
+void TestAboutForm::singleClicksLeaveTheLamps() {
     FakeServices fakes;
     AboutForm form(fakes.services);
     form.show();
@@ -138,7 +138,7 @@ void AboutFormTest::singleClicksLeaveTheLamps() {
     QVERIFY(showsLit(form, "lightOn"));
 }
 
-void AboutFormTest::enterAndEscapeClose_data() {
+void TestAboutForm::enterAndEscapeClose_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::newRow("Enter on OK") << "okButton" << int(Qt::Key_Return);
@@ -148,7 +148,7 @@ void AboutFormTest::enterAndEscapeClose_data() {
     QTest::newRow("keypad Enter on OK") << "okButton" << int(Qt::Key_Enter);
 }
 
-void AboutFormTest::enterAndEscapeClose() {
+void TestAboutForm::enterAndEscapeClose() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     FakeServices fakes;
@@ -160,5 +160,5 @@ void AboutFormTest::enterAndEscapeClose() {
     QVERIFY(!form.isVisible());
 }
 
-QTEST_MAIN(AboutFormTest)
+QTEST_MAIN(TestAboutForm)
 #include "tst_AboutForm.moc"

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QtTest>
 
-class ArtworkTest : public QObject {
+class TestArtwork : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,7 +28,7 @@ double coverage(const QImage& image) {
 }
 } // namespace
 
-void ArtworkTest::loadsAtDesignSize_data() {
+void TestArtwork::loadsAtDesignSize_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("minCoverage");
@@ -39,7 +39,7 @@ void ArtworkTest::loadsAtDesignSize_data() {
     QTest::newRow("program icon") << ":/huebreaker.svg" << QSize(48, 48) << 0.6;
 }
 
-void ArtworkTest::loadsAtDesignSize() {
+void TestArtwork::loadsAtDesignSize() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(double, minCoverage);
@@ -49,13 +49,13 @@ void ArtworkTest::loadsAtDesignSize() {
     QVERIFY(coverage(picture.toImage()) >= minCoverage);
 }
 
-void ArtworkTest::iconRendersSharpAtDoubleScale_data() {
+void TestArtwork::iconRendersSharpAtDoubleScale_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("unlit lamp") << ":/lightOff.svg";
     QTest::newRow("program icon") << ":/huebreaker.svg";
 }
 
-void ArtworkTest::iconRendersSharpAtDoubleScale() {
+void TestArtwork::iconRendersSharpAtDoubleScale() {
     QFETCH(QString, path);
     const QIcon icon(path);
     QVERIFY(!icon.isNull());
@@ -65,12 +65,12 @@ void ArtworkTest::iconRendersSharpAtDoubleScale() {
     QCOMPARE(doubled.devicePixelRatio(), 2.0);
 }
 
-void ArtworkTest::lampsDiffer() {
+void TestArtwork::lampsDiffer() {
     const QImage off = QPixmap(":/lightOff.svg").toImage();
     const QImage on = QPixmap(":/lightOn.svg").toImage();
     QVERIFY(!off.isNull() && !on.isNull());
     QVERIFY(off != on);
 }
 
-QTEST_MAIN(ArtworkTest)
+QTEST_MAIN(TestArtwork)
 #include "tst_Artwork.moc"

@@ -25,7 +25,7 @@ const char* const shorteningControls[] = {"mainFrame",       "progressBar",   "p
                                           "copyRightLabel"};
 } // namespace
 
-class SplashFormTest : public QObject {
+class TestSplashForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<SplashForm> form_;
 };
 
-void SplashFormTest::init() {
+void TestSplashForm::init() {
     hb::theModule = hb::Module{};
     hb::theModule.versionNumber = "2.0";
     hb::theModule.minorVersion = "8";
@@ -66,12 +66,12 @@ void SplashFormTest::init() {
     fakes_->clock.second = 7;
 }
 
-void SplashFormTest::cleanup() {
+void TestSplashForm::cleanup() {
     form_.reset();
     fakes_.reset();
 }
 
-SplashForm& SplashFormTest::makeForm() {
+SplashForm& TestSplashForm::makeForm() {
     form_ = std::make_unique<SplashForm>(fakes_->services);
     form_->show();
     // Keeps the timer running, but too slowly to tick on its own.
@@ -79,14 +79,14 @@ SplashForm& SplashFormTest::makeForm() {
     return *form_;
 }
 
-void SplashFormTest::tickUntilSecondsCounted(int seconds) {
+void TestSplashForm::tickUntilSecondsCounted(int seconds) {
     while (form_->progress().splashSeconds < seconds) {
         fakes_->clock.advanceSecond();
         form_->timerTick();
     }
 }
 
-void SplashFormTest::showsTheVersionTexts() {
+void TestSplashForm::showsTheVersionTexts() {
     makeForm();
     QCOMPARE(named<QLabel>(form_.get(), "compileDate")->text(), QString("Compiled: 18 August 1999"));
     QCOMPARE(named<QLabel>(form_.get(), "majorVersion")->text(), QString("2.0"));
@@ -103,7 +103,7 @@ void SplashFormTest::showsTheVersionTexts() {
     QCOMPARE(form_->size(), QSize(414, 220));
 }
 
-void SplashFormTest::timerRunsFromCreation() {
+void TestSplashForm::timerRunsFromCreation() {
     SplashForm form(fakes_->services);
     QTimer* timer = named<QTimer>(&form, "theTimer");
     QVERIFY(timer->isActive());
@@ -114,7 +114,7 @@ void SplashFormTest::timerRunsFromCreation() {
         QVERIFY(named<hb::ColourBox>(&form, QString("progressMeter(%1)").arg(i))->isHidden());
 }
 
-void SplashFormTest::meterAndLampFollowTheTicks() {
+void TestSplashForm::meterAndLampFollowTheTicks() {
     makeForm();
     auto blocksShown = [this] {
         int n = 0;
@@ -142,7 +142,7 @@ void SplashFormTest::meterAndLampFollowTheTicks() {
     QCOMPARE(newGameShows(), 0);
 }
 
-void SplashFormTest::runsOutAndOpensTheNewGameDialog() {
+void TestSplashForm::runsOutAndOpensTheNewGameDialog() {
     makeForm();
     for (int i = 0; i < 25; ++i)
         form_->timerTick(); // one second counted (7 differs from 0)
@@ -161,13 +161,13 @@ void SplashFormTest::runsOutAndOpensTheNewGameDialog() {
     QVERIFY(!form_->isVisible());
 }
 
-void SplashFormTest::clickOnAnyTextOrPictureShortensIt_data() {
+void TestSplashForm::clickOnAnyTextOrPictureShortensIt_data() {
     QTest::addColumn<QString>("name");
     for (const char* name : shorteningControls)
         QTest::newRow(name) << QString(name);
 }
 
-void SplashFormTest::clickOnAnyTextOrPictureShortensIt() {
+void TestSplashForm::clickOnAnyTextOrPictureShortensIt() {
     QFETCH(QString, name);
     makeForm();
     form_->timerTick();
@@ -196,7 +196,7 @@ void SplashFormTest::clickOnAnyTextOrPictureShortensIt() {
     QVERIFY(!form_->isVisible());
 }
 
-void SplashFormTest::lampPausesAndResumes() {
+void TestSplashForm::lampPausesAndResumes() {
     makeForm();
     for (int i = 0; i < 10; ++i)
         form_->timerTick();
@@ -219,7 +219,7 @@ void SplashFormTest::lampPausesAndResumes() {
     QCOMPARE(int(form_->progress().splashSeconds), 5);
 }
 
-void SplashFormTest::clickElsewhereDoesNotResumeAfterFiveSeconds() {
+void TestSplashForm::clickElsewhereDoesNotResumeAfterFiveSeconds() {
     makeForm();
     tickUntilSecondsCounted(5);
     QTest::mouseClick(control("theLight(0)"), Qt::LeftButton);
@@ -232,7 +232,7 @@ void SplashFormTest::clickElsewhereDoesNotResumeAfterFiveSeconds() {
     QCOMPARE(newGameShows(), 0);
 }
 
-void SplashFormTest::closedByTheWindowSystemStillLeadsOn() {
+void TestSplashForm::closedByTheWindowSystemStillLeadsOn() {
     makeForm();
     form_->timerTick();
     form_->close();
@@ -241,5 +241,5 @@ void SplashFormTest::closedByTheWindowSystemStillLeadsOn() {
     QCOMPARE(int(form_->progress().splashSeconds), 0);
 }
 
-QTEST_MAIN(SplashFormTest)
+QTEST_MAIN(TestSplashForm)
 #include "tst_SplashForm.moc"

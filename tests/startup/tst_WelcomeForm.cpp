@@ -24,8 +24,8 @@ namespace {
 // Opens a real splash window when asked for one, as the program does.
 class OpensTheSplash : public hb::test::FakeWindowManager {
 public:
-    hb::test::FakeServices fakes;
-    hb::Services services{fakes.store, fakes.clock, fakes.random, fakes.questions, fakes.launcher, *this};
+    hb::test::FakeServices fakes{{.windows = this}};
+    hb::Services& services = fakes.services;
     std::unique_ptr<hb::SplashForm> splash;
     void show(Window window) override {
         FakeWindowManager::show(window);
@@ -37,7 +37,7 @@ public:
 };
 } // namespace
 
-class WelcomeFormTest : public QObject {
+class TestWelcomeForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,13 +47,13 @@ private slots:
     void closingOpensTheSplashOnce();
 };
 
-void WelcomeFormTest::init() {
+void TestWelcomeForm::init() {
     hb::theModule = hb::Module{};
     hb::theModule.versionNumber = "2.0";
     hb::theModule.minorVersion = "8";
 }
 
-void WelcomeFormTest::showsTheWelcome() {
+void TestWelcomeForm::showsTheWelcome() {
     FakeServices fakes;
     WelcomeForm form(fakes.services);
     QCOMPARE(form.objectName(), QString("welcomeForm"));
@@ -71,7 +71,7 @@ void WelcomeFormTest::showsTheWelcome() {
     QVERIFY(fakes.windows.shown.empty());
 }
 
-void WelcomeFormTest::closingOpensTheSplashOnce_data() {
+void TestWelcomeForm::closingOpensTheSplashOnce_data() {
     using Close = std::function<void(WelcomeForm&)>;
     QTest::addColumn<Close>("closeIt");
     QTest::newRow("Continue") << Close(
@@ -82,7 +82,7 @@ void WelcomeFormTest::closingOpensTheSplashOnce_data() {
     QTest::newRow("Escape") << Close([](WelcomeForm& f) { QTest::keyClick(&f, Qt::Key_Escape); });
 }
 
-void WelcomeFormTest::closingOpensTheSplashOnce() {
+void TestWelcomeForm::closingOpensTheSplashOnce() {
     QFETCH(std::function<void(WelcomeForm&)>, closeIt);
     OpensTheSplash windows;
     WelcomeForm form(windows.services);
@@ -105,5 +105,5 @@ void WelcomeFormTest::closingOpensTheSplashOnce() {
     QCOMPARE(windows.shown.size(), size_t(1));
 }
 
-QTEST_MAIN(WelcomeFormTest)
+QTEST_MAIN(TestWelcomeForm)
 #include "tst_WelcomeForm.moc"

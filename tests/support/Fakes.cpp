@@ -1,5 +1,6 @@
 #include "Fakes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hb::test {
@@ -120,6 +121,14 @@ std::string FakeUtcClock::nowUtc() {
     char text[32];
     std::snprintf(text, sizeof text, "2026-12-20T09:%02d:%02dZ", s / 60 % 60, s % 60);
     return text;
+}
+
+} // namespace hb::test
+
+namespace hb::test {
+
+int RecordingListener::count(const std::string& event) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), event));
 }
 
 } // namespace hb::test

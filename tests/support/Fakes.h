@@ -3,10 +3,14 @@
 // them without Qt Widgets.
 #include "game/Clock.h"
 #include "game/GameBoard.h"
+#include "game/GameListener.h"
+#include "game/GameSession.h"
 #include "game/HistoryStore.h"
 #include "game/Launcher.h"
+#include "game/Module.h"
 #include "game/PlayerQuestions.h"
 #include "game/RandomSource.h"
+#include "game/Services.h"
 #include "game/SettingsStore.h"
 #include "game/UtcClock.h"
 #include "game/WindowManager.h"
@@ -111,19 +115,35 @@ public:
 
 class FakeMainWindow : public MainWindowPort {
 public:
-    GameBoard gameBoard;
-    std::string caption;
     int shows = 0;
-    int newGameSetups = 0;
     int refreshes = 0;
     std::optional<bool> customChecked; // last value given to setGameColoursChecks
     void showWindow() override { ++shows; }
     bool hasBeenShown() const override { return shows > 0; }
-    void setCaption(const std::string& c) override { caption = c; }
-    void setupNewGame() override { ++newGameSetups; }
-    const GameBoard& board() const override { return gameBoard; }
     void setGameColoursChecks(bool useCustomColours) override { customChecked = useCustomColours; }
     void refreshFromSettings() override { ++refreshes; }
+};
+
+// Logs the game session's events by name ("rowChecked 3 1 2", "gameWon").
+class RecordingListener : public GameListener {
+public:
+    std::vector<std::string> log;
+    int count(const std::string& event) const;
+    void gameStarted() override { log.push_back("gameStarted"); }
+    void boxChanged(int row, int position) override {
+        log.push_back("boxChanged " + std::to_string(row) + " " + std::to_string(position));
+    }
+    void rowChecked(int row, int blacks, int whites) override {
+        log.push_back("rowChecked " + std::to_string(row) + " " + std::to_string(blacks) + " " +
+                      std::to_string(whites));
+    }
+    void gameWon() override { log.push_back("gameWon"); }
+    void gameLost() override { log.push_back("gameLost"); }
+    void gameQuit() override { log.push_back("gameQuit"); }
+    void settingsChanged() override { log.push_back("settingsChanged"); }
+    void newGameSetUp() override { log.push_back("newGameSetUp"); }
+    void commandsChanged() override { log.push_back("commandsChanged"); }
+    void programEnding() override { log.push_back("programEnding"); }
 };
 
 // Records which windows were asked for.
@@ -134,6 +154,8 @@ public:
     std::vector<Window> shown;
     int newGameFromMenu = 0;
     int endProgramCalls = 0;
+    std::vector<Window> closed;
+    std::vector<int> bestTimesTypes; // the game type of each showBestTimes
     MainWindowPort& mainWindow() override {
         ++mainWindowRequests;
         return main;
@@ -141,6 +163,51 @@ public:
     void show(Window window) override { shown.push_back(window); }
     void showNewGameFromMenu() override { ++newGameFromMenu; }
     void endProgram() override { ++endProgramCalls; }
+    void close(Window window) override { closed.push_back(window); }
+    void showBestTimes(int gameType) override {
+        bestTimesTypes.push_back(gameType);
+        show(Window::bestTimes);
+    }
+};
+
+// Parts of FakeServices that a test puts in place of the fakes.
+struct SwappedParts {
+    SettingsStore* store = nullptr;
+    RandomSource* random = nullptr;
+    Questions* questions = nullptr;
+    WindowManager* windows = nullptr;
+};
+
+// Fakes for every boundary, bundled as the Services a window takes, with a
+// real game session on them playing on theModule. A swapped part replaces
+// its fake everywhere, in the session too; the fake then stays unused.
+struct FakeServices {
+    FakeStore store;
+    FakeClock clock;
+    ScriptedRandom random;
+    ScriptedQuestions questions;
+    FakeLauncher launcher;
+    FakeWindowManager windows;
+    GameSession session;
+    Services services;
+    RecordingListener events; // what the session told
+
+    explicit FakeServices(SwappedParts swapped = {})
+        : session(theModule, swapped.store ? *swapped.store : store, clock,
+                  swapped.random ? *swapped.random : random,
+                  swapped.questions ? *swapped.questions : questions,
+                  swapped.windows ? *swapped.windows : windows),
+          services{swapped.store ? *swapped.store : store,
+                   clock,
+                   swapped.random ? *swapped.random : random,
+                   swapped.questions ? *swapped.questions : questions,
+                   launcher,
+                   swapped.windows ? *swapped.windows : windows,
+                   session} {
+        session.addListener(events);
+    }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 };
 
 // A history in memory. `opened` is what open() reports; `failWrites` makes

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers for tests that drive real windows.
 #include "Fakes.h"
-#include "game/Services.h"
 
 #include <QObject>
 #include <QString>
@@ -17,17 +16,6 @@ template <class T> T* named(QObject* root, const QString& name) {
         QTest::qFail(qPrintable("no child named " + name), __FILE__, __LINE__);
     return found;
 }
-
-// Fakes for every boundary, bundled as the Services a window takes.
-struct FakeServices {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
-    FakeWindowManager windows;
-    Services services{store, clock, random, questions, launcher, windows};
-};
 
 // Runs `action` from the event loop as soon as a modal window or popup is
 // open (checked every 10 ms), so a test can answer it; closes whatever is

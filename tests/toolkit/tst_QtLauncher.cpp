@@ -132,7 +132,7 @@ void TestQtLauncher::failedViewerShowsTheHelpMessage() {
     QVERIFY(doc.open(QIODevice::WriteOnly));
     QtLauncher launcher(writeViewer(dir, "viewer", "exit 3"), {doc.fileName()});
     test::ScriptedQuestions questions;
-    showHelp(launcher, questions);
+    showHelp(theModule, launcher, questions);
     QVERIFY(questions.asked.empty()); // the answer comes from the event loop
     QTRY_COMPARE(questions.asked.size(), std::size_t(1));
     QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));

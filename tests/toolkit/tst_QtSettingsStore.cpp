@@ -2,6 +2,7 @@
 // content, queued saves and one atomic commit, and a store that cannot be
 // written. Then the program's start and save over such files.
 #include "Fakes.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/Settings.h"
@@ -81,16 +82,14 @@ Module startedWithDefaults(Module m) {
 
 struct Run {
     QtSettingsStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
-    FakeWindowManager windows;
-    Services services{store, clock, random, questions, launcher, windows};
+    FakeServices fakes{{.store = &store}};
+    ScriptedQuestions& questions = fakes.questions;
+    FakeWindowManager& windows = fakes.windows;
+    Services& services = fakes.services;
 
     explicit Run(const QString& file) : store(file) {}
     void main() {
-        Main(services, [] { return std::string(); });
+        Main(theModule, services, [] { return std::string(); });
     }
 };
 
@@ -236,7 +235,7 @@ private slots:
         // Saving over it works too, though QSettings may call the earlier
         // file badly formed.
         theModule.playerName = "Ann";
-        QVERIFY(saveSettings(run.store, run.questions));
+        QVERIFY(saveSettings(theModule, run.store, run.questions));
         QCOMPARE(run.questions.asked.size(), std::size_t(0));
         QCOMPARE(QtSettingsStore(file_).get("Game Settings", "Player Name"),
                  std::optional<std::string>("Ann"));
@@ -347,7 +346,7 @@ private slots:
         theModule = saved;
         {
             Run run(file_);
-            QVERIFY(saveSettings(run.store, run.questions));
+            QVERIFY(saveSettings(theModule, run.store, run.questions));
             QCOMPARE(run.questions.asked.size(), std::size_t(0));
         }
         if (defaults)
@@ -375,7 +374,7 @@ private slots:
             run.main();
             theModule.saveSettingsOnExit = false;
             theModule.playerName = "changed in this run";
-            QVERIFY(saveSettings(run.store, run.questions));
+            QVERIFY(saveSettings(theModule, run.store, run.questions));
         }
         if (!storeWasFull) {
             const QStringList keys = QSettings(file_, QSettings::IniFormat).allKeys();
@@ -403,7 +402,7 @@ private slots:
         theModule = startedWith(fullSettings());
         Run run(blocker + "/Huebreaker.conf");
         QVERIFY(!QtSettingsStore(blocker + "/Huebreaker.conf").save("BT", "BT0Nm", "x"));
-        QVERIFY(!saveSettings(run.store, run.questions));
+        QVERIFY(!saveSettings(theModule, run.store, run.questions));
         QCOMPARE(run.questions.asked.size(), std::size_t(1));
         QCOMPARE(run.questions.asked[0].title, std::string("Registry Write Error"));
         QCOMPARE(readAll(blocker), QByteArray("earlier content\n"));
@@ -432,7 +431,7 @@ private slots:
             theModule.playerName = "Newcomer";
             QtSettingsStore store(file_);
             ScriptedQuestions questions;
-            const bool saved = saveSettings(store, questions);
+            const bool saved = saveSettings(theModule, store, questions);
             // The store knows before any commit that it cannot take the save.
             const bool refused = !QtSettingsStore(file_).save("BT", "BT0Nm", "x");
             return !saved && questions.asked.size() == 1 && refused;

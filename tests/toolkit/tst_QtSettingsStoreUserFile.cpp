@@ -31,16 +31,16 @@ private slots:
         QCOMPARE(store.get("Game Settings", "Version Installed"), std::optional<std::string>(""));
 
         theModule = Module{};
-        setDefaultSettings();
+        setDefaultSettings(theModule);
         theModule.installedVersion = "2.0";
         theModule.playerName = "Ann";
         test::ScriptedQuestions questions;
-        QVERIFY(saveSettings(store, questions));
+        QVERIFY(saveSettings(theModule, store, questions));
         QVERIFY(QFile::exists(expected));
 
         theModule = Module{};
         QtSettingsStore again;
-        loadSettings(again);
+        loadSettings(theModule, again);
         QCOMPARE(theModule.playerName, std::string("Ann"));
         QCOMPARE(theModule.configurationCreated, false);
     }

@@ -36,8 +36,8 @@ const char* const onceVariable = "HB_STORE_FAULTS_SAVE_ONCE";
 // write takes long enough to be cut.
 Module settings(char which) {
     theModule = Module{};
-    setDefaultSettings();
-    setupGameColours();
+    setDefaultSettings(theModule);
+    setupGameColours(theModule);
     Module m = theModule;
     m.installedVersion = "2.0";
     m.playerName = std::string("Player ") + which;
@@ -57,7 +57,7 @@ bool save(const QString& file, const Module& m) {
     theModule = m;
     QtSettingsStore store(file);
     ScriptedQuestions questions;
-    return saveSettings(store, questions) && questions.asked.empty();
+    return saveSettings(theModule, store, questions) && questions.asked.empty();
 }
 
 ino_t inode(const QString& path) {
@@ -146,7 +146,7 @@ private slots:
         // killed process left beside the file.
         theModule = Module{};
         QtSettingsStore store(file);
-        loadSettings(store);
+        loadSettings(theModule, store);
         QVERIFY(!theModule.configurationCreated);
         QVERIFY(theModule.playerName == "Player A" || theModule.playerName == "Player B");
         Module next = a;
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(save(file, next));
         theModule = Module{};
         QtSettingsStore again(file);
-        loadSettings(again);
+        loadSettings(theModule, again);
         QCOMPARE(theModule.playerName, std::string("After the crash"));
     }
 

@@ -1,6 +1,6 @@
-#include "DialogLook.h"
+#include "DialogWindow.h"
 
-#include "toolkit/Twips.h"
+#include "Twips.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
-// What the new game, results and best times windows share in their look:
-// the face, the window frame and the place on the screen.
-#include "toolkit/Look.h"
+// What the dialogs share in their look: the face, the window frame and the
+// place on the screen.
+#include "Look.h"
 
 #include <QString>
 

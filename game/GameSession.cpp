@@ -1,0 +1,439 @@
+#include "GameSession.h"
+
+#include "Clock.h"
+#include "GameListener.h"
+#include "Module.h"
+#include "NewGame.h"
+#include "OptionCommands.h"
+#include "Palette.h"
+#include "Settings.h"
+#include "TestMode.h"
+#include "WindowManager.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace hb {
+
+namespace {
+
+constexpr std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+GameSession::GameSession(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
+                         Questions& questions, WindowManager& windows)
+    : module_(module), store_(store), clock_(clock), random_(random), questions_(questions),
+      windows_(windows), model_(std::make_unique<MainFormModel>(module)) {}
+
+GameSession::~GameSession() = default;
+
+void GameSession::addListener(GameListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+        listeners_.push_back(&listener);
+}
+
+void GameSession::removeListener(GameListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+template <class Event> void GameSession::tell(Event event) {
+    // A copy: a listener may remove itself (a window closing) while told.
+    const std::vector<GameListener*> listeners = listeners_;
+    for (GameListener* listener : listeners)
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            event(*listener);
+}
+
+std::array<ColourValue, 60> GameSession::boxColours() const {
+    std::array<ColourValue, 60> colours{};
+    for (int row = 1; row <= rowCount; ++row)
+        for (int k = 0; k < maxPositions; ++k)
+            colours[at((row - 1) * maxPositions + k)] = board().row(row).boxes[at(k)];
+    return colours;
+}
+
+template <class Change> void GameSession::changingBoxes(Change change) {
+    const std::array<ColourValue, 60> before = boxColours();
+    change();
+    const std::array<ColourValue, 60> after = boxColours();
+    for (int row = 1; row <= rowCount; ++row)
+        for (int k = 0; k < positions(); ++k) {
+            const std::size_t i = at((row - 1) * maxPositions + k);
+            if (before[i] != after[i])
+                tell([row, k](GameListener& l) { l.boxChanged(row, k); });
+        }
+}
+
+// --- What a listener or a window reads ---
+
+const std::string& GameSession::playerName() const {
+    return module_.playerName;
+}
+
+int GameSession::positions() const {
+    return model_->positionsInPlay();
+}
+
+int GameSession::colours() const {
+    return model_->coloursInPlay();
+}
+
+bool GameSession::repeatsAllowed() const {
+    return module_.colourRepetition;
+}
+
+bool GameSession::previewOn() const {
+    return module_.colourPreview;
+}
+
+bool GameSession::timed() const {
+    return module_.timedGame;
+}
+
+bool GameSession::testMode() const {
+    return isTestMode(module_);
+}
+
+const std::array<ColourValue, maxColours>& GameSession::palette() const {
+    return module_.gameColourValues;
+}
+
+bool GameSession::gameRunning() const {
+    return model_->quitGameEnabled;
+}
+
+int GameSession::palettePosition(ColourValue colour) const {
+    const auto& p = module_.gameColourValues;
+    const auto found = std::find(p.begin(), p.end(), colour);
+    return found == p.end() ? -1 : static_cast<int>(found - p.begin());
+}
+
+std::vector<int> GameSession::checkedGuess(int row) const {
+    if (row < 1 || row > checkedRows_)
+        return {};
+    std::vector<int> guess;
+    for (int k = 0; k < positions(); ++k)
+        guess.push_back(palettePosition(board().row(row).boxes[at(k)]));
+    return guess;
+}
+
+std::vector<int> GameSession::hiddenCode() const {
+    std::vector<int> code;
+    for (int k = 0; k < positions(); ++k)
+        code.push_back(palettePosition(board().hiddenCode[at(k)]));
+    return code;
+}
+
+int GameSession::gameTimeSeconds() const {
+    // An untimed game leaves the counters as the last timed game left them.
+    if (!module_.timedGame)
+        return 0;
+    return totalSeconds(module_.gameHours, module_.gameMinutes, module_.gameSeconds);
+}
+
+bool GameSession::startGameAllowed() const {
+    return model_->startGameEnabled && !newGameDialogOpen_;
+}
+
+// --- The game ---
+
+void GameSession::startGame() {
+    if (!startGameAllowed())
+        return;
+    model_->startGame(random_, clock_);
+    checkedRows_ = 0;
+    tell([](GameListener& l) { l.gameStarted(); });
+}
+
+void GameSession::putColour(int row, int position, int colourIndex) {
+    if (colourIndex < 0 || colourIndex >= colours() || !model_->selectBox(row, position))
+        return;
+    changingBoxes(
+        [&] { model_->board.row(row).boxes[at(position)] = module_.gameColourValues[at(colourIndex)]; });
+    model_->doAllBoxesHaveColour();
+}
+
+void GameSession::clearBox(int row, int position) {
+    if (!model_->selectBox(row, position))
+        return;
+    changingBoxes([&] { model_->board.row(row).boxes[at(position)] = module_.emptyBoxColour; });
+    // The row is no longer full.
+    model_->guessButtonEnabled = false;
+}
+
+void GameSession::check() {
+    const int row = model_->currentRowMarks;
+    const CheckOutcome outcome = model_->markGuess();
+    if (!model_->checkPending())
+        return; // Check was not on offer
+    checkedRows_ = row;
+    const MarkCount marks = model_->lastMarks;
+    tell([&](GameListener& l) { l.rowChecked(row, marks.blacks, marks.whites); });
+    if (outcome == CheckOutcome::won) {
+        // A results window still open from an earlier win is closed as its
+        // OK would close it, so that this game's results show afresh.
+        resultClosed();
+        windows_.close(Window::gameEnd);
+        resultToShow();
+        tell([](GameListener& l) { l.gameWon(); });
+    } else if (outcome == CheckOutcome::lost) {
+        tell([](GameListener& l) { l.gameLost(); });
+    }
+    model_->completeCheck(outcome, questions_, windows_);
+    tell([](GameListener& l) { l.presentationChanged(); });
+}
+
+void GameSession::quitGame() {
+    if (!gameRunning())
+        return;
+    model_->quitGame(clock_);
+    tell([](GameListener& l) { l.gameQuit(); });
+}
+
+void GameSession::newGameCommand() {
+    if (!model_->newGameEnabled)
+        return;
+    model_->newGameCommand(windows_);
+}
+
+// --- The row menu ---
+
+void GameSession::copyToAllBoxes() {
+    changingBoxes([this] { model_->copyToAllBoxes(); });
+}
+
+void GameSession::copyLastGuess() {
+    changingBoxes([this] { model_->copyLastGuess(); });
+}
+
+void GameSession::randomGuess() {
+    changingBoxes([this] { model_->randomGuess(random_); });
+}
+
+// --- The pointer on the main window ---
+
+void GameSession::pointerOverBox(int row, int box) {
+    model_->pointerOverBox(row, box);
+}
+
+bool GameSession::pressOnBox(int row, int box, MouseButton button) {
+    return model_->pressOnBox(row, box, button);
+}
+
+void GameSession::rowMenuClosed() {
+    model_->doAllBoxesHaveColour();
+}
+
+void GameSession::pressOnColour(int colourIndex, MouseButton button) {
+    changingBoxes([&] { model_->pressOnColour(colourIndex, button); });
+}
+
+void GameSession::pressOnFrameBackground(MouseButton button) {
+    model_->pressOnFrameBackground(button);
+}
+
+void GameSession::pointerOverWindowBackground() {
+    model_->pointerOverWindowBackground();
+}
+
+void GameSession::clickOnBoardBackground() {
+    model_->clickOnBoardBackground();
+}
+
+// --- Timers and window states ---
+
+void GameSession::colourFrameTick() {
+    model_->colourFrameTick();
+}
+
+void GameSession::gameTimerTick() {
+    model_->timerTick(clock_);
+}
+
+void GameSession::windowMinimised() {
+    model_->windowMinimised();
+}
+
+void GameSession::windowRestored() {
+    model_->windowRestored();
+}
+
+// --- The new game dialog ---
+
+void GameSession::newGameDialogOpened() {
+    newGameDialogOpen_ = true;
+    playerNameAtOpen_ = module_.playerName;
+    gameSizeAtOpen_ = module_.gameSize;
+    gameColoursAtOpen_ = module_.gameColours;
+    tell([](GameListener& l) { l.commandsChanged(); });
+}
+
+std::string GameSession::loadPlayerName() {
+    const NameAtLoad name = nameAtLoad(module_.playerName);
+    module_.playerName = name.playerName;
+    return name.boxText;
+}
+
+void GameSession::chooseGameSize(std::int16_t gameSize) {
+    if (gameRunning())
+        return; // the board of a running game is laid out for its size
+    module_.gameSize = gameSize;
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::chooseGameColours(std::int16_t gameColours) {
+    if (gameRunning())
+        return;
+    module_.gameColours = gameColours;
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::play(const std::string& nameBoxText, bool masked) {
+    // Shown first: its first showing puts back the caption saved at the last
+    // minimise, which the caption below then replaces.
+    windows_.mainWindow().showWindow();
+    const PlayOutcome outcome = playOutcome(nameBoxText, masked, module_.versionNumber);
+    module_.playerName = outcome.playerName;
+    model_->caption = outcome.caption;
+    model_->setupNewGame();
+    newGameDialogClosed();
+    tell([](GameListener& l) { l.newGameSetUp(); });
+}
+
+void GameSession::cancelNewGameDialog() {
+    module_.gameSize = gameSizeAtOpen_;
+    module_.gameColours = gameColoursAtOpen_;
+    module_.playerName = playerNameAtOpen_;
+    newGameDialogClosed();
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::newGameDialogClosed() {
+    if (!newGameDialogOpen_)
+        return;
+    newGameDialogOpen_ = false;
+    tell([](GameListener& l) { l.commandsChanged(); });
+}
+
+// --- Results and best times ---
+
+const GameSession::Result& GameSession::resultToShow() {
+    if (!result_)
+        result_ = Result{wonGameFrom(module_), module_.timedGame, board().hiddenCode};
+    return *result_;
+}
+
+void GameSession::resultClosed() {
+    if (!result_)
+        return;
+    const Result result = *result_;
+    result_.reset();
+    if (!result.timed)
+        return;
+    const int replaced = offerBestTime(module_.bestTimes, result.game);
+    if (replaced >= 0) {
+        tell([](GameListener& l) { l.settingsChanged(); });
+        windows_.showBestTimes(replaced);
+    }
+}
+
+void GameSession::clearBestTime(int gameType) {
+    hb::clearBestTime(module_.bestTimes, gameType);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+// --- Option commands ---
+
+void GameSession::settingsCommand(void (*command)(Module&)) {
+    command(module_);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::backgroundColourDefault() {
+    if (hb::backgroundColourDefault(module_, questions_))
+        model_->backgroundByOther = false;
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::backgroundColourOther() {
+    if (hb::backgroundColourOther(module_, questions_))
+        model_->backgroundByOther = true;
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::boardColourDefault() {
+    settingsCommand(hb::boardColourDefault);
+}
+
+void GameSession::boardColourOther() {
+    hb::boardColourOther(module_, questions_);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::toggleColourPreviewAid() {
+    hb::toggleColourPreviewAid(module_, questions_);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::toggleColourRepetitionAid() {
+    hb::toggleColourRepetitionAid(module_, questions_);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::gameColoursDefault() {
+    hb::gameColoursDefault(module_, windows_);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+PaletteVerdict GameSession::commitCustomPalette(const CustomPalette& palette) {
+    const PaletteVerdict verdict = palette.commit(module_, board(), windows_);
+    if (verdict == PaletteVerdict::committed)
+        tell([](GameListener& l) { l.settingsChanged(); });
+    return verdict;
+}
+
+void GameSession::toggleExtendedPopupMenu() {
+    settingsCommand(hb::toggleExtendedPopupMenu);
+}
+
+void GameSession::toggleTimedGame() {
+    hb::toggleTimedGame(module_, *model_);
+    tell([](GameListener& l) { l.settingsChanged(); });
+}
+
+void GameSession::toggleShowSplash() {
+    settingsCommand(hb::toggleShowSplash);
+}
+
+void GameSession::toggleSaveSettings() {
+    settingsCommand(hb::toggleSaveSettings);
+}
+
+// --- The end ---
+
+void GameSession::unloadMainWindow() {
+    tell([](GameListener& l) { l.programEnding(); });
+    // The results window's game counts before the store is written, as its
+    // OK would have made it count.
+    resultClosed();
+    windows_.close(Window::gameEnd);
+    if (isTestMode(module_))
+        module_.playerName.clear();
+    saveSettings(module_, store_, questions_);
+    // A main window shown again starts as created: no game, an empty board.
+    model_ = std::make_unique<MainFormModel>(module_);
+    checkedRows_ = 0;
+}
+
+void GameSession::endProgram() {
+    if (ended_)
+        return;
+    ended_ = true;
+    unloadMainWindow();
+    windows_.endProgram();
+}
+
+} // namespace hb

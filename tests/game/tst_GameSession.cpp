@@ -1,0 +1,281 @@
+// The game session: the events it tells and what a listener reads at each,
+// the operations that refuse what a game in progress must not take, and the
+// end of the program.
+#include "PlayFixture.h"
+#include "game/GameListener.h"
+#include "game/GameSession.h"
+#include "game/TestMode.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+// What a game history would keep of a game, read when the game ends.
+struct Ending {
+    std::string playerName;
+    int positions = 0;
+    int colours = 0;
+    bool repeats = false;
+    bool preview = false;
+    bool timed = false;
+    bool testMode = false;
+    std::array<ColourValue, 8> palette{};
+    std::vector<std::vector<int>> guesses;
+    std::vector<int> code;
+    int seconds = 0;
+};
+
+class EndingReader : public GameListener {
+public:
+    explicit EndingReader(const GameSession& session) : session_(session) {}
+    std::optional<Ending> ending;
+    void gameWon() override { read(); }
+    void gameLost() override { read(); }
+
+private:
+    void read() {
+        Ending e{session_.playerName(),     session_.positions(),      session_.colours(),
+                 session_.repeatsAllowed(), session_.previewOn(),      session_.timed(),
+                 session_.testMode(),       session_.palette(),        {},
+                 session_.hiddenCode(),     session_.gameTimeSeconds()};
+        for (int row = 1; row <= session_.checkedRows(); ++row)
+            e.guesses.push_back(session_.checkedGuess(row));
+        ending = e;
+    }
+    const GameSession& session_;
+};
+
+// Removes itself from the session at its first event.
+class OneShotListener : public GameListener {
+public:
+    GameSession* session = nullptr;
+    int events = 0;
+    void gameStarted() override {
+        ++events;
+        session->removeListener(*this);
+    }
+};
+
+struct Fixture {
+    FakeStore store;
+    FakeClock clock;
+    ScriptedRandom random;
+    ScriptedQuestions questions;
+    FakeWindowManager windows;
+    GameSession session{theModule, store, clock, random, questions, windows};
+    RecordingListener events;
+
+    explicit Fixture(int size = 4, int colours = 6) {
+        resetModule(size, colours);
+        theModule.timedGame = true;
+        session.addListener(events);
+    }
+    void start(std::initializer_list<int> code) {
+        random.script = drawsFor(code, theModule.gameColours);
+        session.startGame();
+    }
+    void guess(int row, const std::vector<int>& indices) {
+        for (int k = 0; k < static_cast<int>(indices.size()); ++k)
+            session.putColour(row, k, indices[static_cast<std::size_t>(k)]);
+        session.check();
+    }
+};
+
+} // namespace
+
+class TestGameSession : public QObject {
+    Q_OBJECT
+private slots:
+    void aWonGameIsToldInOrder();
+    void aListenerReadsTheWholeGameAtItsEnd();
+    void aLostGameEndsAfterTenRows();
+    void aQuitGameTakesNoMoreColours();
+    void boxesTakeOnlyColoursInPlayOnTheLiveRow_data();
+    void boxesTakeOnlyColoursInPlayOnTheLiveRow();
+    void clearingABoxTakesCheckAway();
+    void rowMenuTellsOnlyTheBoxesItChanged();
+    void theGameTypeStaysWhileAGameRuns();
+    void aListenerMayLeaveWhileTold();
+    void theProgramEndsOnce();
+};
+
+void TestGameSession::aWonGameIsToldInOrder() {
+    Fixture f;
+    f.start({0, 1, 2, 3});
+    f.guess(1, {1, 0, 2, 5});
+    f.guess(2, {0, 1, 2, 3});
+    const std::vector<std::string> expected = {"gameStarted",    "boxChanged 1 0",   "boxChanged 1 1",
+                                               "boxChanged 1 2", "boxChanged 1 3",   "rowChecked 1 1 2",
+                                               "boxChanged 2 0", "boxChanged 2 1",   "boxChanged 2 2",
+                                               "boxChanged 2 3", "rowChecked 2 4 0", "gameWon"};
+    QCOMPARE(f.events.log, expected);
+    QVERIFY(!f.session.gameRunning());
+    QCOMPARE(f.windows.shown, std::vector<Window>{Window::gameEnd});
+    QVERIFY(f.session.result().has_value());
+}
+
+void TestGameSession::aListenerReadsTheWholeGameAtItsEnd() {
+    Fixture f(6, 8);
+    theModule.playerName = "Ann";
+    theModule.colourPreview = true;
+    theModule.colourRepetition = false;
+    EndingReader reader(f.session);
+    f.session.addListener(reader);
+    f.start({7, 6, 5, 4, 3, 2});
+    for (int i = 0; i < 65; ++i) {
+        f.clock.advanceSecond();
+        f.session.gameTimerTick();
+    }
+    f.guess(1, {0, 1, 2, 3, 4, 5});
+    f.guess(2, {7, 6, 5, 4, 3, 2});
+
+    QVERIFY(reader.ending.has_value());
+    const Ending& e = *reader.ending;
+    QCOMPARE(e.playerName, "Ann");
+    QCOMPARE(e.positions, 6);
+    QCOMPARE(e.colours, 8);
+    QVERIFY(!e.repeats);
+    QVERIFY(e.preview);
+    QVERIFY(e.timed);
+    QVERIFY(!e.testMode);
+    QCOMPARE(e.palette, defaultPalette);
+    QCOMPARE(e.guesses, (std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5}, {7, 6, 5, 4, 3, 2}}));
+    QCOMPARE(e.code, (std::vector<int>{7, 6, 5, 4, 3, 2}));
+    QCOMPARE(e.seconds, 65);
+    QVERIFY(f.session.checkedGuess(3).empty()); // a row never checked
+}
+
+void TestGameSession::aLostGameEndsAfterTenRows() {
+    Fixture f;
+    theModule.timedGame = false;
+    theModule.gameSeconds = 9; // left by an earlier timed game
+    f.start({0, 0, 0, 0});
+    for (int row = 1; row <= 10; ++row)
+        f.guess(row, {1, 1, 1, 1});
+    QCOMPARE(f.events.count("rowChecked 10 0 0"), 1);
+    QCOMPARE(f.events.log.back(), "gameLost");
+    QCOMPARE(f.events.count("gameWon"), 0);
+    QCOMPARE(f.session.checkedRows(), 10);
+    QCOMPARE(f.questions.asked.size(), std::size_t(1)); // the loss message
+    QVERIFY(!f.session.result().has_value());
+    QCOMPARE(f.session.gameTimeSeconds(), 0);
+}
+
+void TestGameSession::aQuitGameTakesNoMoreColours() {
+    Fixture f;
+    f.start({0, 1, 2, 3});
+    f.session.putColour(1, 0, 4);
+    f.session.quitGame();
+    QCOMPARE(f.events.log.back(), "gameQuit");
+    const std::size_t told = f.events.log.size();
+    f.session.putColour(1, 1, 4);
+    f.session.check();
+    f.session.quitGame(); // no game to quit
+    QCOMPARE(f.events.log.size(), told);
+    QCOMPARE(f.session.board().row(1).boxes[1], theModule.emptyBoxColour);
+}
+
+void TestGameSession::boxesTakeOnlyColoursInPlayOnTheLiveRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("live box") << 1 << 3 << 5 << true;
+    QTest::addRow("colour beyond the six in play") << 1 << 0 << 6 << false;
+    QTest::addRow("negative colour") << 1 << 0 << -1 << false;
+    QTest::addRow("position beyond the game size") << 1 << 4 << 0 << false;
+    QTest::addRow("row not reached") << 2 << 0 << 0 << false;
+    QTest::addRow("no such row") << 11 << 0 << 0 << false;
+}
+
+void TestGameSession::boxesTakeOnlyColoursInPlayOnTheLiveRow() {
+    QFETCH(int, row);
+    QFETCH(int, position);
+    QFETCH(int, colour);
+    QFETCH(bool, taken);
+    Fixture f;
+    f.start({0, 1, 2, 3});
+    f.events.log.clear();
+    f.session.putColour(row, position, colour);
+    QCOMPARE(f.events.count("boxChanged " + std::to_string(row) + " " + std::to_string(position)),
+             taken ? 1 : 0);
+    QCOMPARE(f.events.log.size(), std::size_t(taken ? 1 : 0));
+}
+
+void TestGameSession::clearingABoxTakesCheckAway() {
+    Fixture f;
+    f.start({0, 1, 2, 3});
+    for (int k = 0; k < 4; ++k)
+        f.session.putColour(1, k, 5);
+    QVERIFY(f.session.model().guessButtonEnabled);
+    f.session.clearBox(1, 2);
+    QCOMPARE(f.events.log.back(), "boxChanged 1 2");
+    QCOMPARE(f.session.board().row(1).boxes[2], theModule.emptyBoxColour);
+    QVERIFY(!f.session.model().guessButtonEnabled);
+    f.session.check(); // ignored: the row is not full
+    QCOMPARE(f.events.count("rowChecked 1 0 0"), 0);
+    f.session.putColour(1, 2, 5);
+    QVERIFY(f.session.model().guessButtonEnabled);
+}
+
+void TestGameSession::rowMenuTellsOnlyTheBoxesItChanged() {
+    Fixture f;
+    f.start({0, 1, 2, 3});
+    f.session.putColour(1, 0, 4);
+    f.session.putColour(1, 2, 4);
+    f.session.putColour(1, 1, 4); // the current box
+    f.events.log.clear();
+    f.session.copyToAllBoxes();
+    QCOMPARE(f.events.log, std::vector<std::string>{"boxChanged 1 3"});
+}
+
+void TestGameSession::theGameTypeStaysWhileAGameRuns() {
+    Fixture f;
+    f.start({0, 1, 2, 3});
+    f.session.chooseGameSize(6);
+    f.session.chooseGameColours(8);
+    QCOMPARE(theModule.gameSize, 4);
+    QCOMPARE(theModule.gameColours, 6);
+    // The new game dialog holds Start Game back until it closes.
+    f.session.quitGame();
+    f.session.newGameDialogOpened();
+    QVERIFY(!f.session.startGameAllowed());
+    f.session.startGame();
+    QVERIFY(!f.session.gameRunning());
+    f.session.chooseGameSize(6);
+    QCOMPARE(theModule.gameSize, 6);
+    f.session.cancelNewGameDialog();
+    QCOMPARE(theModule.gameSize, 4);
+    QVERIFY(f.session.startGameAllowed());
+}
+
+void TestGameSession::aListenerMayLeaveWhileTold() {
+    Fixture f;
+    OneShotListener once;
+    once.session = &f.session;
+    f.session.addListener(once);
+    f.start({0, 1, 2, 3});
+    f.session.quitGame();
+    f.start({0, 1, 2, 3});
+    QCOMPARE(once.events, 1);
+    QCOMPARE(f.events.count("gameStarted"), 2); // the others still told
+}
+
+void TestGameSession::theProgramEndsOnce() {
+    Fixture f;
+    theModule.playerName = std::string(build::testModeCode);
+    f.session.endProgram();
+    f.session.endProgram(); // a signal arriving after Exit
+    QCOMPARE(f.events.count("programEnding"), 1);
+    QCOMPARE(f.store.commits, 1);
+    QCOMPARE(f.windows.endProgramCalls, 1);
+    QCOMPARE(theModule.playerName, ""); // a test-mode name is never saved
+}
+
+QTEST_MAIN(TestGameSession)
+#include "tst_GameSession.moc"
