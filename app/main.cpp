@@ -2,6 +2,7 @@
 // event loop.
 #include "AppWindows.h"
 #include "game/Startup.h"
+#include "toolkit/DefaultFont.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    hb::useProportionalDefaultFont();
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName("huebreaker");
