@@ -10,7 +10,7 @@ set -euo pipefail
 
 program=$(realpath "$1")
 shift
-work=$(mktemp -d /tmp/hb-e2e-XXXXXX)
+work=$(mktemp -d -t hb-e2e-XXXXXX) # under $TMPDIR, else /tmp
 log=$work/program.log
 pid=
 app=

@@ -26,7 +26,11 @@ hb_xserver_start() { # log file, screen (default 1280x1024x24)
 hb_xserver_try() { # log file, screen
     local log=$1 screen=$2 number deadline=$((SECONDS + 20))
     : >"$log.display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$log.display" >"$log" 2>&1 &
+    # -noreset: by default the server resets when its last client leaves,
+    # and a program connecting in that moment is refused ("could not connect
+    # to display"): between the readiness check and the program, and between
+    # two runs of it.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$log.display" >"$log" 2>&1 &
     hb_xserver_pid=$!
     # The server writes its display number, a line, once it accepts
     # connections.
