@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@ public:
     virtual ~Launcher() = default;
     // False when the program could not be started.
     virtual bool start(const std::string& program, const std::vector<std::string>& arguments) = 0;
-    // Opens a document in the desktop's viewer for its type; false on failure.
-    virtual bool openDocument(const std::string& path) = 0;
+    // Opens a document in the desktop's viewer for its type. `failed` runs
+    // when no viewer could be started for it: at once, or later, when the
+    // desktop's opener ends without having found one.
+    virtual void openDocument(const std::string& path, std::function<void()> failed) = 0;
 };
 
 } // namespace hb

@@ -155,12 +155,13 @@ void showHelpDocument(Launcher& launcher, Questions& questions,
         questions.messageBox(text, styleInformation, helpFailureTitle);
         return;
     }
-    if (launcher.openDocument(*found))
-        return;
-    questions.messageBox("The help document could not be opened: no viewer for it could be started. You can "
-                         "open it in your web browser:\n\n" +
-                             *found,
-                         styleInformation, helpFailureTitle);
+    const std::string document = *found;
+    launcher.openDocument(document, [&questions, document] {
+        questions.messageBox("The help document could not be opened: no viewer for it could be started. You "
+                             "can open it in your web browser:\n\n" +
+                                 document,
+                             styleInformation, helpFailureTitle);
+    });
 }
 
 std::vector<std::string> helpDocumentCandidates() {

@@ -298,23 +298,29 @@ void TestOptionCommands::windowsHelpCommandLine() {
 }
 
 void TestOptionCommands::helpDocument_data() {
-    QTest::addColumn<QStringList>("candidates"); // "present" names a file that exists
-    QTest::addColumn<bool>("viewerStarts");
+    QTest::addColumn<QStringList>("candidates");  // "present" names a file that exists
+    QTest::addColumn<QString>("viewer");          // "opens", "fails", "fails later"
     QTest::addColumn<QString>("opened");          // empty: nothing opened
     QTest::addColumn<QString>("messageMentions"); // empty: no message
 
     QTest::newRow("first present candidate opened")
-        << QStringList{"missing", "present", "present2"} << true << "present" << QString();
+        << QStringList{"missing", "present", "present2"} << "opens"
+        << "present" << QString();
     QTest::newRow("no document found")
-        << QStringList{"missing", "missing2"} << true << QString() << "could not be found";
-    QTest::newRow("no places at all") << QStringList{} << true << QString() << "could not be found";
-    QTest::newRow("viewer fails") << QStringList{"present"} << false << "present"
+        << QStringList{"missing", "missing2"} << "opens" << QString() << "could not be found";
+    QTest::newRow("no places at all") << QStringList{} << "opens" << QString() << "could not be found";
+    QTest::newRow("viewer fails") << QStringList{"present"} << "fails"
+                                  << "present"
                                   << "present";
+    // The desktop's opener runs, then finds no viewer.
+    QTest::newRow("viewer fails later") << QStringList{"present"} << "fails later"
+                                        << "present"
+                                        << "present";
 }
 
 void TestOptionCommands::helpDocument() {
     QFETCH(QStringList, candidates);
-    QFETCH(bool, viewerStarts);
+    QFETCH(QString, viewer);
     QFETCH(QString, opened);
     QFETCH(QString, messageMentions);
 
@@ -329,9 +335,14 @@ void TestOptionCommands::helpDocument() {
         paths.push_back(dir.filePath(c).toStdString());
 
     test::FakeLauncher launcher;
-    launcher.succeed = viewerStarts;
+    launcher.succeed = viewer != "fails";
     test::ScriptedQuestions questions;
     showHelpDocument(launcher, questions, paths);
+    if (viewer == "fails later") {
+        QVERIFY(questions.asked.empty());
+        QVERIFY(launcher.failLater);
+        launcher.failLater();
+    }
 
     if (opened.isEmpty())
         QVERIFY(launcher.opened.empty());

@@ -10,6 +10,7 @@
 #include "game/WindowManager.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -102,14 +103,19 @@ public:
     };
     std::vector<Started> started;
     std::vector<std::string> opened;
-    bool succeed = true;
+    bool succeed = true; // false: nothing starts, and a document fails at once
+    // The failure of the last document opened, for a viewer that fails later.
+    std::function<void()> failLater;
     bool start(const std::string& program, const std::vector<std::string>& arguments) override {
         started.push_back({program, arguments});
         return succeed;
     }
-    bool openDocument(const std::string& path) override {
+    void openDocument(const std::string& path, std::function<void()> failed) override {
         opened.push_back(path);
-        return succeed;
+        if (succeed)
+            failLater = std::move(failed);
+        else
+            failed();
     }
 };
 
