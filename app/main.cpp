@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "game/Module.h"
 #include "game/Startup.h"
+#include "toolkit/DefaultFont.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    hb::useProportionalDefaultFont();
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName("example.brindlewax.Huebreaker");

@@ -1,31 +1,68 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when
-# any is missing. Sourced by the other scripts.
-hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
-    dbus at-spi2-core python3-pyatspi)
-# What scripts/package needs besides: the package tools and the checkers.
+# The Debian packages of the project, and the installer of the missing ones.
+# Sourced by the other scripts.
+
+# What the game needs to build and run: scripts/play installs these only.
+hb_game_packages=(
+    build-essential cmake
+    qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
+    fonts-liberation fonts-dejavu-core
+    xdg-utils
+)
+
+# What the tests need in addition: X servers, input and screenshots for the
+# end-to-end test, accessibility, packaging checks, the fuzzer's compiler.
+hb_test_packages=(
+    xvfb xauth xdotool x11-utils imagemagick procps
+    at-spi2-core python3-pyatspi dbus dbus-x11
+    desktop-file-utils appstream lintian dpkg-dev file man-db
+    clang libclang-rt-14-dev librsvg2-bin
+)
+
+# What scripts/package needs besides the game's packages: the package tools
+# and the checkers it runs on the package.
 hb_package_tools=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 
-hb_install_missing() {
-    local missing=()
-    for p in "${hb_packages[@]}"; do
+# Installs those of the packages given that are missing, as root with
+# apt-get or through sudo. Says what is missing and the exact commands when it
+# cannot install them itself.
+hb_install_missing() { # packages...
+    local missing=() p
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing missing packages: ${missing[*]}"
+    local command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            sudo=(sudo)
-        else
+        if ! command -v sudo >/dev/null 2>&1; then
             echo "These Debian packages are missing: ${missing[*]}" >&2
-            echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+            echo "Installing them needs root. As root, run:" >&2
+            echo "  $command" >&2
+            echo "then run this again." >&2
             return 1
         fi
+        echo "These Debian packages are missing: ${missing[*]}"
+        echo "Installing them with sudo."
+        if ! sudo -v; then
+            echo "sudo refused: installing needs root or sudo rights. As root, run:" >&2
+            echo "  $command" >&2
+            echo "then run this again." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    else
+        echo "Installing missing packages: ${missing[*]}"
     fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq || return 1
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+    if ! "${apt[@]}" update -qq || ! "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "The packages could not be installed (apt-get's messages are above). As root, run:" >&2
+        echo "  $command" >&2
+        return 1
+    fi
 }
+
+# Everything the test scripts need: the game's packages and the tests' own.
+hb_install_missing_for_tests() { hb_install_missing "${hb_game_packages[@]}" "${hb_test_packages[@]}"; }
 
 hb_jobs() { nproc 2>/dev/null || echo 2; }

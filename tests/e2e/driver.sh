@@ -3,56 +3,122 @@
 # pointer and keyboard events (xdotool) on its windows; what is on the board
 # is read from screenshots at places computed from the twips layout. Run by
 # scripts/e2e, which builds the program and starts the X server:
-#   tests/e2e/driver.sh PROGRAM   (with DISPLAY set)
+#   tests/e2e/driver.sh PROGRAM [SCENARIO...]   (with DISPLAY set)
+# It stops at the first failure, with a screenshot and the end of the
+# program's output, and leaves no process or folder behind on any way out.
 set -euo pipefail
 
 program=$(realpath "$1")
-work=$(mktemp -d /tmp/hb-e2e-XXXXXX)
+shift
+work=$(mktemp -d -t hb-e2e-XXXXXX) # under $TMPDIR, else /tmp
+log=$work/program.log
 pid=
 app=
 started=$SECONDS
-trap 'status=$?; [ -n "$pid" ] && kill "$pid" 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"; exit $status' EXIT
+
+# --- Clean-up and failures ---------------------------------------------
+
+# Ends the running program, if any: the runuser parent and the program.
+stopProgram() {
+    [ -n "$pid" ] || return 0
+    kill "$app" "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
+    app=
+}
+
+# Every way out (pass, failure, set -e, a signal) ends the program and
+# removes the work folder; nothing in here may stop half-way.
+cleanUp() {
+    local status=$?
+    set +e
+    trap - EXIT
+    stopProgram
+    chmod -R u+w "$work" 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanUp EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+# A failure inside a command substitution stops the whole driver at once.
+trap 'exit 1' USR1
+
+# Reports the first failure only, with the screen and the end of the
+# program's own output, then stops the driver (from a subshell too).
+fail() {
+    if mkdir "$work/failed" 2>/dev/null; then
+        local shots=${HB_E2E_SHOTS:-/tmp}
+        import -window root "$shots/hb-e2e-failure.png" 2>/dev/null || true
+        echo "e2e: FAILED: $*" >&2
+        echo "e2e: the screen at that moment: $shots/hb-e2e-failure.png" >&2
+        if [ -s "$log" ]; then
+            cp "$log" "$shots/hb-e2e-program.log" 2>/dev/null || true
+            echo "e2e: the program's last output ($shots/hb-e2e-program.log):" >&2
+            tail -n 20 "$log" | sed 's/^/e2e:   | /' >&2
+        fi
+    fi
+    [ "$BASHPID" = $$ ] || kill -USR1 $$
+    exit 1
+}
+
+# A program that died is reported at once, not after a wait for its window.
+checkRunning() {
+    [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null || return 0
+    local status=0
+    if [ "$BASHPID" = $$ ]; then
+        wait "$pid" || status=$?
+        pid=
+        fail "the program ended unexpectedly with status $status"
+    fi
+    fail "the program ended unexpectedly"
+}
 
 # --- Helpers -----------------------------------------------------------
 
-fail() {
-    local shot=${HB_E2E_SHOTS:-/tmp}/hb-e2e-failure.png
-    import -window root "$shot" 2>/dev/null || true
-    echo "e2e: FAILED: $*" >&2
-    echo "e2e: the screen at that moment: $shot" >&2
-    exit 1
-}
 step() { echo "e2e: [$((SECONDS - started))s] $*"; }
 # HB_E2E_TRACE=1 shows every window found, key and click with its time.
 trace() { [ -z "${HB_E2E_TRACE:-}" ] || echo "e2e:   $(date +%T.%N | cut -c1-12) $*" >&2; }
+
+# Runs a check until it passes or the seconds given run out; the screen
+# catches up with the program in its own time, more slowly on a busy machine.
+waitUntil() { # seconds, command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        checkRunning
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
 
 # Starts the program on the store folder given ($1) as the user given ($2,
 # default: this one).
 start() {
     local config=$1 user=${2:-}
+    : >"$log"
     if [ -n "$user" ]; then
         runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb \
-            "$program" >"$work/out.log" 2>&1 &
+            "$program" >"$log" 2>&1 &
         pid=$!
         # runuser keeps running as the parent of the program, whose windows
         # carry its own process id.
-        local deadline=$((SECONDS + 10))
-        until app=$(pgrep -P "$pid" | head -n1) && [ -n "$app" ]; do
-            [ $SECONDS -lt $deadline ] || fail "the program did not start as $user"
-            sleep 0.05
-        done
+        app=
+        waitUntil 20 childOf "$pid" || fail "the program did not start as $user"
+        app=$(pgrep -P "$pid" | head -n1)
     else
-        XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" >"$work/out.log" 2>&1 &
+        XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
         pid=$!
         app=$pid
     fi
 }
+childOf() { pgrep -P "$1" >/dev/null; }
 
 # The visible window of the program whose title matches, waiting for it.
 # Titles are read as the window system shows them (an untitled window shows
 # the program's name).
 window() { # title regex [geometry WxH]
-    local id deadline=$((SECONDS + 15))
+    local id deadline=$((SECONDS + 30))
     while [ $SECONDS -lt $deadline ]; do
         for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $1 ]] || continue
@@ -62,41 +128,45 @@ window() { # title regex [geometry WxH]
                 return 0
             fi
         done
+        checkRunning
         sleep 0.1
     done
     fail "no window titled '$1' ${2:+of size $2 }appeared; open: $(visibleTitles)"
 }
 
 gone() { # window id
-    local deadline=$((SECONDS + 10))
-    while xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null | grep -qx "$1"; do
-        [ $SECONDS -lt $deadline ] || fail "window $1 did not close"
-        sleep 0.1
-    done
+    waitUntil 20 notVisible "$1" || fail "window $1 did not close"
     trace "window $1 is gone"
 }
+notVisible() { ! xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null | grep -qx "$1"; }
 
 # Waits for the program to end by itself; its exit status must be 0.
 ended() {
-    local deadline=$((SECONDS + 10)) status=0
+    local deadline=$((SECONDS + 20)) status=0
     while kill -0 "$pid" 2>/dev/null; do
         [ $SECONDS -lt $deadline ] || fail "the program is still running: $(visibleTitles)"
         sleep 0.1
     done
     wait "$pid" || status=$?
     pid=
+    app=
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
 visibleTitles() {
     local id
     for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
-        printf "'%s' " "$(xdotool getwindowname "$id")"
+        printf "'%s' " "$(xdotool getwindowname "$id" 2>/dev/null)"
     done
 }
 
 size() { xdotool getwindowgeometry --shell "$1" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w "x" h}'; }
-origin() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
+origin() {
+    local at
+    at=$(xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+    [ -n "$at" ] || fail "window $1 has no position"
+    echo "$at"
+}
 
 keys() { # window, keys...
     local w=$1
@@ -123,25 +193,32 @@ px() { echo $(((($1) + 7) / 15)); }
 
 # The colour of one pixel of a window, as RRGGBB.
 pixel() { # window x y
-    import -window "$1" "$work/shot.png" 2>/dev/null
+    import -window "$1" "$work/shot.png" 2>/dev/null || return 0
     convert "$work/shot.png" -crop "1x1+$2+$3" txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
+pixelIs() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; } # window x y RRGGBB
 
 # The main window's client area starts below its menu bar: the first row
 # painted in the background colour (dark green, 0x004000) at the left edge.
 clientTop() { # window
-    import -window "$1" "$work/shot.png" 2>/dev/null
-    convert "$work/shot.png" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#004000/{print $2; exit}'
+    local top=
+    waitUntil 20 clientTopShown "$1" || fail "the main window shows no background below its menu bar"
+    echo "$top"
+}
+clientTopShown() {
+    import -window "$1" "$work/shot.png" 2>/dev/null || return 1
+    top=$(convert "$work/shot.png" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#004000/{print $2; exit}')
+    [ -n "$top" ]
 }
 
 # The default palette in index order, as the screen shows it (RRGGBB).
 palette=(000000 FF0000 FFFF00 00FF00 0000FF FFFFFF FF8000 FF00FF)
-paletteIndex() {
+paletteIndex() { # RRGGBB; "?" when it is no colour of the palette
     local i
     for i in "${!palette[@]}"; do
         [ "${palette[$i]}" = "$1" ] && echo "$i" && return 0
     done
-    fail "colour $1 is not in the palette"
+    echo "?"
 }
 
 # --- The main window, from the board layout ----------------------------
@@ -152,11 +229,11 @@ paletteIndex() {
 # of the marks panel at (4280, 780) in the six-marker layout, 1335 x 255.
 
 # The palette indices shown by boxes 0 .. n-1 of a board row (0: the code
-# row), from one screenshot.
+# row), from one screenshot; "empty" for a grey box.
 boardRow() { # main window, client top, row, positions
     local k out=() y
     if [ "$3" -eq 0 ]; then y=$((720 + 420)); else y=$((720 + 4440 - 360 * ($3 - 1))); fi
-    import -window "$1" "$work/shot.png" 2>/dev/null
+    import -window "$1" "$work/shot.png" 2>/dev/null || return 0
     for ((k = 0; k < $4; k++)); do
         local colour
         colour=$(convert "$work/shot.png" -crop "1x1+$(px $((480 + 600 + 360 * k + 127)))+$(($2 + $(px $((y + 127)))))" \
@@ -166,31 +243,53 @@ boardRow() { # main window, client top, row, positions
     echo "${out[@]}"
 }
 
-readCode() { boardRow "$1" "$2" 0 "$3"; }
-
-expectRow() { # main window, client top, row, indices...
-    local m=$1 top=$2 row=$3 got
-    shift 3
-    got=$(boardRow "$m" "$top" "$row" $#)
-    [ "$got" = "$*" ] || fail "row $row shows '$got', expected '$*'"
+# The hidden code as test mode shows it, once every box shows a colour.
+readCode() { # main window, client top, positions
+    local code=
+    waitUntil 20 codeShown "$@" || fail "the code row shows '$code', not a whole code"
+    echo "$code"
+}
+codeShown() {
+    code=$(boardRow "$1" "$2" 0 "$3")
+    [ -n "$code" ] && [[ "$code" != *empty* && "$code" != *"?"* ]]
 }
 
-enterGuess() { # window x, window y, client top, row, colour indices...
-    local x=$1 y=$2 top=$3 row=$4 k=0 j boxTop
-    shift 4
+expectRow() { # main window, client top, row, indices...
+    local m=$1 top=$2 row=$3 got=
+    shift 3
+    waitUntil 20 rowShows "$m" "$top" "$row" "$@" || fail "row $row shows '$got', expected '$*'"
+}
+rowShows() {
+    local m=$1 top=$2 row=$3
+    shift 3
+    got=$(boardRow "$m" "$top" "$row" $#)
+    [ "$got" = "$*" ]
+}
+
+# Each colour is chosen from the colour frame, clicked once the frame shows
+# it: the frame unrolls on a timer, later on a busy machine.
+enterGuess() { # main window, client top, row, colour indices...
+    local m=$1 top=$2 row=$3 k=0 j boxTop x y
+    shift 3
+    read -r x y < <(origin "$m")
     boxTop=$((720 + 4440 - 360 * (row - 1)))
     for j in "$@"; do
         local left=$((480 + 600 + 360 * k))
+        local cx cy
+        cx=$(px $((left + 60 + 300 * (j % 2) + 127)))
+        cy=$((top + $(px $((boxTop + 255 + 25 + 180 + 300 * (j / 2) + 127)))))
         xdotool mousemove $((x + $(px $((left + 127))))) $((y + top + $(px $((boxTop + 127)))))
-        sleep 0.35 # the frame unrolls in about 125 ms
-        click $((x + $(px $((left + 60 + 300 * (j % 2) + 127))))) \
-            $((y + top + $(px $((boxTop + 255 + 25 + 180 + 300 * (j / 2) + 127)))))
+        waitUntil 20 pixelIs "$m" "$cx" "$cy" "${palette[$j]}" ||
+            fail "the colour frame of row $row, box $k shows no colour $j"
+        click $((x + cx)) $((y + cy))
         k=$((k + 1))
     done
 }
 
-pressCheck() { # window x, window y, client top
-    click $(($1 + $(px $((4280 + 720 + 667))))) $(($2 + $3 + $(px $((780 + 4980 + 127)))))
+pressCheck() { # main window, client top
+    local x y
+    read -r x y < <(origin "$1")
+    click $((x + $(px $((4280 + 720 + 667))))) $((y + $2 + $(px $((780 + 4980 + 127)))))
 }
 
 # --- The store --------------------------------------------------------
@@ -221,6 +320,17 @@ expectWholeStore() { # file, expected lines
 }
 
 # --- Scenarios ---------------------------------------------------------
+# One function per run of the program; each starts it, plays and checks what
+# it leaves behind. New scenarios go in the list at the end.
+
+# The splash, shortened by a click on it.
+passSplash() {
+    local splash sx sy
+    splash=$(window '^Huebreaker$' 414x220)
+    read -r sx sy < <(origin "$splash")
+    click $((sx + 207)) $((sy + 110))
+    gone "$splash"
+}
 
 # The new game dialog in test mode: six markers, eight colours, the masking
 # trigger then the test-mode code, Play. Returns the main window.
@@ -242,17 +352,14 @@ newGameInTestMode() { # dialog window
 }
 
 playAndWin() { # main window
-    local m=$1 x y top code
-    read -r x y < <(origin "$m")
+    local m=$1 top code
     top=$(clientTop "$m")
-    [ -n "$top" ] || fail "the main window shows no background below its menu bar"
     keys "$m" F2 # Start Game
-    sleep 0.3
     read -r -a code < <(readCode "$m" "$top" 6)
     step "hidden code shown in test mode: ${code[*]}"
-    enterGuess "$x" "$y" "$top" 1 "${code[@]}"
+    enterGuess "$m" "$top" 1 "${code[@]}"
     expectRow "$m" "$top" 1 "${code[@]}"
-    pressCheck "$x" "$y" "$top"
+    pressCheck "$m" "$top"
 }
 
 # What the first run stores: the defaults, the game type chosen, no player
@@ -322,11 +429,7 @@ firstRunWinsARecord() {
     mkdir -p "$config"
     start "$config"
     keys "$(window 'first time')" Return # welcome: Continue
-    local splash
-    splash=$(window '^Huebreaker$' 414x220)
-    read -r sx sy < <(origin "$splash")
-    click $((sx + 207)) $((sy + 110)) # a click shortens the splash
-    gone "$splash"
+    passSplash
     newGameInTestMode "$(window '^Huebreaker$' 347x226)"
     local main
     main=$(window '^Huebreaker 2\.0 \[Test Mode\]$')
@@ -349,11 +452,7 @@ secondRunLoses() {
     step "second run: a lost game"
     local config=$work/config
     start "$config"
-    local splash
-    splash=$(window '^Huebreaker$' 414x220)
-    read -r sx sy < <(origin "$splash")
-    click $((sx + 207)) $((sy + 110))
-    gone "$splash"
+    passSplash
     local dialog
     dialog=$(window '^Huebreaker$' 347x226)
     newGameInTestMode "$dialog"
@@ -362,12 +461,11 @@ secondRunLoses() {
     read -r x y < <(origin "$main")
     top=$(clientTop "$main")
     keys "$main" F2
-    sleep 0.3
     read -r -a code < <(readCode "$main" "$top" 6)
     for k in "${code[@]}"; do wrong+=($(((k + 1) % 8))); done
-    enterGuess "$x" "$y" "$top" 1 "${wrong[@]}"
+    enterGuess "$main" "$top" 1 "${wrong[@]}"
     expectRow "$main" "$top" 1 "${wrong[@]}"
-    pressCheck "$x" "$y" "$top"
+    pressCheck "$main" "$top"
     # Rows 2 to 10: the row menu copies the last guess (right click on a
     # box, then the item's access key).
     local row
@@ -380,7 +478,7 @@ secondRunLoses() {
         xdotool key l
         sleep 0.2
         expectRow "$main" "$top" "$row" "${wrong[@]}"
-        pressCheck "$x" "$y" "$top"
+        pressCheck "$main" "$top"
     done
     step "lost: the loss message"
     local message
@@ -417,20 +515,9 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
     fi
     before=$(sha256sum <"$store")
     start "$config" "$user"
-    if [ "$1" = blocked ]; then
-        keys "$(window 'first time')" Return
-        local splash
-        splash=$(window '^Huebreaker$' 414x220)
-        read -r sx sy < <(origin "$splash")
-        click $((sx + 207)) $((sy + 110))
-        gone "$splash"
-    else
-        local splash
-        splash=$(window '^Huebreaker$' 414x220)
-        read -r sx sy < <(origin "$splash")
-        click $((sx + 207)) $((sy + 110))
-        gone "$splash"
-    fi
+    # Nothing could be read from the blocked store: a first run.
+    [ "$1" = blocked ] && keys "$(window 'first time')" Return
+    passSplash
     keys "$(window '^Huebreaker$' 347x226)" Return # Play
     local main
     main=$(window '^Huebreaker 2\.0$')
@@ -443,9 +530,12 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
     [ "$1" = blocked ] || [ "$(ls -A "$config")" = "Huebreaker.conf" ] || fail "the failed save left files: $(ls -A "$config")"
 }
 
-
-firstRunWinsARecord
-secondRunLoses
-saveThatCannotBeWritten blocked
-saveThatCannotBeWritten read-only
+# The scenarios run in this order, each on what the one before left; the
+# arguments after the program choose some of them instead.
+scenarios=(firstRunWinsARecord secondRunLoses "saveThatCannotBeWritten blocked"
+    "saveThatCannotBeWritten read-only")
+[ $# -eq 0 ] || scenarios=("$@")
+for scenario in "${scenarios[@]}"; do
+    $scenario
+done
 echo "e2e: passed in $((SECONDS - started)) s"

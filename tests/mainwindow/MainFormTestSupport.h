@@ -30,7 +30,7 @@ inline void startRun(FakeWindowManager& windows) {
     theModule = Module{};
     setDefaultSettings(theModule);
     theModule.versionNumber = "2.0";
-    theModule.minorVersion = "8";
+    theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
     theModule.releaseSuffix = " r38";
     setupGameColours(theModule);
     setupColourNames(theModule, windows);

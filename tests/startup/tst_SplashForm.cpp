@@ -58,7 +58,7 @@ private:
 void TestSplashForm::init() {
     hb::theModule = hb::Module{};
     hb::theModule.versionNumber = "2.0";
-    hb::theModule.minorVersion = "8";
+    hb::theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
     hb::theModule.releaseSuffix = " r38";
     hb::theModule.compileDateText = "18 August 1999";
     hb::theModule.configurationCreated = true;

@@ -50,7 +50,7 @@ private slots:
 void TestWelcomeForm::init() {
     hb::theModule = hb::Module{};
     hb::theModule.versionNumber = "2.0";
-    hb::theModule.minorVersion = "8";
+    hb::theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
 }
 
 void TestWelcomeForm::showsTheWelcome() {

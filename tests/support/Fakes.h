@@ -16,6 +16,7 @@
 #include "game/WindowManager.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
