@@ -7,6 +7,7 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
+#include "toolkit/SecondTimer.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
@@ -132,15 +133,10 @@ MainForm::MainForm(Services& services) : services_(services), menus_(this) {
         lamp->hide();
     }
 
-    gameTimer_ = new QTimer(this);
-    gameTimer_->setObjectName("gameTimer");
-    gameTimer_->setInterval(10);
-    // The tick's wake-up is most of what a waiting game costs, and a precise
-    // timer wakes up more cheaply than a coarse one, which Qt re-aligns each
-    // time (measured for a bare 10 ms timer: about 0.7 % of a core against
-    // 0.95 %).
-    gameTimer_->setTimerType(Qt::PreciseTimer);
-    connect(gameTimer_, &QTimer::timeout, this, &MainForm::gameTimerTick);
+    // Wakes once at each change of the clock's second: the display changes
+    // then and only then, and a waiting game costs one wake-up a second.
+    gameTimer_ = new SecondTimer(QStringLiteral("gameTimer"), services_.clock, this);
+    connect(gameTimer_, &SecondTimer::tick, this, &MainForm::gameTimerTick);
     frameTimer_ = new QTimer(this);
     frameTimer_->setObjectName("openColourFrame");
     frameTimer_->setInterval(25);
@@ -508,7 +504,7 @@ void MainForm::showGameTime() {
 }
 
 void MainForm::syncTimers() {
-    if (model_.gameTimerRunning != gameTimer_->isActive())
+    if (model_.gameTimerRunning != gameTimer_->isRunning())
         model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
     if (model_.frameTimerRunning != frameTimer_->isActive())
         model_.frameTimerRunning ? frameTimer_->start() : frameTimer_->stop();

@@ -16,10 +16,19 @@ int WallClock::secondOfMinute() {
     return local.tm_sec % 60; // a leap second counts as 0
 }
 
+int WallClock::msToNextSecond() {
+    // Local time differs from the system clock by whole minutes, so its
+    // second changes on the system clock's whole seconds.
+    using namespace std::chrono;
+    const auto intoSecond = system_clock::now().time_since_epoch() % seconds(1);
+    const auto left = duration_cast<nanoseconds>(seconds(1) - intoSecond);
+    return static_cast<int>((left.count() + 999'999) / 1'000'000);
+}
+
 std::uint64_t WallClock::ticks() {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count());
 }
 
 } // namespace hb
