@@ -12,32 +12,26 @@ StayOnTop::StayOnTop(QWidget* window, int intervalMs, bool running) : QObject(wi
     timer_ = new QTimer(window);
     timer_->setObjectName("stayOnTop");
     timer_->setInterval(intervalMs);
+    timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &StayOnTop::tick);
-    // The window's own code may start and stop the timer directly; the hint
-    // follows the timer either way.
-    activeNotifier_ = timer_->bindableActive().addNotifier([this] { followTimer(); });
     qApp->installEventFilter(this);
     if (running)
         start();
 }
 
-bool StayOnTop::isRunning() const {
-    return timer_->isActive();
-}
-
 void StayOnTop::start() {
-    timer_->start();
+    if (running_)
+        return;
+    running_ = true;
+    setHint(true);
+    callForRaise(); // come to the front once when asked to stay there
 }
 
 void StayOnTop::stop() {
+    running_ = false;
+    raiseDue_ = false;
     timer_->stop();
-}
-
-void StayOnTop::followTimer() {
-    const bool running = timer_->isActive();
-    if (running)
-        needsRaise_ = true; // the first tick brings the window to the front
-    setHint(running);
+    setHint(false);
 }
 
 void StayOnTop::setHint(bool on) {
@@ -55,14 +49,22 @@ void StayOnTop::setHint(bool on) {
     }
 }
 
+void StayOnTop::callForRaise() {
+    raiseDue_ = true;
+    if (!timer_->isActive())
+        timer_->start();
+}
+
 void StayOnTop::tick() {
-    if (!needsRaise_)
+    timer_->stop(); // when called by hand, the armed timer has nothing left to do
+    if (!raiseDue_)
         return;
-    needsRaise_ = false;
-    if (!window_->isVisible() || window_->isMinimized())
+    raiseDue_ = false;
+    if (!running_ || !window_->isVisible() || window_->isMinimized())
         return;
     // While a question waits for the player, it is the only window that takes
-    // input: raising over it would hide its buttons.
+    // input: raising over it would hide its buttons. Closing it activates the
+    // window it belongs to, which calls for a raise again.
     if (QApplication::activeModalWidget())
         return;
     ++raises_;
@@ -71,9 +73,9 @@ void StayOnTop::tick() {
 
 bool StayOnTop::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if ((t == QEvent::Show || t == QEvent::WindowActivate || t == QEvent::ZOrderChange) &&
+    if (running_ && (t == QEvent::Show || t == QEvent::WindowActivate || t == QEvent::ZOrderChange) &&
         watched != window_ && watched->isWidgetType() && coversWindow(static_cast<const QWidget*>(watched)))
-        needsRaise_ = true;
+        callForRaise();
     return QObject::eventFilter(watched, event);
 }
 
