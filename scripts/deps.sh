@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when
 # any is missing. Sourced by the other scripts.
-hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick)
+hb_packages=(build-essential cmake qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick)
 
 hb_install_missing() {
     local missing=()

@@ -5,8 +5,28 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#ifdef HB_WITH_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace hb {
+
+namespace {
+// Under the GLib event loop Qt hands its X requests to the server only when
+// X events come in: an idle program would hold the raise back until the
+// pointer next moves.
+void sendNow() {
+#ifdef HB_WITH_XCB
+    // The offscreen platform answers to the X11 interface too, without a
+    // connection of its own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+#endif
+}
+} // namespace
 
 StayOnTop::StayOnTop(QWidget* window, int intervalMs, bool running) : QObject(window), window_(window) {
     timer_ = new QTimer(window);
@@ -69,6 +89,7 @@ void StayOnTop::tick() {
         return;
     ++raises_;
     window_->raise();
+    sendNow();
 }
 
 bool StayOnTop::eventFilter(QObject* watched, QEvent* event) {
