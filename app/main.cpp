@@ -6,6 +6,7 @@
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
 #include "toolkit/QtSettingsStore.h"
+#include "toolkit/SvgArt.h"
 #include "toolkit/WallClock.h"
 #include "toolkit/WindowsDirectory.h"
 
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName("huebreaker");
-    QApplication::setWindowIcon(QIcon(":/huebreaker.svg"));
+    // Rendered once at the sizes the window system asks: every window takes it.
+    QApplication::setWindowIcon(hb::renderSvgIcon(":/huebreaker.svg", hb::windowIconSizes));
     // AppWindows ends the program when its last window closes; Qt's rule
     // would not count the tool windows among them.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
 #include "toolkit/SecondTimer.h"
+#include "toolkit/SvgArt.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
@@ -123,8 +124,8 @@ MainForm::MainForm(Services& services) : services_(services), menus_(this) {
 
     // The lamps: never shown, kept for the window icon and for other windows.
     const int lampSize = px(540);
-    lampOn_ = QIcon(QStringLiteral(":/lightOn.svg")).pixmap(lampSize, lampSize);
-    lampOff_ = QIcon(QStringLiteral(":/lightOff.svg")).pixmap(lampSize, lampSize);
+    lampOn_ = renderSvg(QStringLiteral(":/lightOn.svg"), QSize(lampSize, lampSize));
+    lampOff_ = renderSvg(QStringLiteral(":/lightOff.svg"), QSize(lampSize, lampSize));
     for (auto [name, picture] : {std::pair{"lightOn", &lampOn_}, std::pair{"lightOff", &lampOff_}}) {
         auto* lamp = new QLabel(client_);
         lamp->setObjectName(name);
@@ -263,7 +264,7 @@ void MainForm::buildColourFrame(QWidget* client) {
     arrowLabel_->setObjectName("arrowLabel");
     arrowLabel_->setGeometry(pxRect(20, 30, 300, 120));
     arrowLabel_->setScaledContents(true);
-    arrowLabel_->setPixmap(QIcon(QStringLiteral(":/arrow.svg")).pixmap(arrowLabel_->size()));
+    arrowLabel_->setPixmap(renderSvg(QStringLiteral(":/arrow.svg"), arrowLabel_->size()));
     watch(arrowLabel_, Target::frame);
     frame_->raise();
 }
