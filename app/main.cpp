@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName("huebreaker");
-    // Rendered once at the sizes the window system asks: every window takes it.
-    QApplication::setWindowIcon(hb::renderSvgIcon(":/huebreaker.svg", hb::windowIconSizes));
+    // Pictures rendered while building, at the sizes the window system asks.
+    QApplication::setWindowIcon(hb::programIcon());
     // AppWindows ends the program when its last window closes; Qt's rule
     // would not count the tool windows among them.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <QSvgRenderer>
 
 namespace hb {
@@ -39,6 +40,17 @@ QIcon renderSvgIcon(const QString& path, const QList<int>& sizes) {
         return icon;
     for (int s : sizes)
         icon.addPixmap(render(renderer, QSize(s, s)));
+    return icon;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int s : windowIconSizes) {
+        const QPixmap picture(QString(":/icons/huebreaker-%1.png").arg(s));
+        if (picture.isNull())
+            return renderSvgIcon(":/huebreaker.svg", windowIconSizes);
+        icon.addPixmap(picture);
+    }
     return icon;
 }
 

@@ -22,4 +22,8 @@ QIcon renderSvgIcon(const QString& path, const QList<int>& sizes);
 // The sizes the X window system asks a window's icon in.
 inline const QList<int> windowIconSizes{16, 32, 64, 128};
 
+// The program icon at those sizes, from the pictures rendered while building
+// (resources/rendericon.cpp); rendered here should any be missing.
+QIcon programIcon();
+
 } // namespace hb

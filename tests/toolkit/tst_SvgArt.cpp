@@ -2,9 +2,12 @@
 // SVG icon would: the same pixels at every size the program asks for.
 #include "toolkit/SvgArt.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace hb;
 
@@ -45,6 +48,28 @@ private slots:
         const QIcon qts(":/huebreaker.svg");
         for (int s : windowIconSizes)
             QCOMPARE(pixels(icon.pixmap(s)), pixels(qts.pixmap(s)));
+    }
+
+    // The pictures rendered while building are the icon's own, but for the
+    // rounding of a PNG's unpremultiplied colours.
+    void programIconIsTheRenderedIcon() {
+        for (int s : windowIconSizes)
+            QVERIFY(QFile::exists(QString(":/icons/huebreaker-%1.png").arg(s)));
+        const QIcon built = programIcon();
+        const QIcon rendered = renderSvgIcon(":/huebreaker.svg", windowIconSizes);
+        QCOMPARE(built.availableSizes(), rendered.availableSizes());
+        for (int s : windowIconSizes) {
+            const QImage a = pixels(built.pixmap(s)), b = pixels(rendered.pixmap(s));
+            QCOMPARE(a.size(), b.size());
+            int worst = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                      std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+                }
+            QVERIFY2(worst <= 2, qPrintable(QString("size %1: a channel differs by %2").arg(s).arg(worst)));
+        }
     }
 
     void missingArtworkGivesNothing() {
