@@ -386,7 +386,8 @@ void print(const std::vector<Row>& rows, const Options& o) {
         char bar[16] = "-", ratio[16] = "-";
         if (r.judged())
             std::snprintf(bar, sizeof bar, r.absolute ? "%.2f" : "%.2fx", r.bar);
-        if (r.minimal > 0)
+        // A ratio to next to nothing (an idle program's CPU) says nothing.
+        if (!r.absolute && r.minimal >= 0.05)
             std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio());
         const std::string figure = r.figure + " (" + r.unit + ")";
         std::printf("| %-62s | %10.2f | %10.2f | %6s | %6s | %-6s |\n", figure.c_str(), r.program, r.minimal,
