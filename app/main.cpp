@@ -14,6 +14,13 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // Each image Qt hands the X server through shared memory comes back as a
+    // completion event, which wakes Qt's X reader thread and then the main
+    // thread: a timed game changing one label a second made five wake-ups a
+    // second instead of one. The program's windows are small, and an image
+    // sent through the X connection itself asks for no answer.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
