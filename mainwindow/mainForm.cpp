@@ -496,8 +496,9 @@ void MainForm::showFrame() {
 void MainForm::showGameTime() {
     gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
     gameTime_->setVisible(model_.gameTimeShown);
-    // The tick runs a hundred times a second: the label is only touched
-    // when its text has changed.
+    // A tick can find the second unchanged (a wake-up a little early, or
+    // showModel after any command): the label is only touched when its text
+    // has changed.
     if (model_.gameTimeText != gameTimeShown_) {
         gameTimeShown_ = model_.gameTimeText;
         gameTime_->setText(qs(gameTimeShown_));
