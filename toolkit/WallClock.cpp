@@ -6,7 +6,10 @@
 namespace hb {
 
 int WallClock::secondOfMinute() {
-    const std::time_t now = std::time(nullptr);
+    // The same clock as msToNextSecond: std::time reads a coarse clock that
+    // lags it by up to a few milliseconds, so a wake-up on the whole second
+    // would still find the old one and lose that second.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &now);

@@ -4,6 +4,7 @@
 #include "toolkit/SecondTimer.h"
 #include "toolkit/WallClock.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,36 @@ private slots:
                 QVERIFY2(after <= before - 2 && after >= 1,
                          qPrintable(QString("%1 then %2").arg(before).arg(after)));
         }
+    }
+
+    // A wake-up on the whole second must find the new second: the two
+    // figures of the wall clock change together. Waits once, under a second,
+    // for the next change.
+    void wallClockSecondChangesWhenItsCountdownEnds() {
+        WallClock clock;
+        int before = -1;
+        for (int attempt = 0; attempt < 3 && before < 0; ++attempt) {
+            const int left = clock.msToNextSecond();
+            if (left > 30)
+                QTest::qSleep(left - 20);
+            const int second = clock.secondOfMinute();
+            if (clock.msToNextSecond() < 900) // still before the change
+                before = second;
+        }
+        QVERIFY(before >= 0);
+        bool crossed = false;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < 60) {
+            const int a = clock.msToNextSecond();
+            const int second = clock.secondOfMinute();
+            if (clock.msToNextSecond() > a)
+                continue; // the change fell between the readings
+            if (a > 900)
+                crossed = true;
+            QCOMPARE(second, crossed ? (before + 1) % 60 : before);
+        }
+        QVERIFY(crossed);
     }
 };
 
