@@ -49,18 +49,24 @@ private:
     std::map<Key, std::string> pending_;
 };
 
-// A clock stepped by hand.
+// A clock stepped by hand; `millisecond` is how far into the second it is.
 class FakeClock : public Clock {
 public:
     int second = 0;
+    int millisecond = 0;
     std::uint64_t tickCount = 0;
     int reads = 0;
     int secondOfMinute() override {
         ++reads;
         return second;
     }
+    int msToNextSecond() override { return 1000 - millisecond; }
     std::uint64_t ticks() override { return ++tickCount; }
-    void advanceSecond() { second = (second + 1) % 60; }
+    // To the start of the next second.
+    void advanceSecond() {
+        second = (second + 1) % 60;
+        millisecond = 0;
+    }
 };
 
 // Returns the scripted numbers in order; once they run out, `fallback`.
