@@ -1,43 +1,72 @@
-// Build tool: renders the program icon's SVG to PNG files at the sizes the
-// window system asks a window's icon in, so that the program loads four
-// small pictures at start-up instead of rendering the artwork. The pictures
-// are rendered as the program renders its SVG artwork (toolkit/SvgArt.cpp).
+// Build tool: renders SVG artwork at the sizes the program asks for while it
+// starts (the program icon at the window system's icon sizes, the lamps, the
+// colour frame's arrow), so that start-up copies ready pixels instead of
+// parsing and rendering the artwork. The pictures are rendered as the
+// program renders its SVG artwork (toolkit/SvgArt.cpp) and stored in the
+// raw form that toolkit/SvgArt.cpp reads back: two 32-bit words, the width
+// and height in pixels, then the rows of a QImage in ARGB32 premultiplied.
 //
-//   rendericon ICON.svg OUTDIR SIZE...   writes OUTDIR/<name>-SIZE.png
+//   rendericon OUTDIR ART.svg:WIDTHxHEIGHT...
+//       writes OUTDIR/<name>-WIDTHxHEIGHT.argb, the picture fitted in that box
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstdint>
 #include <cstdio>
+
+namespace {
+
+bool writeRaw(const QImage& image, const QString& file) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const std::uint32_t size[2] = {std::uint32_t(image.width()), std::uint32_t(image.height())};
+    bool ok = out.write(reinterpret_cast<const char*>(size), sizeof size) == qint64(sizeof size);
+    for (int y = 0; ok && y < image.height(); ++y)
+        ok = out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4) ==
+             image.width() * 4;
+    return ok;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: rendericon ICON.svg OUTDIR SIZE...\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: rendericon OUTDIR ART.svg:WIDTHxHEIGHT...\n");
         return 2;
     }
-    const QString svg = QString::fromLocal8Bit(argv[1]);
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        std::fprintf(stderr, "rendericon: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    for (int i = 3; i < argc; ++i) {
-        const int side = std::atoi(argv[i]);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const int colon = arg.lastIndexOf(':');
+        const QStringList box = arg.mid(colon + 1).split('x');
+        const int width = box.value(0).toInt(), height = box.value(1).toInt();
+        if (colon < 0 || box.size() != 2 || width <= 0 || height <= 0) {
+            std::fprintf(stderr, "rendericon: not ART.svg:WIDTHxHEIGHT: %s\n", argv[i]);
+            return 2;
+        }
+        const QString svg = arg.left(colon);
+        QSvgRenderer renderer(svg);
+        if (!renderer.isValid()) {
+            std::fprintf(stderr, "rendericon: cannot read %s\n", qPrintable(svg));
+            return 1;
+        }
         QSize pixels = renderer.defaultSize();
-        pixels.scale(side, side, Qt::KeepAspectRatio);
+        pixels.scale(width, height, Qt::KeepAspectRatio);
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString file =
-            out.filePath(QString("%1-%2.png").arg(QFileInfo(svg).completeBaseName()).arg(side));
-        if (!image.save(file, "PNG")) {
+        const QString file = out.filePath(
+            QString("%1-%2x%3.argb").arg(QFileInfo(svg).completeBaseName()).arg(width).arg(height));
+        if (!writeRaw(image, file)) {
             std::fprintf(stderr, "rendericon: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -5,6 +5,7 @@
 #include "game/Services.h"
 #include "game/WindowManager.h"
 #include "toolkit/Look.h"
+#include "toolkit/SvgArt.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -48,7 +49,9 @@ WelcomeForm::WelcomeForm(Services& services)
 }
 
 void WelcomeForm::load() {
-    setWindowIcon(QIcon(QStringLiteral(":/lightOff.svg")));
+    // The pictures the SVG icon would give at the sizes the window system
+    // asks, without loading Qt's SVG icon engine for them.
+    setWindowIcon(renderSvgIcon(QStringLiteral(":/lightOff.svg"), windowIconSizes));
     welcomeLabel1_->setText(
         "Welcome to Huebreaker " +
         QString::fromStdString(services_.session.module().versionNumber +

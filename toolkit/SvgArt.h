@@ -12,8 +12,13 @@ namespace hb {
 // size asked of it, and the window system asks each window's icon at four
 // sizes when the window is created: at start-up that was most of the time
 // the artwork cost. The pictures are those QIcon would render: the aspect
-// ratio kept, at the screen's pixel ratio.
+// ratio kept, at the screen's pixel ratio. The pictures start-up asks for
+// were rendered so while building (resources/rendericon.cpp) and are copied
+// from there.
 QPixmap renderSvg(const QString& path, QSize size);
+
+// The same picture, rendered now even where the build rendered it.
+QPixmap renderSvgAfresh(const QString& path, QSize size);
 
 // An icon holding the picture at each of these sizes (in logical pixels),
 // which the window system then takes as they are.
@@ -22,8 +27,7 @@ QIcon renderSvgIcon(const QString& path, const QList<int>& sizes);
 // The sizes the X window system asks a window's icon in.
 inline const QList<int> windowIconSizes{16, 32, 64, 128};
 
-// The program icon at those sizes, from the pictures rendered while building
-// (resources/rendericon.cpp); rendered here should any be missing.
+// The program icon at those sizes.
 QIcon programIcon();
 
 } // namespace hb

@@ -3,11 +3,10 @@
 #include "toolkit/SvgArt.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
-#include <algorithm>
-#include <cstdlib>
 
 using namespace hb;
 
@@ -50,26 +49,49 @@ private slots:
             QCOMPARE(pixels(icon.pixmap(s)), pixels(qts.pixmap(s)));
     }
 
-    // The pictures rendered while building are the icon's own, but for the
-    // rounding of a PNG's unpremultiplied colours.
-    void programIconIsTheRenderedIcon() {
-        for (int s : windowIconSizes)
-            QVERIFY(QFile::exists(QString(":/icons/huebreaker-%1.png").arg(s)));
-        const QIcon built = programIcon();
-        const QIcon rendered = renderSvgIcon(":/huebreaker.svg", windowIconSizes);
-        QCOMPARE(built.availableSizes(), rendered.availableSizes());
+    // What start-up copies instead of rendering is there and is, pixel for
+    // pixel, what rendering would give.
+    void picturesRenderedWhileBuildingAreTheRenderedOnes_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
         for (int s : windowIconSizes) {
-            const QImage a = pixels(built.pixmap(s)), b = pixels(rendered.pixmap(s));
-            QCOMPARE(a.size(), b.size());
-            int worst = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                      std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-                }
-            QVERIFY2(worst <= 2, qPrintable(QString("size %1: a channel differs by %2").arg(s).arg(worst)));
+            QTest::addRow("program icon, %d", s) << ":/huebreaker.svg" << QSize(s, s);
+            QTest::addRow("welcome window's icon, %d", s) << ":/lightOff.svg" << QSize(s, s);
         }
+        QTest::newRow("main window's unlit lamp") << ":/lightOff.svg" << QSize(36, 36);
+        QTest::newRow("main window's lit lamp") << ":/lightOn.svg" << QSize(36, 36);
+        QTest::newRow("colour frame's arrow") << ":/arrow.svg" << QSize(20, 8);
+    }
+    void picturesRenderedWhileBuildingAreTheRenderedOnes() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QString built = QString(":/prerendered/%1-%2x%3.argb")
+                                  .arg(QFileInfo(path).completeBaseName())
+                                  .arg(size.width())
+                                  .arg(size.height());
+        QVERIFY2(QFile::exists(built), qPrintable(built));
+        const QPixmap copied = renderSvg(path, size), rendered = renderSvgAfresh(path, size);
+        QVERIFY(!rendered.isNull());
+        QCOMPARE(copied.size(), rendered.size());
+        QCOMPARE(pixels(copied), pixels(rendered));
+    }
+
+    void programIconIsTheRenderedIcon() {
+        const QIcon icon = programIcon();
+        QList<QSize> expected;
+        for (int s : windowIconSizes)
+            expected << QSize(s, s);
+        QCOMPARE(icon.availableSizes(), expected);
+        for (int s : windowIconSizes)
+            QCOMPARE(pixels(icon.pixmap(s)), pixels(renderSvgAfresh(":/huebreaker.svg", QSize(s, s))));
+    }
+
+    // A size the build did not render is rendered as it is asked for.
+    void otherSizesAreRendered() {
+        const QIcon icon = renderSvgIcon(":/lightOn.svg", {16, 36, 48});
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {36, 36}, {48, 48}}));
+        for (int s : {16, 36, 48})
+            QCOMPARE(pixels(icon.pixmap(s)), pixels(QIcon(":/lightOn.svg").pixmap(s)));
     }
 
     void missingArtworkGivesNothing() {
