@@ -4,6 +4,7 @@
 #include "game/Module.h"
 #include "game/Startup.h"
 #include "toolkit/DefaultFont.h"
+#include "toolkit/DeferredStyleIcons.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // The platform's style, but for an icon it loads from image files for a
+    // button the program never shows.
+    QApplication::setStyle(new hb::DeferredStyleIcons);
     hb::useProportionalDefaultFont();
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
