@@ -24,10 +24,13 @@ std::string listText(const std::vector<int>& rows) {
     return text;
 }
 
-// "Row 2 could not ..." or "Rows 2 and 4 could not ...": `one` and `many`
+// " Row 2 could not ..." or " Rows 2 and 4 could not ...": `one` and `many`
 // are what follows the numbers for one row and for more.
 std::string rowsSentence(const std::vector<int>& rows, const char* one, const char* many) {
-    return (rows.size() == 1 ? "Row " : "Rows ") + listText(rows) + (rows.size() == 1 ? one : many);
+    std::string text = rows.size() == 1 ? " Row " : " Rows ";
+    text += listText(rows);
+    text += rows.size() == 1 ? one : many;
+    return text;
 }
 
 struct ReadRow {
@@ -159,11 +162,9 @@ std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis>
         }
     }
     if (!missing.empty())
-        text +=
-            " " + rowsSentence(missing, " is missing from the history.", " are missing from the history.");
+        text += rowsSentence(missing, " is missing from the history.", " are missing from the history.");
     if (!impossible.empty())
-        text += " " +
-                rowsSentence(impossible, " could not have been the code.", " could not have been the code.");
+        text += rowsSentence(impossible, " could not have been the code.", " could not have been the code.");
     else if (anyRead)
         text += missing.empty() ? " Every row could have been the code."
                                 : " Every other row could have been the code.";
