@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -232,12 +233,16 @@ void TestAnalysisForm::closes_data() {
 
 void TestAnalysisForm::closes() {
     QFETCH(int, key);
-    auto form = openFinished(won_);
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Opened the way the program opens it: one window per game asked for,
+    // gone once closed.
+    QPointer<AnalysisForm> form = openFinished(won_).release();
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QVERIFY(QTest::qWaitForWindowExposed(form.data()));
     form->activateWindow();
-    QVERIFY(named<QPushButton>(form.get(), "closeButton")->isDefault());
-    QTest::keyClick(form.get(), Qt::Key(key));
-    QVERIFY(!form->isVisible());
+    QVERIFY(named<QPushButton>(form.data(), "closeButton")->isDefault());
+    QTest::keyClick(form.data(), Qt::Key(key));
+    QVERIFY(!form || !form->isVisible());
+    QTRY_VERIFY(form.isNull());
 }
 
 void TestAnalysisForm::screenshot() {
