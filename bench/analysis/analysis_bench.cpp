@@ -1,4 +1,4 @@
-// Measures the analysis window on a ten-row game of each type: from the
+// Measures the analysis window on two ten-row games of each type: from the
 // window's construction to its first paint, to its last row filled in and
 // to its closing line, and the longest the event loop went without running
 // a 5 ms timer meanwhile. Prints the worst of the runs in milliseconds, and
@@ -59,8 +59,10 @@ std::string text(solver::GameType type, solver::Code code) {
     return t;
 }
 
-// A lost game of ten random guesses against a random code.
-GameId recordGame(HistoryRecorder& recorder, solver::GameType type, std::mt19937& random) {
+// A lost game of ten random guesses against a random code; or, when
+// `repeated`, of one random guess played ten times: every row then has as
+// many codes left as the first, the solver's slowest case.
+GameId recordGame(HistoryRecorder& recorder, solver::GameType type, std::mt19937& random, bool repeated) {
     std::vector<solver::Code> codes;
     for (solver::Code c = 0; c < solver::guessCount(type); ++c)
         if (solver::canBeCode(type, c))
@@ -74,8 +76,10 @@ GameId recordGame(HistoryRecorder& recorder, solver::GameType type, std::mt19937
     start.palette = "#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF";
     recorder.startGame(start);
     const GameId id = *recorder.gameInProgress();
+    solver::Code guess = 0;
     for (int row = 1; row <= 10; ++row) {
-        solver::Code guess = random() % solver::guessCount(type);
+        if (row == 1 || !repeated)
+            guess = random() % solver::guessCount(type);
         if (guess == code)
             guess = (guess + 1) % solver::guessCount(type);
         const solver::Marks marks = *solver::mark(type, code, guess);
@@ -139,22 +143,24 @@ int main(int argc, char** argv) {
                                         {6, 6, true},
                                         {6, 6, false},
                                         {6, 8, true},
-                                        {6, 8, false}}) {
-        const GameId id = recordGame(recorder, type, random);
-        Figures worst;
-        for (int r = 0; r < runs; ++r) {
-            const Figures f = measure(recorder, id);
-            worst.painted = std::max(worst.painted, f.painted);
-            worst.rowsFilled = std::max(worst.rowsFilled, f.rowsFilled);
-            worst.closingLine = std::max(worst.closingLine, f.closingLine);
-            worst.longestStall = std::max(worst.longestStall, f.longestStall);
+                                        {6, 8, false}})
+        for (const bool repeated : {false, true}) {
+            const GameId id = recordGame(recorder, type, random, repeated);
+            Figures worst;
+            for (int r = 0; r < runs; ++r) {
+                const Figures f = measure(recorder, id);
+                worst.painted = std::max(worst.painted, f.painted);
+                worst.rowsFilled = std::max(worst.rowsFilled, f.rowsFilled);
+                worst.closingLine = std::max(worst.closingLine, f.closingLine);
+                worst.longestStall = std::max(worst.longestStall, f.longestStall);
+            }
+            ok = ok && worst.painted >= 0 && worst.painted <= 500;
+            std::printf("%dx%d %s, %s: shown %lld ms, ten rows filled %lld ms, closing line %lld ms, longest "
+                        "event-loop wait "
+                        "%lld ms\n",
+                        type.positions, type.colours, type.repeats ? "repeats" : "no repeats",
+                        repeated ? "one guess ten times" : "ten random guesses", worst.painted,
+                        worst.rowsFilled, worst.closingLine, worst.longestStall);
         }
-        ok = ok && worst.painted >= 0 && worst.painted <= 500;
-        std::printf(
-            "%dx%d %s: shown %lld ms, ten rows filled %lld ms, closing line %lld ms, longest event-loop wait "
-            "%lld ms\n",
-            type.positions, type.colours, type.repeats ? "repeats" : "no repeats", worst.painted,
-            worst.rowsFilled, worst.closingLine, worst.longestStall);
-    }
     return ok ? 0 : 1;
 }
