@@ -117,7 +117,8 @@ AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, QWidget* parent)
 }
 
 AnalysisForm::~AnalysisForm() {
-    // At most the suggestion under way is waited for.
+    // The worker stops before its next suggestion: at most the one under
+    // way is waited for.
     stop_->store(true);
     if (worker_) {
         worker_->wait();
@@ -312,7 +313,7 @@ void AnalysisForm::startWork() {
         }
         if (stop->load())
             return;
-        const std::optional<int> solver = solverRows(game);
+        const std::optional<int> solver = solverRows(game, [&stop] { return stop->load(); });
         QMetaObject::invokeMethod(
             this, [this, solver] { showSummary(solver); }, Qt::QueuedConnection);
     });

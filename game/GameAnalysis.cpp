@@ -121,15 +121,28 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     return result;
 }
 
-std::optional<int> solverRows(const GameRecord& game) {
+std::optional<int> solverRows(const GameRecord& game, const std::function<bool()>& stopped) {
     const auto type = analysisType(game);
     if (!type)
         return std::nullopt;
     const auto code = hiddenCode(*type, game);
     if (!code)
         return std::nullopt;
-    const auto rows = solver::playGame(*type, *code);
-    return rows.empty() ? std::nullopt : std::optional(static_cast<int>(rows.size()));
+    // The solver's game guess by guess, as it plays from the start, so that
+    // each guess is a point to stop at.
+    std::vector<solver::Row> rows;
+    while (rows.size() < solver::guessCount(*type)) {
+        if (stopped && stopped())
+            return std::nullopt;
+        const auto guess = solver::suggest(*type, rows);
+        if (!guess)
+            return std::nullopt;
+        const solver::Marks marks = *solver::mark(*type, *code, *guess);
+        rows.push_back({*guess, marks});
+        if (marks.blacks == type->positions)
+            return static_cast<int>(rows.size());
+    }
+    return std::nullopt;
 }
 
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,

@@ -8,6 +8,7 @@
 #include "Solver.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,8 +51,10 @@ std::optional<std::vector<int>> colourPositions(solver::GameType type, const std
 // Row `index` of game.rows, against the readable rows before it.
 RowAnalysis analyseRow(const GameRecord& game, std::size_t index);
 // The rows the solver needs for the game's code from the start; nothing when
-// the history holds no code the type can hide.
-std::optional<int> solverRows(const GameRecord& game);
+// the history holds no code the type can hide. `stopped` is asked before each
+// of the solver's guesses, so a caller can give up between them (nothing is
+// returned then).
+std::optional<int> solverRows(const GameRecord& game, const std::function<bool()>& stopped = {});
 // "You found the code in 6 rows. Rows 2 and 4 could not have been the code.
 // The solver finds this code in 5 rows."
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,

@@ -209,20 +209,25 @@ void TestAnalysisForm::aGameTheHistoryDoesNotHold() {
 }
 
 void TestAnalysisForm::closedWhileTheSolverWorks() {
-    // The largest type keeps the worker busy: the window goes at once and
-    // takes its work with it.
+    // The largest type keeps the worker busy: the window goes at once, in
+    // the rows or in the solver's own game, and takes its work with it.
     const GameId id = record(6, 8, true, false, Outcome::quit, "123456",
                              {{1, "111111", 1, 0, {}}, {2, "222222", 1, 0, {}}, {3, "334455", 2, 2, {}}});
-    QElapsedTimer gone;
-    gone.start();
-    {
-        AnalysisForm form(*recorder_, id);
-        form.show();
-        QCoreApplication::processEvents();
-        QVERIFY(!form.finished());
+    for (const bool inTheSolversGame : {false, true}) {
+        auto form = std::make_unique<AnalysisForm>(*recorder_, id);
+        form->show();
+        if (inTheSolversGame)
+            QVERIFY(QTest::qWaitFor(
+                [&] { return text(form.get(), "analysisProgress").startsWith("Playing the code"); }, 20000));
+        else
+            QCoreApplication::processEvents();
+        QVERIFY(!form->finished());
+        QElapsedTimer gone;
+        gone.start();
+        form.reset();
+        qInfo("window closed with the work under way in %lld ms", gone.elapsed());
+        QCoreApplication::processEvents(); // nothing left to arrive for the window
     }
-    qInfo("window closed with the work under way in %lld ms", gone.elapsed());
-    QCoreApplication::processEvents(); // nothing left to arrive for the window
 }
 
 void TestAnalysisForm::closes_data() {

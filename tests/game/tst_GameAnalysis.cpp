@@ -67,6 +67,7 @@ class TestGameAnalysis : public QObject {
 private slots:
     void rowsAndClosingLine_data();
     void rowsAndClosingLine();
+    void theSolverStopsWhenAsked();
     void suggestions_data();
     void suggestions();
     void closingLineWording_data();
@@ -132,12 +133,23 @@ void TestGameAnalysis::rowsAndClosingLine() {
     if (summary.contains("{M}")) {
         QVERIFY(analysis.solverRows);
         const int m = *analysis.solverRows;
-        QVERIFY2(m >= 1 && m <= (record.start.positions == 4 ? 7 : 10), qPrintable(QString::number(m)));
+        // The solver's own whole game of the code, played the same way.
+        const auto type = *analysisType(record);
+        const auto code = solver::toCode(type, *colourPositions(type, record.end->code));
+        QCOMPARE(std::size_t(m), solver::playGame(type, *code).size());
         summary.replace("{M}", QString::number(m) + (m == 1 ? " row" : " rows"));
     } else {
         QVERIFY(!analysis.solverRows);
     }
     QCOMPARE(QString::fromStdString(analysis.summary), summary);
+}
+
+void TestGameAnalysis::theSolverStopsWhenAsked() {
+    const GameRecord record = game(6, 8, true, Outcome::won, "123456", "123456 6 0");
+    int asked = 0;
+    QVERIFY(!solverRows(record, [&] { return ++asked == 2; }));
+    QCOMPARE(asked, 2);
+    QVERIFY(solverRows(record, [] { return false; }));
 }
 
 void TestGameAnalysis::suggestions_data() {
