@@ -9,8 +9,10 @@
 #include "toolkit/ColourSymbols.h"
 #include "toolkit/Twips.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QThread>
 
@@ -132,8 +134,7 @@ void AnalysisForm::buildControls() {
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setGeometry(pxRect(120, 120, frameWidth, frameHeight));
 
-    title_ = label(frame, "analysisGame", QString(), margin, 120, frameWidth - 2 * margin - 6 * boxStep - 600,
-                   Qt::AlignLeft | Qt::AlignVCenter, true);
+    title_ = label(frame, "analysisGame", QString(), margin, 120, 0, Qt::AlignLeft | Qt::AlignVCenter, true);
     title_->setGeometry(pxRect(margin, 120, frameWidth - 2 * margin - 6 * boxStep - 720, 2 * labelHeight));
     title_->setWordWrap(true);
     auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
@@ -240,7 +241,10 @@ void AnalysisForm::showGame() {
     }
     const GameRecord& game = *game_;
     palette_ = paletteOf(game.start.palette);
-    QString title = QString::fromStdString(game.start.started).replace('T', ' ').remove('Z');
+    // When it started, in the local time as the statistics list it.
+    const QString started = QString::fromStdString(game.start.started);
+    const QDateTime when = QDateTime::fromString(started, Qt::ISODate);
+    QString title = when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat) : started;
     if (!game.start.player.empty())
         title += QStringLiteral(", ") + QString::fromStdString(game.start.player);
     title += QStringLiteral("\n") + typeText(game);

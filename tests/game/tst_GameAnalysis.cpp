@@ -145,7 +145,7 @@ void TestGameAnalysis::rowsAndClosingLine() {
 }
 
 void TestGameAnalysis::theSolverStopsWhenAsked() {
-    const GameRecord record = game(6, 8, true, Outcome::won, "123456", "123456 6 0");
+    const GameRecord record = game(4, 6, true, Outcome::won, "1234", "1234 4 0");
     int asked = 0;
     QVERIFY(!solverRows(record, [&] { return ++asked == 2; }));
     QCOMPARE(asked, 2);
