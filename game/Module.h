@@ -41,6 +41,9 @@ struct Module {
     std::string playerName;
     std::int16_t currentRow = 0;
     std::array<BestTimeRecord, 4> bestTimes{};
+    // The records as this run read them from the store (or last saved them),
+    // so that a save can tell which records another copy set meanwhile.
+    std::array<BestTimeRecord, 4> bestTimesAsStored{};
 
     // Game time.
     std::int16_t gameHours = 0;

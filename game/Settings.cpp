@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "BestTimes.h"
 #include "Module.h"
 #include "PlayerQuestions.h"
 #include "SettingsStore.h"
@@ -236,8 +237,12 @@ void loadSettings(SettingsStore& store) {
     }
     if (!readBestTimes(store, m.bestTimes))
         failed = true;
-    if (failed)
+    m.bestTimesAsStored = m.bestTimes;
+    if (failed) {
+        // The save at exit writes the defaults over what could not be read.
+        store.keepAsFound();
         setDefaultSettings();
+    }
 }
 
 void setDefaultSettings() {
@@ -267,11 +272,21 @@ bool saveSettings(SettingsStore& store, Questions& questions) {
         questions.messageBox(writeErrorText, styleOk, writeErrorTitle);
         return false;
     };
+    // Under the store's lock from here to the commit: another copy of the
+    // program saving at the same moment waits, and the records it saved
+    // before are read back below.
+    if (!store.beginSave())
+        return fail();
     const std::vector<Field> fields = settingFields(m);
     // The version is written whether or not the player keeps the settings.
     if (!store.save(fields.front().section, fields.front().key, encode(fields.front().target)))
         return fail();
     if (m.saveSettingsOnExit) {
+        // Another copy may have set a record since this run read the store.
+        std::array<BestTimeRecord, 4> stored{};
+        readBestTimes(store, stored);
+        for (std::size_t n = 0; n < m.bestTimes.size(); ++n)
+            m.bestTimes[n] = keptBestTime(m.bestTimesAsStored[n], stored[n], m.bestTimes[n]);
         for (std::size_t i = 1; i < fields.size(); ++i)
             if (!store.save(fields[i].section, fields[i].key, encode(fields[i].target)))
                 return fail();
@@ -295,6 +310,8 @@ bool saveSettings(SettingsStore& store, Questions& questions) {
     }
     if (!store.commit())
         return fail();
+    if (m.saveSettingsOnExit)
+        m.bestTimesAsStored = m.bestTimes;
     return true;
 }
 
