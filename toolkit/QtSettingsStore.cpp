@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -163,11 +162,24 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-QMap<QString, QVariant> allValues(QSettings& settings) {
-    QMap<QString, QVariant> values;
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
+// Whether a file read back holds what was meant: every value this save
+// wrote, exactly, and the last line whole (QSettings ends every line with a
+// line break). A file cut short shows as one of the two: a value missing or
+// cut, or a broken last line. Keys of someone else's are not compared one by
+// one: QSettings does not write every odd key back under the name it read
+// (a zero character or a doubled "/" in it), and such a file must still be
+// saved.
+bool holdsWhatWasMeant(const QString& file, const std::vector<std::pair<QString, QString>>& written) {
+    const FileContent content = readRegularFile(file);
+    if (content.kind != FileContent::regular || content.bytes.isEmpty() || !content.bytes.endsWith('\n'))
+        return false;
+    QSettings check(file, QSettings::IniFormat);
+    if (check.status() == QSettings::AccessError)
+        return false;
+    for (const auto& [key, value] : written)
+        if (check.value(key) != QVariant(value))
+            return false;
+    return true;
 }
 
 // QSettings guards a write with "<file>.lock", which names the process that
@@ -339,14 +351,10 @@ bool QtSettingsStore::commitFile(const std::vector<std::pair<QString, QString>>&
     else
         QFile::setPermissions(work.fileName(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    QMap<QString, QVariant> expected;
     {
         QSettings settings(work.fileName(), QSettings::IniFormat);
-        expected = allValues(settings);
-        for (const auto& [key, value] : pending) {
+        for (const auto& [key, value] : pending)
             settings.setValue(key, value);
-            expected.insert(key, value);
-        }
         settings.sync();
         // A FormatError here only says that the earlier file had lines
         // QSettings could not parse; a failed write is an AccessError.
@@ -354,19 +362,29 @@ bool QtSettingsStore::commitFile(const std::vector<std::pair<QString, QString>>&
             return false;
     }
     // What is on the disk is what was meant, every key of it: a short write
-    // that nobody reported shows here as a missing or a cut value.
-    {
-        QSettings written(work.fileName(), QSettings::IniFormat);
-        if (written.status() == QSettings::AccessError || allValues(written) != expected)
-            return false;
-    }
-    QFile file(work.fileName());
+    // that nobody reported shows here as a missing or a cut value. QSettings
+    // keeps what it wrote under the file's name and would hand that back
+    // instead of reading the disk, so the file is read under a new name.
+    const QString written = work.fileName() + QLatin1String(".written");
+    if (!renameOver(work.fileName(), written))
+        return false;
+    work.setAutoRemove(false);
+    struct RemoveUnlessMoved {
+        QString path;
+        ~RemoveUnlessMoved() {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
+    } cleanup{written};
+    if (!holdsWhatWasMeant(written, pending))
+        return false;
+    QFile file(written);
     if (!file.open(QIODevice::ReadOnly) || !syncToDisk(file))
         return false;
     file.close();
-    if (!renameOver(work.fileName(), target))
+    if (!renameOver(written, target))
         return false;
-    work.setAutoRemove(false);
+    cleanup.path.clear();
     syncFolder(QFileInfo(target).absolutePath());
     damaged_ = false;
     return true;
