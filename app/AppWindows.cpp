@@ -134,3 +134,17 @@ void AppWindows::endProgram() {
 }
 
 } // namespace hb
+
+namespace hb {
+
+void AppWindows::endOnRequest() {
+    if (ending_)
+        return; // already ending by its own Exit, Quit or last window
+    if (main_) {
+        main_->unload();
+        main_->endingProgram();
+    }
+    endProgram();
+}
+
+} // namespace hb

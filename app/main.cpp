@@ -2,6 +2,7 @@
 // event loop.
 #include "AppWindows.h"
 #include "game/Startup.h"
+#include "toolkit/EndRequests.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     hb::QtQuestions questions;
     hb::QtLauncher launcher;
     hb::AppWindows windows(store, clock, random, questions, launcher);
+    hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
     hb::Main(windows.services(), hb::windowsDirectory);
     return QApplication::exec();
