@@ -1,5 +1,6 @@
 #include "QtSettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,14 +183,15 @@ bool holdsWhatWasMeant(const QString& file, const std::vector<std::pair<QString,
     return true;
 }
 
-// QSettings guards a write with "<file>.lock", which names the process that
-// holds it, and takes over a lock whose process has gone. A run killed
-// between creating the lock and writing its name leaves the lock empty, and
-// QLockFile would wait until it grows old (half a minute). An empty lock
-// holds nobody, so it goes.
+// A save is guarded by "<file>.lock" (QLockFile, as QSettings uses it), which
+// names the process that holds it; a lock whose process has gone is taken
+// over. A run killed between creating the lock and writing its name leaves
+// the lock empty, and QLockFile would wait until it grows old (half a
+// minute). An empty lock older than a second holds nobody, so it goes; a
+// younger one may be another copy's, about to write its name.
 void clearAbandonedLock(const QString& lockPath) {
     const QFileInfo lock(lockPath);
-    if (lock.isFile() && lock.size() == 0)
+    if (lock.isFile() && lock.size() == 0 && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
         QFile::remove(lockPath);
 }
 
