@@ -38,6 +38,7 @@ extern "C" void onEndSignal(int signo) {
 
 EndRequests::EndRequests(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
 #ifdef Q_OS_UNIX
+    signalled = 0;
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, [this] {
