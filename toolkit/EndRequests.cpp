@@ -39,7 +39,11 @@ extern "C" void onEndSignal(int signo) {
 EndRequests::EndRequests(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
 #ifdef Q_OS_UNIX
     signalled = 0;
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+    if (::pipe(signalPipe) == 0) {
+        for (int fd : signalPipe) {
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        }
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, [this] {
             char bytes[16];
