@@ -85,7 +85,7 @@ void EndRequests::requested() {
         return;
     done_ = true;
     // Leaves every event loop, a question's too, should the end stall.
-    QTimer::singleShot(1000, this, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(800, this, [] { QCoreApplication::exit(0); });
     onEnd_();
 }
 

@@ -8,8 +8,10 @@
 #include "tests/game/StoredSettings.h"
 #include "toolkit/QtSettingsStore.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace hb;
 using namespace hb::test;
@@ -112,6 +115,27 @@ private slots:
         expected.replace("\nTimed%20Game=1\n", "\nTimed%20Game=True\n");
         QCOMPARE(after, expected);
         QVERIFY(!QFile::exists(store_ + ".lock"));
+    }
+
+    // A FIFO in place of the store: start-up does not wait for a writer, the
+    // program runs, and a signal's save fails with the one message, which
+    // does not keep the program from ending.
+    void fifoStoreNeitherBlocksNorKeepsTheProgram() {
+        store_ = home_.filePath("config/Huebreaker.conf");
+        QFile::remove(store_);
+        QVERIFY(QDir().mkpath(home_.filePath("config")));
+        QCOMPARE(::mkfifo(QFile::encodeName(store_).constData(), 0600), 0);
+        QProcess program;
+        QElapsedTimer started;
+        started.start();
+        start(program);
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY2(program.waitForFinished(10000), "the program did not end: blocked on the FIFO?");
+        qInfo("started on a FIFO and ended by SIGTERM in %lld ms", static_cast<long long>(started.elapsed()));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFileInfo(store_).exists() && !QFileInfo(store_).isFile());
+        QFile::remove(store_);
     }
 
     // The save waits for the store's lock, held here as another copy of the
