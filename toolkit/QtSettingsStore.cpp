@@ -363,10 +363,10 @@ bool QtSettingsStore::commitFile(const std::vector<std::pair<QString, QString>>&
         if (settings.status() == QSettings::AccessError)
             return false;
     }
-    // What is on the disk is what was meant, every key of it: a short write
-    // that nobody reported shows here as a missing or a cut value. QSettings
-    // keeps what it wrote under the file's name and would hand that back
-    // instead of reading the disk, so the file is read under a new name.
+    // What is on the disk is what was meant (see holdsWhatWasMeant): a short
+    // write that nobody reported shows here. QSettings keeps what it wrote
+    // under the file's name and would hand that back instead of reading the
+    // disk, so the file is read under a new name.
     const QString written = work.fileName() + QLatin1String(".written");
     if (!renameOver(work.fileName(), written))
         return false;
