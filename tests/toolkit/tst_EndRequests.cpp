@@ -18,9 +18,9 @@ private slots:
         {
             hb::EndRequests requests([&] {
                 ++ends;
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
             });
-            QTimer::singleShot(0, qApp, [&] {
+            QTimer::singleShot(0, QCoreApplication::instance(), [&] {
                 onTheLoop = true;
                 std::raise(SIGTERM);
                 QCOMPARE(ends, 0); // not inside the handler
@@ -38,7 +38,7 @@ private slots:
     void quitIsARequest() {
         int ends = 0;
         hb::EndRequests requests([&] { ++ends; });
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(ends, 1);
     }
