@@ -44,6 +44,8 @@ struct Module {
     // The records as this run read them from the store (or last saved them),
     // so that a save can tell which records another copy set meanwhile.
     std::array<BestTimeRecord, 4> bestTimesAsStored{};
+    // The store's write error has been shown in this run: it is shown once.
+    bool writeErrorShown = false;
 
     // Game time.
     std::int16_t gameHours = 0;

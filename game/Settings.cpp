@@ -267,9 +267,13 @@ bool saveSettings(SettingsStore& store, Questions& questions) {
     Module& m = theModule;
     // Saves are queued and only a successful commit writes them, so a failure
     // leaves the store as it was before this save.
+    // The message is shown once a run, however often the program saves
+    // (the main window's close box, then the end of the program).
     auto fail = [&] {
         store.discard();
-        questions.messageBox(writeErrorText, styleOk, writeErrorTitle);
+        if (!m.writeErrorShown)
+            questions.messageBox(writeErrorText, styleOk, writeErrorTitle);
+        m.writeErrorShown = true;
         return false;
     };
     // Under the store's lock from here to the commit: another copy of the

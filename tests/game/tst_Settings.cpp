@@ -383,6 +383,12 @@ private slots:
         store.failCommit = false;
         store.commit();
         QCOMPARE(lines(store.values), lines(before));
+        // A second failing save in the same run shows nothing more.
+        if (section.isEmpty())
+            store.failCommit = true;
+        QVERIFY(!saveSettings(store, questions));
+        QCOMPARE(questions.asked.size(), std::size_t(1));
+        QCOMPARE(lines(store.values), lines(before));
         if (section == "lock") {
             QVERIFY(store.saveOrder.empty());
         } else if (!section.isEmpty()) {
