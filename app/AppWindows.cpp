@@ -133,10 +133,6 @@ void AppWindows::endProgram() {
     quit_();
 }
 
-} // namespace hb
-
-namespace hb {
-
 void AppWindows::endOnRequest() {
     if (ending_)
         return; // already ending by its own Exit, Quit or last window

@@ -266,9 +266,9 @@ void setDefaultSettings() {
 bool saveSettings(SettingsStore& store, Questions& questions) {
     Module& m = theModule;
     // Saves are queued and only a successful commit writes them, so a failure
-    // leaves the store as it was before this save.
-    // The message is shown once a run, however often the program saves
-    // (the main window's close box, then the end of the program).
+    // leaves the store as it was before this save. The message is shown once
+    // a run, however often the program saves (the main window's close box,
+    // then the end of the program).
     auto fail = [&] {
         store.discard();
         if (!m.writeErrorShown)
