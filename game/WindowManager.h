@@ -1,9 +1,12 @@
 #pragma once
+#include "HistoryRecords.h"
 
 namespace hb {
 
 // The windows of the program, as the core and the other windows see them.
-enum class Window { welcome, splash, newGame, gameEnd, bestTimes, customColours, about };
+enum class Window { welcome, splash, newGame, gameEnd, bestTimes, customColours, about, statistics };
+// How many kinds of window there are.
+inline constexpr int windowKinds = 8;
 
 // What other windows need of the main window.
 class MainWindowPort {
@@ -37,6 +40,8 @@ public:
     // Shows the best times window; one opened now starts on that game type
     // (0..3), an open one is only raised.
     virtual void showBestTimes(int gameType) = 0;
+    // Shows the analysis of one game of the history.
+    virtual void showAnalysis(GameId game) = 0;
     // Ends the program at once; no other window's unload step runs.
     virtual void endProgram() = 0;
 };

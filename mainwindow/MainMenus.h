@@ -18,6 +18,8 @@ public:
     QAction* quitGame;
     QAction* newGame;
     QAction* bestTimes;
+    QAction* statistics;
+    QAction* analyseLast;
     QAction* exit;
 
     QMenu* options;

@@ -1,5 +1,6 @@
 #include "mainForm.h"
 
+#include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/OptionCommands.h"
 #include "toolkit/ColourBox.h"
@@ -140,9 +141,14 @@ MainForm::MainForm(Services& services) : services_(services), session_(services.
     showModel();
     loadStep();
     session_.addListener(*this);
+    historySubscription_ = services_.history.subscribe([this] {
+        readLastGame();
+        showMenus();
+    });
 }
 
 MainForm::~MainForm() {
+    services_.history.unsubscribe(historySubscription_);
     session_.removeListener(*this);
 }
 
@@ -292,6 +298,11 @@ void MainForm::connectMenus() {
     play(m.quitGame, [&g] { g.quitGame(); });
     play(m.newGame, [&g] { g.newGameCommand(); });
     onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
+    onTrigger(m.statistics, [&s] { s.windows.show(Window::statistics); });
+    onTrigger(m.analyseLast, [this] {
+        if (lastGame_)
+            services_.windows.showAnalysis(*lastGame_);
+    });
     onTrigger(m.exit, [this] { exitProgram(); });
 
     option(m.gameColoursDefault, [&g] { g.gameColoursDefault(); });
@@ -331,6 +342,7 @@ void MainForm::showWindow() {
     if (first) {
         // Shown for the first time, or again after its close box: as created.
         loadStep();
+        readLastGame();
         adjustSize();
         const QRect screenArea = screen()->availableGeometry();
         move(screenArea.center() - QPoint(width() / 2, height() / 2));
@@ -473,6 +485,8 @@ void MainForm::showMenus() {
     menus_.startGame->setEnabled(session_.startGameAllowed());
     menus_.quitGame->setEnabled(model_.quitGameEnabled);
     menus_.newGame->setEnabled(model_.newGameEnabled);
+    menus_.statistics->setEnabled(menus_.bestTimes->isEnabled());
+    menus_.analyseLast->setEnabled(lastGame_.has_value());
     menus_.setOptionsSubmenusEnabled(model_.optionsSubmenusEnabled);
     menus_.copyToAllBoxes->setEnabled(model_.copyToAllBoxesEnabled);
     menus_.copyLastGuess->setEnabled(model_.copyLastGuessEnabled);
@@ -613,6 +627,12 @@ void MainForm::unload() {
     // Shown again, the window starts from its design values.
     shownOnce_ = false;
     showModel();
+}
+
+void MainForm::readLastGame() {
+    // Newest first: the first ended game is the last one played.
+    const std::vector<GameSummary> games = services_.history.games({});
+    lastGame_ = games.empty() ? std::nullopt : std::optional<GameId>(games.front().id);
 }
 
 void MainForm::exitProgram() {

@@ -102,6 +102,8 @@ private:
     void pressOnBox(int row, int box, MouseButton button, const QPoint& pointer);
     void check();
     void exitProgram();
+    // Learns from the history which game Analyse Last Game opens.
+    void readLastGame();
 
     Services& services_;
     GameSession& session_;
@@ -141,6 +143,8 @@ private:
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;
+    std::optional<GameId> lastGame_;
+    int historySubscription_ = 0;
 };
 
 } // namespace hb

@@ -3,6 +3,7 @@
 // and Exit ending it at once.
 #include "../mainwindow/MainFormTestSupport.h"
 #include "app/AppWindows.h"
+#include "dialogs/statisticsForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +38,10 @@ struct App {
     ScriptedQuestions questions;
     FakeLauncher launcher;
     FakeWindowManager unused; // only for the start of the run
-    AppWindows windows{theModule, store, clock, random, questions, launcher};
+    FakeHistoryStore historyStore;
+    FakeUtcClock utc;
+    HistoryRecorder history{historyStore, questions, utc};
+    AppWindows windows{theModule, store, clock, random, questions, launcher, history};
     int quits = 0;
 
     App() {
@@ -82,6 +86,8 @@ private slots:
     void theMainWindowShownAgainStartsAfresh();
     void anOpenResultIsSavedWhateverEndsTheProgram_data();
     void anOpenResultIsSavedWhateverEndsTheProgram();
+    void everyGameOfTheRunIsRecorded();
+    void theStatisticsWindowFollowsTheGamesAndOnlyHides();
 };
 
 void TestAppWindows::theMainWindowIsCreatedOnceAndHidden() {
@@ -277,6 +283,71 @@ void TestAppWindows::anOpenResultIsSavedWhateverEndsTheProgram() {
     loadSettings(saved, app.store);
     QCOMPARE(saved.bestTimes[0].seconds, 7);
     QCOMPARE(saved.bestTimes[0].guesses, 1);
+}
+
+// The history listens to the session the application owns: a game won, and
+// one left running at Exit, which is kept as abandoned.
+void TestAppWindows::everyGameOfTheRunIsRecorded() {
+    App app;
+    app.main().showWindow();
+    app.winGame({0, 1, 2, 3}, 5);
+    app.windows.close(Window::gameEnd);
+    app.random.script = drawsFor({5, 5, 5, 5}, 6);
+    item(app.main(), "mnuGameStartGame")->trigger();
+    playRow(app.main(), 1, {5, 5, 0, 0});
+    item(app.main(), "mnuGameExit")->trigger();
+
+    const auto& games = app.historyStore.games_;
+    QCOMPARE(games.size(), std::size_t(2));
+    QCOMPARE(games[0].rows.size(), std::size_t(1));
+    QVERIFY(games[0].end);
+    QCOMPARE(games[0].end->outcome, Outcome::won);
+    QCOMPARE(games[0].end->seconds, 5);
+    QCOMPARE(games[0].end->code, "1234");
+    QCOMPARE(games[1].rows.size(), std::size_t(1));
+    QCOMPARE(games[1].rows[0].guess, "6611");
+    QCOMPARE(games[1].rows[0].blacks, 2);
+    QVERIFY(games[1].end);
+    QCOMPARE(games[1].end->outcome, Outcome::abandoned);
+    QCOMPARE(games[1].end->code, "6666");
+}
+
+void TestAppWindows::theStatisticsWindowFollowsTheGamesAndOnlyHides() {
+    App app;
+    MainForm& main = app.main();
+    main.showWindow();
+    QAction* statistics = item(main, "mnuGameStatistics");
+    QAction* analyseLast = item(main, "mnuGameAnalyseLast");
+    QCOMPARE(statistics->isEnabled(), item(main, "mnuGameBestTimes")->isEnabled());
+    QVERIFY(!analyseLast->isEnabled()); // no game has ended yet
+
+    statistics->trigger();
+    QPointer<QWidget> window = app.windows.window(Window::statistics);
+    QVERIFY(qobject_cast<StatisticsForm*>(window.data()));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), "Statistics");
+    QCOMPARE(named<QLabel>(window, "playedValue")->text(), "0");
+
+    // Played through the session: the statistics window stands over the
+    // board, out of the pointer's way.
+    app.random.script = drawsFor({0, 1, 2, 3}, 6);
+    item(main, "mnuGameStartGame")->trigger();
+    GameSession& session = app.windows.session();
+    for (int k = 0; k < 4; ++k)
+        session.putColour(1, k, k);
+    session.check();
+    QVERIFY(analyseLast->isEnabled());
+    QCOMPARE(named<QLabel>(window, "playedValue")->text(), "1");
+    QCOMPARE(named<QLabel>(window, "wonValue")->text(), "1");
+
+    // Closed, it is only hidden, and shown again as it was.
+    window->close();
+    app.settle();
+    QVERIFY(window && !window->isVisible());
+    statistics->trigger();
+    QCOMPARE(app.windows.window(Window::statistics), window.data());
+    QVERIFY(window->isVisible());
+    QCOMPARE(app.quits, 0);
 }
 
 QTEST_MAIN(TestAppWindows)

@@ -69,6 +69,8 @@ void TestMainFormMenus::theMenuTree() {
         "mnuGame/mnuGameNewGame",
         "mnuGame/mnuGameBar1",
         "mnuGame/mnuGameBestTimes",
+        "mnuGame/mnuGameStatistics",
+        "mnuGame/mnuGameAnalyseLast",
         "mnuGame/mnuGameBar2",
         "mnuGame/mnuGameExit",
         "mnuOptions",
@@ -134,6 +136,9 @@ void TestMainFormMenus::itemsAtLoad_data() {
         {"mnuGameQuitGame", "&Quit Game", "F3", false, false, false},
         {"mnuGameNewGame", "&New Game Type / Player...", "F4", false, false, true},
         {"mnuGameBestTimes", "&Best Times...", "", false, false, true},
+        {"mnuGameStatistics", "&Statistics...", "", false, false, true},
+        // Nothing to analyse in an empty history.
+        {"mnuGameAnalyseLast", "&Analyse Last Game...", "", false, false, false},
         {"mnuGameExit", "E&xit Huebreaker", "Ctrl+X", false, false, true},
         {"mnuOptions", "&Options", "", false, false, true},
         {"mnuOptionsGameColours", "Game &Colours", "", false, false, true},
