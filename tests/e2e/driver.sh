@@ -96,10 +96,15 @@ waitUntil() { # seconds, command...
 # default: this one).
 start() {
     local config=$1 user=${2:-}
+    # The game history goes to the work folder, never the player's own: one
+    # for this user, another for a user given, who must be able to write it.
+    local data=$work/data${user:+-$user}
+    mkdir -p "$data"
+    [ -z "$user" ] || chown "$user" "$data"
     : >"$log"
     if [ -n "$user" ]; then
-        runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb \
-            "$program" >"$log" 2>&1 &
+        runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" \
+            QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
         pid=$!
         # runuser keeps running as the parent of the program, whose windows
         # carry its own process id.
@@ -107,7 +112,7 @@ start() {
         waitUntil 20 childOf "$pid" || fail "the program did not start as $user"
         app=$(pgrep -P "$pid" | head -n1)
     else
-        XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+        XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
         pid=$!
         app=$pid
     fi
@@ -530,10 +535,48 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
     [ "$1" = blocked ] || [ "$(ls -A "$config")" = "Huebreaker.conf" ] || fail "the failed save left files: $(ls -A "$config")"
 }
 
+# The game history after the won and the lost game, read as a player would
+# read it, with Python's sqlite3: both games with every checked row, their
+# outcomes and codes. Both were played in test mode and are kept as such.
+historyHoldsTheGames() {
+    step "the game history holds the won and the lost game"
+    local file=$work/data/Huebreaker/history.sqlite
+    [ -f "$file" ] || fail "no game history was written"
+    local problems
+    problems=$(python3 - "$file" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+problems = []
+def need(ok, what):
+    if not ok:
+        problems.append(what)
+need(db.execute("PRAGMA integrity_check").fetchone()[0] == "ok", "integrity check fails")
+games = db.execute("SELECT id, outcome, code, ended, positions, colours, test_mode, timed, seconds"
+                   " FROM games ORDER BY id").fetchall()
+need([g[1] for g in games] == ["won", "lost"], f"outcomes {[g[1] for g in games]}, not won then lost")
+for gid, outcome, code, ended, positions, colours, test_mode, timed, seconds in games:
+    rows = db.execute("SELECT row, guess, blacks, whites FROM rows WHERE game_id = ? ORDER BY row",
+                      (gid,)).fetchall()
+    need(code is not None and len(code) == 6 and all(c in "12345678" for c in code),
+         f"game {gid}: code {code!r}")
+    need(ended is not None and (positions, colours, test_mode, timed) == (6, 8, 1, 1)
+         and seconds is not None, f"game {gid}: {ended!r} {positions}/{colours} test={test_mode} timed={timed}")
+    if outcome == "won":
+        need([r[1:] for r in rows] == [(code, 6, 0)], f"won game rows {rows}")
+    elif outcome == "lost" and code:
+        wrong = "".join(str(int(c) % 8 + 1) for c in code)
+        need([r[0] for r in rows] == list(range(1, 11)), f"lost game rows {[r[0] for r in rows]}")
+        need(all(r[1] == wrong and r[2] == 0 for r in rows), f"lost game rows {rows}, guessed {wrong}")
+print("; ".join(problems))
+PY
+) || fail "the history could not be read"
+    [ -z "$problems" ] || fail "history: $problems"
+}
+
 # The scenarios run in this order, each on what the one before left; the
 # arguments after the program choose some of them instead.
 scenarios=(firstRunWinsARecord secondRunLoses "saveThatCannotBeWritten blocked"
-    "saveThatCannotBeWritten read-only")
+    "saveThatCannotBeWritten read-only" historyHoldsTheGames)
 [ $# -eq 0 ] || scenarios=("$@")
 for scenario in "${scenarios[@]}"; do
     $scenario
