@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 
+#include "dialogs/analysisForm.h"
 #include "dialogs/bestTimesForm.h"
 #include "dialogs/customColoursForm.h"
 #include "dialogs/gameEndForm.h"
@@ -100,6 +101,7 @@ QWidget* AppWindows::create(Window window) {
                          [this](qint64 game) { showAnalysis(game); });
         return statistics;
     }
+    case Window::analysis: return new AnalysisForm(services_.history, analysisGame_);
     }
     return nullptr;
 }
@@ -156,7 +158,12 @@ void AppWindows::showBestTimes(int gameType) {
 }
 
 void AppWindows::showAnalysis(GameId game) {
-    (void)game;
+    if (ending_)
+        return;
+    if (window(Window::analysis) && analysisGame_ != game)
+        close(Window::analysis);
+    analysisGame_ = game;
+    show(Window::analysis);
 }
 
 void AppWindows::endProgram() {

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<MainForm> main_;
     QPointer<QWidget> windows_[windowKinds];
     bool ending_ = false;
+    GameId analysisGame_ = 0; // the game the analysis window shows
     std::unique_ptr<QObject> watcher_;
     std::function<void()> quit_ = [] { QCoreApplication::exit(0); };
 };

@@ -11,6 +11,7 @@
 #include "toolkit/QtSettingsStore.h"
 #include "toolkit/QtUtcClock.h"
 #include "toolkit/SqliteHistoryStore.h"
+#include "toolkit/SvgArt.h"
 #include "toolkit/WallClock.h"
 #include "toolkit/WindowsDirectory.h"
 
@@ -18,12 +19,20 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // Each image Qt hands the X server through shared memory comes back as a
+    // completion event, which wakes Qt's X reader thread and then the main
+    // thread: a timed game changing one label a second made five wake-ups a
+    // second instead of one. The program's windows are small, and an image
+    // sent through the X connection itself asks for no answer.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     hb::useProportionalDefaultFont();
     QApplication::setApplicationName("Huebreaker");
     // Ties the running program to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName("example.brindlewax.Huebreaker");
-    QApplication::setWindowIcon(QIcon(":/huebreaker.svg"));
+    // Pictures rendered while building, at the sizes the window system asks.
+    QApplication::setWindowIcon(hb::programIcon());
     // AppWindows ends the program when its last window closes; Qt's rule
     // would not count the tool windows among them.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,10 +5,12 @@
 // paint through the preload library, memory and CPU from the kernel, and the
 // game driven with xdotool keys.
 //
-//   measure --program P --minimal M --preload L --store S --xserver-pid N
-//           [--runs 20] [--seconds 10] [--rounds 3]
+//   measure --program P --minimal M --preload L --store S --untimed-store U
+//           --xserver-pid N [--runs 30] [--seconds 10] [--rounds 3]
 //
-// --rounds 0 measures start-up and memory only.
+// Start-up is measured twice: on the returning player's store S (straight to
+// the new game dialog) and on an empty store (a first run: the welcome
+// window). --rounds 0 measures start-up and memory only.
 //
 // Exit status: 0 when every bar holds, 1 when a ratio passes its bar, 2 when
 // a program could not be started or driven.
@@ -47,9 +49,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct Options {
-    std::string program, minimal, preload, store;
+    std::string program, minimal, preload, store, untimedStore;
     pid_t xserver = 0;
-    int runs = 20;
+    int runs = 30;
     int seconds = 10;
     int rounds = 3;
 };
@@ -64,12 +66,20 @@ long long monotonicNs() {
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-double median(std::vector<double> v) {
+// The q-quantile (0..1) of the values, interpolated between neighbours.
+double quantile(std::vector<double> v, double q) {
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const double at = q * double(v.size() - 1);
+    const size_t below = size_t(at);
+    if (below + 1 >= v.size())
+        return v.back();
+    return v[below] + (at - double(below)) * (v[below + 1] - v[below]);
+}
+
+double median(const std::vector<double>& v) {
+    return quantile(v, 0.5);
 }
 
 // CPU time of every thread of a process so far, in nanoseconds.
@@ -82,6 +92,23 @@ long long cpuNs(pid_t pid) {
         long long ns = 0;
         if (in >> ns)
             total += ns;
+    }
+    return total;
+}
+
+// Times any thread of a process has been switched out so far: each wake-up
+// of a thread ends in one, whether it gave up the processor (voluntary) or
+// had it taken.
+long long contextSwitches(pid_t pid) {
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "status");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::atoll(line.c_str() + line.find(':') + 1);
     }
     return total;
 }
@@ -99,14 +126,15 @@ std::string run(const std::string& command) {
     return out;
 }
 
-// One program under test, started in a store of its own.
+// One program under test, started in a store of its own: a copy of `store`,
+// or an empty one.
 class Child {
 public:
     Child(const Options& o, const std::string& program, const std::vector<std::string>& args,
-          bool realProgram)
+          const std::string& store = {})
         : dir_(makeDir()) {
-        if (realProgram)
-            fs::copy_file(o.store, dir_ / "Huebreaker.conf");
+        if (!store.empty())
+            fs::copy_file(store, dir_ / "Huebreaker.conf");
         paintFile_ = dir_ / "first-paint";
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -256,6 +284,7 @@ struct Sample {
     double cpu = 0;     // % of one core, the program
     double xserver = 0; // % of one core, the X server
     double restacksPerSecond = 0;
+    double wakeupsPerSecond = 0;
     double peakMiB = 0;
 };
 
@@ -264,14 +293,17 @@ struct Sample {
 Sample sampleIdle(const Options& o, Child& child, StackWatch& stack) {
     std::this_thread::sleep_for(1500ms);
     stack.reset();
-    const long long t0 = monotonicNs(), c0 = cpuNs(child.pid()), x0 = cpuNs(o.xserver);
+    const long long t0 = monotonicNs(), c0 = cpuNs(child.pid()), x0 = cpuNs(o.xserver),
+                    w0 = contextSwitches(child.pid());
     std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
-    const long long t1 = monotonicNs(), c1 = cpuNs(child.pid()), x1 = cpuNs(o.xserver);
+    const long long t1 = monotonicNs(), c1 = cpuNs(child.pid()), x1 = cpuNs(o.xserver),
+                    w1 = contextSwitches(child.pid());
     Sample s;
     const double wall = double(t1 - t0);
     s.cpu = 100.0 * double(c1 - c0) / wall;
     s.xserver = 100.0 * double(x1 - x0) / wall;
     s.restacksPerSecond = double(stack.count()) * 1e9 / wall;
+    s.wakeupsPerSecond = double(w1 - w0) * 1e9 / wall;
     s.peakMiB = child.finish() / 1024.0;
     return s;
 }
@@ -287,12 +319,12 @@ bool framesDiffer(const std::string& window) {
     return differ;
 }
 
-enum class State { timedGame, about, aboutAndBestTimes };
+enum class State { timedGame, untimedGame, aboutAndBestTimes };
 
 // Huebreaker, opened on a returning player's store (straight to the new game
 // dialog), put into the state by keys.
 Sample measureProgram(const Options& o, State state, StackWatch& stack) {
-    Child child(o, o.program, {}, true);
+    Child child(o, o.program, {}, state == State::untimedGame ? o.untimedStore : o.store);
     child.waitFirstPaint();
     Child::keys(child.window("^Huebreaker$"), "Return"); // Play
     const std::string main = child.window("^Huebreaker 2\\.0");
@@ -302,11 +334,14 @@ Sample measureProgram(const Options& o, State state, StackWatch& stack) {
         if (!framesDiffer(main))
             throw Failure("the game clock does not run after Start Game");
         break;
+    case State::untimedGame:
+        Child::keys(main, "F2");
+        if (framesDiffer(main))
+            throw Failure("the window keeps changing in an untimed game");
+        break;
     case State::aboutAndBestTimes:
         Child::keys(main, "alt+g b"); // Game > Best Times...
         child.window("^Huebreaker Best Times$");
-        [[fallthrough]];
-    case State::about:
         Child::keys(main, "alt+h a"); // Help > About
         child.window("^About Huebreaker$");
         break;
@@ -316,14 +351,11 @@ Sample measureProgram(const Options& o, State state, StackWatch& stack) {
 
 Sample measureMinimal(const Options& o, State state, StackWatch& stack) {
     std::vector<std::string> args;
-    switch (state) {
-    case State::timedGame: break;
-    case State::about: args = {"--no-label-timer", "--dialogs", "1"}; break;
-    case State::aboutAndBestTimes: args = {"--no-label-timer", "--dialogs", "2"}; break;
-    }
-    Child child(o, o.minimal, args, false);
+    if (state == State::aboutAndBestTimes)
+        args = {"--dialogs", "2"};
+    Child child(o, o.minimal, args);
     child.waitFirstPaint();
-    if (state != State::timedGame)
+    if (state == State::aboutAndBestTimes)
         child.window("^Minimal dialog");
     return sampleIdle(o, child, stack);
 }
@@ -331,16 +363,18 @@ Sample measureMinimal(const Options& o, State state, StackWatch& stack) {
 struct Row {
     std::string figure, unit;
     double program, minimal, bar; // bar 0: reported, not judged
+    bool absolute = false;        // the bar holds the program's figure, not the ratio
     bool judged() const { return bar > 0; }
     double ratio() const { return minimal > 0 ? program / minimal : 0; }
-    bool holds() const { return !judged() || ratio() <= bar; }
+    bool holds() const { return !judged() || (absolute ? program : ratio()) <= bar; }
 };
 
 void print(const std::vector<Row>& rows, const Options& o) {
     const std::time_t now = std::time(nullptr);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
-    std::printf("\nHuebreaker against a minimal Qt Widgets program, %s, %d start-ups each, %d rounds of %d s "
+    std::printf("\nHuebreaker against a minimal Qt Widgets program, %s, %d start-ups each on two stores, %d "
+                "rounds of %d s "
                 "idle, Xvfb\n\n",
                 date, o.runs, o.rounds, o.seconds);
     std::printf("| %-62s | %10s | %10s | %6s | %6s | %-6s |\n", "Figure", "Huebreaker", "Minimal", "Ratio",
@@ -351,8 +385,9 @@ void print(const std::vector<Row>& rows, const Options& o) {
     for (const Row& r : rows) {
         char bar[16] = "-", ratio[16] = "-";
         if (r.judged())
-            std::snprintf(bar, sizeof bar, "%.2f", r.bar);
-        if (r.minimal > 0)
+            std::snprintf(bar, sizeof bar, r.absolute ? "%.2f" : "%.2fx", r.bar);
+        // A ratio to next to nothing (an idle program's CPU) says nothing.
+        if (!r.absolute && r.minimal >= 0.05)
             std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio());
         const std::string figure = r.figure + " (" + r.unit + ")";
         std::printf("| %-62s | %10.2f | %10.2f | %6s | %6s | %-6s |\n", figure.c_str(), r.program, r.minimal,
@@ -370,6 +405,7 @@ Options parse(int argc, char** argv) {
         {"--minimal", [&](const char* v) { o.minimal = v; }},
         {"--preload", [&](const char* v) { o.preload = v; }},
         {"--store", [&](const char* v) { o.store = v; }},
+        {"--untimed-store", [&](const char* v) { o.untimedStore = v; }},
         {"--xserver-pid", [&](const char* v) { o.xserver = std::atoi(v); }},
         {"--runs", [&](const char* v) { o.runs = std::max(1, std::atoi(v)); }},
         {"--seconds", [&](const char* v) { o.seconds = std::max(1, std::atoi(v)); }},
@@ -381,10 +417,45 @@ Options parse(int argc, char** argv) {
             throw Failure(std::string("unknown option ") + argv[i]);
         it->second(argv[i + 1]);
     }
-    if (o.program.empty() || o.minimal.empty() || o.preload.empty() || o.store.empty() || o.xserver <= 0)
-        throw Failure("usage: measure --program P --minimal M --preload L --store S --xserver-pid N "
-                      "[--runs 20] [--seconds 10] [--rounds 3]");
+    if (o.program.empty() || o.minimal.empty() || o.preload.empty() || o.store.empty() ||
+        o.untimedStore.empty() || o.xserver <= 0)
+        throw Failure("usage: measure --program P --minimal M --preload L --store S --untimed-store U "
+                      "--xserver-pid N [--runs 30] [--seconds 10] [--rounds 3]");
     return o;
+}
+
+// Start-ups of Huebreaker on one store, each paired with a start-up of the
+// minimal program next to it in time.
+struct StartUps {
+    const char* name;
+    std::string store;
+    std::vector<double> program, minimal, programMiB, minimalMiB;
+    // Each start-up's time over its neighbour's: how much the ratio moves.
+    std::vector<double> pairRatios() const {
+        std::vector<double> r;
+        for (size_t i = 0; i < program.size() && i < minimal.size(); ++i)
+            r.push_back(program[i] / minimal[i]);
+        return r;
+    }
+};
+
+void printSpread(const std::vector<StartUps>& all) {
+    std::printf(
+        "\nStart-up spread (ms, quartiles 25 %% / 50 %% / 75 %%; ratio of medians, and the quartiles of "
+        "the %zu paired ratios):\n\n",
+        all.empty() ? size_t(0) : all.front().program.size());
+    for (const StartUps& s : all) {
+        const auto q = [](const std::vector<double>& v) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f / %.1f / %.1f", quantile(v, 0.25), median(v),
+                          quantile(v, 0.75));
+            return std::string(text);
+        };
+        const std::vector<double> pairs = s.pairRatios();
+        std::printf("- %s: Huebreaker %s, minimal %s; ratio %.3f, paired %.3f / %.3f / %.3f\n", s.name,
+                    q(s.program).c_str(), q(s.minimal).c_str(), median(s.program) / median(s.minimal),
+                    quantile(pairs, 0.25), median(pairs), quantile(pairs, 0.75));
+    }
 }
 
 } // namespace
@@ -394,18 +465,21 @@ int main(int argc, char** argv) {
         const Options o = parse(argc, argv);
         StackWatch stack;
 
-        std::vector<double> startProgram, startMinimal, memProgram, memMinimal;
+        std::vector<StartUps> startUps = {{"returning player (new game dialog)", o.store, {}, {}, {}, {}},
+                                          {"first run (welcome window)", "", {}, {}, {}, {}}};
         std::fprintf(stderr, "start-up:");
         for (int i = 0; i < o.runs; ++i) {
-            // Which program goes first alternates, so that neither gains
-            // from the order (the X server still tidying up after the one
-            // before, caches, clock speed).
-            const bool realFirst = i % 2 == 0;
-            for (const bool real : {realFirst, !realFirst}) {
-                Child child(o, real ? o.program : o.minimal, {}, real);
-                (real ? startProgram : startMinimal).push_back(child.waitFirstPaint());
-                std::this_thread::sleep_for(1000ms);
-                (real ? memProgram : memMinimal).push_back(child.finish() / 1024.0);
+            for (StartUps& s : startUps) {
+                // Which program goes first alternates, so that neither gains
+                // from the order (the X server still tidying up after the
+                // one before, caches, clock speed).
+                const bool realFirst = i % 2 == 0;
+                for (const bool real : {realFirst, !realFirst}) {
+                    Child child(o, real ? o.program : o.minimal, {}, real ? s.store : std::string());
+                    (real ? s.program : s.minimal).push_back(child.waitFirstPaint());
+                    std::this_thread::sleep_for(1000ms);
+                    (real ? s.programMiB : s.minimalMiB).push_back(child.finish() / 1024.0);
+                }
             }
             std::fprintf(stderr, " %d", i + 1);
         }
@@ -414,17 +488,19 @@ int main(int argc, char** argv) {
         struct Case {
             State state;
             const char* name;
-            const char* minimalName;
+            double wakeupBar;
         };
         const Case cases[] = {
-            {State::timedGame, "timed game waiting", "10 ms label timer"},
-            {State::about, "about window open", "one 1 ms dialog"},
-            {State::aboutAndBestTimes, "about + best times open", "two 1 ms dialogs"},
+            {State::timedGame, "timed game waiting", 1.5},
+            {State::untimedGame, "untimed game waiting", 0.5},
+            {State::aboutAndBestTimes, "about + best times open", 0.5},
         };
-        std::vector<Row> rows = {
-            {"start-up to first paint, median", "ms", median(startProgram), median(startMinimal), 1.25},
-            {"peak memory at start-up, median", "MiB", median(memProgram), median(memMinimal), 1.3},
-        };
+        std::vector<Row> rows;
+        for (const StartUps& s : startUps)
+            rows.push_back({std::string("start-up to first paint, ") + s.name, "ms", median(s.program),
+                            median(s.minimal), 1.10});
+        rows.push_back({"peak memory at start-up, median", "MiB", median(startUps[0].programMiB),
+                        median(startUps[0].minimalMiB), 1.3});
         for (const Case& c : cases) {
             if (o.rounds == 0)
                 break; // start-up and memory only
@@ -440,12 +516,12 @@ int main(int argc, char** argv) {
                     x.push_back(s.*field);
                 return median(x);
             };
-            const std::string label = std::string(c.name) + " vs " + c.minimalName;
-            rows.push_back(
-                {"CPU, " + label, "% core", med(real, &Sample::cpu), med(minimal, &Sample::cpu), 1.25});
-            rows.push_back({"  with the X server", "% core",
+            rows.push_back({std::string("wake-ups, ") + c.name, "per s", med(real, &Sample::wakeupsPerSecond),
+                            med(minimal, &Sample::wakeupsPerSecond), c.wakeupBar, true});
+            rows.push_back({"  CPU", "% core", med(real, &Sample::cpu), med(minimal, &Sample::cpu), 0});
+            rows.push_back({"  CPU with the X server", "% core",
                             med(real, &Sample::cpu) + med(real, &Sample::xserver),
-                            med(minimal, &Sample::cpu) + med(minimal, &Sample::xserver), 1.25});
+                            med(minimal, &Sample::cpu) + med(minimal, &Sample::xserver), 0});
             rows.push_back({"  window restacks", "per s", med(real, &Sample::restacksPerSecond),
                             med(minimal, &Sample::restacksPerSecond), 0});
             if (c.state == State::timedGame)
@@ -453,6 +529,7 @@ int main(int argc, char** argv) {
                                 med(minimal, &Sample::peakMiB), 1.3});
         }
         print(rows, o);
+        printSpread(startUps);
         const bool allHold = std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.holds(); });
         std::printf("\n%s\n", allHold ? "Every bar holds." : "A bar is missed.");
         return allHold ? 0 : 1;

@@ -1,20 +1,17 @@
 // The yardstick of the benchmark: a plain Qt Widgets program doing the same
-// kind of work as Huebreaker and nothing more. A main window with a menu bar
-// and about 140 small coloured boxes like the board, a label that a 10 ms
-// timer keeps at the elapsed time, and on request one or two modeless
-// dialogs, each with a 1 ms timer that does nothing.
+// kind of work as Huebreaker and nothing more. A main window with a menu bar,
+// about 140 small coloured boxes like the board and a time label, and on
+// request one or two modeless dialogs. No timer runs: idle, it waits.
 //
-//   minimal [--dialogs N] [--no-label-timer]
+//   minimal [--dialogs N]
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -69,11 +66,8 @@ QDialog* openDialog(QWidget* owner, int n) {
     auto* dialog = new QDialog(owner, Qt::Tool);
     dialog->setWindowTitle(QString("Minimal dialog %1").arg(n));
     auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel("A modeless dialog with a 1 ms timer.", dialog));
+    layout->addWidget(new QLabel("A modeless dialog.", dialog));
     layout->addWidget(new QPushButton("Close", dialog));
-    auto* timer = new QTimer(dialog);
-    QObject::connect(timer, &QTimer::timeout, dialog, [] {});
-    timer->start(1);
     dialog->move(80 + 140 * n, 80 + 40 * n);
     dialog->show();
     return dialog;
@@ -84,13 +78,9 @@ QDialog* openDialog(QWidget* owner, int n) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int dialogs = 0;
-    bool labelTimer = true;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--dialogs") && i + 1 < argc)
             dialogs = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--no-label-timer"))
-            labelTimer = false;
-    }
 
     QMainWindow window;
     window.setWindowTitle("Minimal");
@@ -103,19 +93,6 @@ int main(int argc, char* argv[]) {
     time->setGeometry(300, 300, 80, 20);
     window.setCentralWidget(board);
     window.show();
-
-    QElapsedTimer clock;
-    clock.start();
-    QTimer labelTick;
-    QObject::connect(&labelTick, &QTimer::timeout, time, [&] {
-        const qint64 s = clock.elapsed() / 1000;
-        time->setText(QString("%1:%2:%3")
-                          .arg(s / 3600, 2, 10, QChar('0'))
-                          .arg(s / 60 % 60, 2, 10, QChar('0'))
-                          .arg(s % 60, 2, 10, QChar('0')));
-    });
-    if (labelTimer)
-        labelTick.start(10);
     for (int n = 0; n < dialogs; ++n)
         openDialog(&window, n);
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include "toolkit/FocusMark.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/StayOnTop.h"
+#include "toolkit/SvgArt.h"
 #include "toolkit/Twips.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, i
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(pxRect(left, top, lampSize, lampSize));
-    label->setPixmap(QIcon(picture).pixmap(pxSize(lampSize, lampSize)));
+    label->setPixmap(renderSvg(picture, pxSize(lampSize, lampSize)));
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAccessibleName(QString(name) == "lightOn" ? "Lit lamp" : "Unlit lamp");

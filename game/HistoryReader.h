@@ -2,13 +2,15 @@
 #include "HistoryRecords.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace hb {
 
-// What the statistics window needs of the history: the ended games of a
-// choice, the players, and word when a game has ended.
+// What the statistics and analysis windows need of the history: the ended
+// games of a choice, one game in full, the players, and word when a game
+// has ended.
 class HistoryReader {
 public:
     virtual ~HistoryReader() = default;
@@ -16,6 +18,12 @@ public:
     // being played left out.
     virtual std::vector<GameSummary> games(const HistoryChoice& choice) = 0;
     virtual std::vector<std::string> players() = 0;
+    // One ended game in full by id, test-mode games included; nothing for
+    // an id the history does not hold or the game being played.
+    virtual std::optional<GameRecord> game(GameId id) = 0;
+    // The game that ended last, test-mode games included; nothing when none
+    // has.
+    virtual std::optional<GameId> lastEndedGame() = 0;
     // `changed` runs after each game the history has taken an end of; the
     // number returned ends the subscription through unsubscribe.
     virtual int subscribe(std::function<void()> changed) = 0;

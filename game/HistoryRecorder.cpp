@@ -121,6 +121,16 @@ std::vector<std::string> HistoryRecorder::players() {
     return ensureOpen() ? store_.players() : std::vector<std::string>{};
 }
 
+std::optional<GameRecord> HistoryRecorder::game(GameId id) {
+    if (!ensureOpen() || (current_ && *current_ == id))
+        return std::nullopt;
+    return store_.game(id);
+}
+
+std::optional<GameId> HistoryRecorder::lastEndedGame() {
+    return ensureOpen() ? store_.lastEndedGame() : std::nullopt;
+}
+
 int HistoryRecorder::subscribe(std::function<void()> changed) {
     observers_.emplace(nextSubscription_, std::move(changed));
     return nextSubscription_++;

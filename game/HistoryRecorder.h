@@ -36,6 +36,8 @@ public:
 
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     std::vector<std::string> players() override;
+    std::optional<GameRecord> game(GameId id) override;
+    std::optional<GameId> lastEndedGame() override;
     int subscribe(std::function<void()> changed) override;
     void unsubscribe(int subscription) override;
 

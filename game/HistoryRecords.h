@@ -70,6 +70,19 @@ struct GameSummary {
     bool operator==(const GameSummary&) const = default;
 };
 
+// One game in full, as the analysis reads it: how it was started, its rows
+// in row order (a history of an older version may miss some), and its end.
+// A game the history holds without an end (its program was killed) has none
+// and counts as abandoned.
+struct GameRecord {
+    GameId id = 0;
+    GameStart start;
+    std::vector<CheckedRow> rows;
+    std::optional<GameEnd> end;
+    Outcome outcome() const { return end ? end->outcome : Outcome::abandoned; }
+    bool operator==(const GameRecord&) const = default;
+};
+
 // Which games the statistics count: a game type (gameTypeIndex) or all of
 // them, a player or all of them. Test-mode games are never counted.
 struct HistoryChoice {

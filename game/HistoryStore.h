@@ -1,6 +1,7 @@
 #pragma once
 #include "HistoryRecords.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     // The games of a choice, newest first, test-mode games left out. A game
     // without an end reads as abandoned.
     virtual std::vector<GameSummary> games(const HistoryChoice& choice) = 0;
+    // One game in full by id, test-mode games included; nothing for an id
+    // the history does not hold.
+    virtual std::optional<GameRecord> game(GameId id) = 0;
+    // The game that ended last (test-mode games included); nothing when no
+    // game has ended.
+    virtual std::optional<GameId> lastEndedGame() = 0;
     // Every player name of the games counted, sorted.
     virtual std::vector<std::string> players() = 0;
     // The file's place, for messages.

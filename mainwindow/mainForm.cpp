@@ -6,6 +6,8 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
+#include "toolkit/SecondTimer.h"
+#include "toolkit/SvgArt.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
@@ -113,8 +115,8 @@ MainForm::MainForm(Services& services) : services_(services), session_(services.
 
     // The lamps: never shown, kept for the window icon and for other windows.
     const int lampSize = px(540);
-    lampOn_ = QIcon(QStringLiteral(":/lightOn.svg")).pixmap(lampSize, lampSize);
-    lampOff_ = QIcon(QStringLiteral(":/lightOff.svg")).pixmap(lampSize, lampSize);
+    lampOn_ = renderSvg(QStringLiteral(":/lightOn.svg"), QSize(lampSize, lampSize));
+    lampOff_ = renderSvg(QStringLiteral(":/lightOff.svg"), QSize(lampSize, lampSize));
     for (auto [name, picture] : {std::pair{"lightOn", &lampOn_}, std::pair{"lightOff", &lampOff_}}) {
         auto* lamp = new QLabel(client_);
         lamp->setObjectName(name);
@@ -123,15 +125,10 @@ MainForm::MainForm(Services& services) : services_(services), session_(services.
         lamp->hide();
     }
 
-    gameTimer_ = new QTimer(this);
-    gameTimer_->setObjectName("gameTimer");
-    gameTimer_->setInterval(10);
-    // The tick's wake-up is most of what a waiting game costs, and a precise
-    // timer wakes up more cheaply than a coarse one, which Qt re-aligns each
-    // time (measured for a bare 10 ms timer: about 0.7 % of a core against
-    // 0.95 %).
-    gameTimer_->setTimerType(Qt::PreciseTimer);
-    connect(gameTimer_, &QTimer::timeout, this, &MainForm::gameTimerTick);
+    // Wakes once at each change of the clock's second: the display changes
+    // then and only then, and a waiting game costs one wake-up a second.
+    gameTimer_ = new SecondTimer(QStringLiteral("gameTimer"), services_.clock, this);
+    connect(gameTimer_, &SecondTimer::tick, this, &MainForm::gameTimerTick);
     frameTimer_ = new QTimer(this);
     frameTimer_->setObjectName("openColourFrame");
     frameTimer_->setInterval(25);
@@ -264,7 +261,7 @@ void MainForm::buildColourFrame(QWidget* client) {
     arrowLabel_->setObjectName("arrowLabel");
     arrowLabel_->setGeometry(pxRect(20, 30, 300, 120));
     arrowLabel_->setScaledContents(true);
-    arrowLabel_->setPixmap(QIcon(QStringLiteral(":/arrow.svg")).pixmap(arrowLabel_->size()));
+    arrowLabel_->setPixmap(renderSvg(QStringLiteral(":/arrow.svg"), arrowLabel_->size()));
     // Only the frame's background closes the frame; the arrow is a picture.
     watch(arrowLabel_, Target::inert);
     frame_->raise();
@@ -509,8 +506,9 @@ void MainForm::showGameTime() {
     const MainFormModel& model_ = model();
     gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
     gameTime_->setVisible(model_.gameTimeShown);
-    // The tick runs a hundred times a second: the label is only touched
-    // when its text has changed.
+    // A tick can find the second unchanged (a wake-up a little early, or
+    // showModel after any command): the label is only touched when its text
+    // has changed.
     if (model_.gameTimeText != gameTimeShown_) {
         gameTimeShown_ = model_.gameTimeText;
         gameTime_->setText(qs(gameTimeShown_));
@@ -519,7 +517,7 @@ void MainForm::showGameTime() {
 
 void MainForm::syncTimers() {
     const MainFormModel& model_ = model();
-    if (model_.gameTimerRunning != gameTimer_->isActive())
+    if (model_.gameTimerRunning != gameTimer_->isRunning())
         model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
     if (model_.frameTimerRunning != frameTimer_->isActive())
         model_.frameTimerRunning ? frameTimer_->start() : frameTimer_->stop();
@@ -630,9 +628,7 @@ void MainForm::unload() {
 }
 
 void MainForm::readLastGame() {
-    // Newest first: the first ended game is the last one played.
-    const std::vector<GameSummary> games = services_.history.games({});
-    lastGame_ = games.empty() ? std::nullopt : std::optional<GameId>(games.front().id);
+    lastGame_ = services_.history.lastEndedGame();
 }
 
 void MainForm::exitProgram() {

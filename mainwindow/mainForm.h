@@ -21,6 +21,7 @@ namespace hb {
 
 class ColourBox;
 class LineWidget;
+class SecondTimer;
 
 // The main window: the board, the marks panel, the colour selection frame
 // and the menus. It shows the game session's model; every handler calls the
@@ -131,7 +132,7 @@ private:
     LineWidget* marksVertical21_ = nullptr;
     LineWidget* marksVertical22_ = nullptr;
 
-    QTimer* gameTimer_ = nullptr;
+    SecondTimer* gameTimer_ = nullptr;
     QTimer* frameTimer_ = nullptr;
     QPixmap lampOn_;
     QPixmap lampOff_;

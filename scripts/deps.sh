@@ -6,6 +6,7 @@
 hb_game_packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
+    libxcb1-dev pkg-config
     fonts-liberation fonts-dejavu-core
     xdg-utils
 )

@@ -463,6 +463,70 @@ std::vector<GameSummary> SqliteHistoryStore::games(const HistoryChoice& choice) 
     return games;
 }
 
+std::optional<GameRecord> SqliteHistoryStore::game(GameId id) {
+    if (!db_ || !db_->db.isOpen())
+        return std::nullopt;
+    QSqlQuery q(db_->db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT started, player, positions, colours, repeats, preview, timed, test_mode, "
+                       "palette, ended, outcome, seconds, code FROM games WHERE id = ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(id));
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    GameRecord game;
+    game.id = id;
+    GameStart& start = game.start;
+    start.started = q.value(0).toString().toStdString();
+    start.player = q.value(1).toString().toStdString();
+    start.positions = q.value(2).toInt();
+    start.colours = q.value(3).toInt();
+    start.repeats = q.value(4).toInt() != 0;
+    start.preview = q.value(5).toInt() != 0;
+    start.timed = q.value(6).toInt() != 0;
+    start.testMode = q.value(7).toInt() != 0;
+    start.palette = q.value(8).toString().toStdString();
+    if (!q.value(9).isNull()) {
+        GameEnd end;
+        end.ended = q.value(9).toString().toStdString();
+        end.outcome = outcomeFromText(q.value(10).toString().toStdString()).value_or(Outcome::abandoned);
+        if (const QVariant s = q.value(11); !s.isNull())
+            end.seconds = s.toInt();
+        end.code = q.value(12).toString().toStdString();
+        game.end = std::move(end);
+    }
+    q.finish();
+    q.prepare(QStringLiteral(
+        "SELECT row, guess, blacks, whites, seconds FROM rows WHERE game_id = ? ORDER BY row"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(id));
+    if (!q.exec())
+        return std::nullopt;
+    while (q.next()) {
+        CheckedRow row;
+        row.row = q.value(0).toInt();
+        row.guess = q.value(1).toString().toStdString();
+        row.blacks = q.value(2).toInt();
+        row.whites = q.value(3).toInt();
+        if (const QVariant s = q.value(4); !s.isNull())
+            row.seconds = s.toInt();
+        game.rows.push_back(std::move(row));
+    }
+    return game;
+}
+
+std::optional<GameId> SqliteHistoryStore::lastEndedGame() {
+    if (!db_ || !db_->db.isOpen())
+        return std::nullopt;
+    QSqlQuery q(db_->db);
+    // The end times are UTC texts of one form, so they sort as times; two
+    // games ended in the same second go by their order of starting.
+    if (!q.exec(QStringLiteral(
+            "SELECT id FROM games WHERE ended IS NOT NULL ORDER BY ended DESC, id DESC LIMIT 1")) ||
+        !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
 std::vector<std::string> SqliteHistoryStore::players() {
     load();
     std::set<std::string> names;

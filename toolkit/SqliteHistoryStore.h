@@ -38,6 +38,8 @@ public:
     HistoryFault endGame(GameId id, const GameEnd& end) override;
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     std::vector<std::string> players() override;
+    std::optional<GameRecord> game(GameId id) override;
+    std::optional<GameId> lastEndedGame() override;
     std::string location() const override;
 
     QString file() const { return file_; }

@@ -5,39 +5,53 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#ifdef HB_WITH_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace hb {
+
+namespace {
+// Under the GLib event loop Qt hands its X requests to the server only when
+// X events come in: an idle program would hold the raise back until the
+// pointer next moves.
+void sendNow() {
+#ifdef HB_WITH_XCB
+    // The offscreen platform answers to the X11 interface too, without a
+    // connection of its own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+#endif
+}
+} // namespace
 
 StayOnTop::StayOnTop(QWidget* window, int intervalMs, bool running) : QObject(window), window_(window) {
     timer_ = new QTimer(window);
     timer_->setObjectName("stayOnTop");
     timer_->setInterval(intervalMs);
+    timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &StayOnTop::tick);
-    // The window's own code may start and stop the timer directly; the hint
-    // follows the timer either way.
-    activeNotifier_ = timer_->bindableActive().addNotifier([this] { followTimer(); });
     qApp->installEventFilter(this);
     if (running)
         start();
 }
 
-bool StayOnTop::isRunning() const {
-    return timer_->isActive();
-}
-
 void StayOnTop::start() {
-    timer_->start();
+    if (running_)
+        return;
+    running_ = true;
+    setHint(true);
+    callForRaise(); // come to the front once when asked to stay there
 }
 
 void StayOnTop::stop() {
+    running_ = false;
+    raiseDue_ = false;
     timer_->stop();
-}
-
-void StayOnTop::followTimer() {
-    const bool running = timer_->isActive();
-    if (running)
-        needsRaise_ = true; // the first tick brings the window to the front
-    setHint(running);
+    setHint(false);
 }
 
 void StayOnTop::setHint(bool on) {
@@ -55,25 +69,34 @@ void StayOnTop::setHint(bool on) {
     }
 }
 
+void StayOnTop::callForRaise() {
+    raiseDue_ = true;
+    if (!timer_->isActive())
+        timer_->start();
+}
+
 void StayOnTop::tick() {
-    if (!needsRaise_)
+    timer_->stop(); // when called by hand, the armed timer has nothing left to do
+    if (!raiseDue_)
         return;
-    needsRaise_ = false;
-    if (!window_->isVisible() || window_->isMinimized())
+    raiseDue_ = false;
+    if (!running_ || !window_->isVisible() || window_->isMinimized())
         return;
     // While a question waits for the player, it is the only window that takes
-    // input: raising over it would hide its buttons.
+    // input: raising over it would hide its buttons. Closing it activates the
+    // window it belongs to, which calls for a raise again.
     if (QApplication::activeModalWidget())
         return;
     ++raises_;
     window_->raise();
+    sendNow();
 }
 
 bool StayOnTop::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if ((t == QEvent::Show || t == QEvent::WindowActivate || t == QEvent::ZOrderChange) &&
+    if (running_ && (t == QEvent::Show || t == QEvent::WindowActivate || t == QEvent::ZOrderChange) &&
         watched != window_ && watched->isWidgetType() && coversWindow(static_cast<const QWidget*>(watched)))
-        needsRaise_ = true;
+        callForRaise();
     return QObject::eventFilter(watched, event);
 }
 

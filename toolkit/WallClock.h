@@ -7,6 +7,7 @@ namespace hb {
 class WallClock : public Clock {
 public:
     int secondOfMinute() override;
+    int msToNextSecond() override;
     std::uint64_t ticks() override;
 };
 

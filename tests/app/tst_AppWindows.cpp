@@ -3,12 +3,15 @@
 // and Exit ending it at once.
 #include "../mainwindow/MainFormTestSupport.h"
 #include "app/AppWindows.h"
+#include "dialogs/analysisForm.h"
 #include "dialogs/statisticsForm.h"
 
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 
 using namespace hb;
 using namespace hb::test;
@@ -70,6 +73,41 @@ QImage iconImage(const QIcon& icon) {
     return icon.pixmap(32, 32).toImage();
 }
 
+// Every timer that the program's objects have registered with the event loop,
+// as "name (class, interval)"; the game time's single-shot timer is left out
+// and reported in `gameTimerArmed`, and so is a focused text box's cursor.
+QStringList runningTimers(bool& gameTimerArmed) {
+    QSet<QObject*> objects{qApp};
+    for (QObject* o : qApp->findChildren<QObject*>())
+        objects.insert(o);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        objects.insert(w);
+        for (QObject* o : w->findChildren<QObject*>())
+            objects.insert(o);
+    }
+    gameTimerArmed = false;
+    QStringList found;
+    for (QObject* o : objects) {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(o);
+        // The text cursor of the text box with the focus blinks: Qt's own,
+        // and what the player sees.
+        const auto* box = qobject_cast<const QWidget*>(o->parent());
+        if (o->inherits("QWidgetLineControl") && box && box->hasFocus())
+            continue;
+        const auto* timer = qobject_cast<const QTimer*>(o);
+        if (timer && timer->objectName() == "gameTimer" && timer->isSingleShot() && timers.size() == 1) {
+            gameTimerArmed = true;
+            continue;
+        }
+        for (const auto& t : timers)
+            found << QString("%1 (%2, %3 ms)")
+                         .arg(o->objectName(), o->metaObject()->className())
+                         .arg(t.interval);
+    }
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 class TestAppWindows : public QObject {
@@ -88,6 +126,9 @@ private slots:
     void anOpenResultIsSavedWhateverEndsTheProgram();
     void everyGameOfTheRunIsRecorded();
     void theStatisticsWindowFollowsTheGamesAndOnlyHides();
+    void theAnalysisOpensForTheGameAsked();
+    void nothingTicksWhileThePlayerThinks_data();
+    void nothingTicksWhileThePlayerThinks();
 };
 
 void TestAppWindows::theMainWindowIsCreatedOnceAndHidden() {
@@ -348,6 +389,97 @@ void TestAppWindows::theStatisticsWindowFollowsTheGamesAndOnlyHides() {
     QCOMPARE(app.windows.window(Window::statistics), window.data());
     QVERIFY(window->isVisible());
     QCOMPARE(app.quits, 0);
+}
+
+// Analyse Last Game opens the game that ended last; the statistics window's
+// Analyse... another, which takes the analysis window's place.
+void TestAppWindows::theAnalysisOpensForTheGameAsked() {
+    App app;
+    MainForm& main = app.main();
+    main.showWindow();
+    GameSession& session = app.windows.session();
+    const auto playRowOf = [&](int row, const std::vector<int>& guess) {
+        for (int k = 0; k < 4; ++k)
+            session.putColour(row, k, guess[static_cast<std::size_t>(k)]);
+        session.check();
+    };
+    app.random.script = drawsFor({0, 1, 2, 3}, 6);
+    item(main, "mnuGameStartGame")->trigger();
+    playRowOf(1, {5, 5, 5, 5});
+    playRowOf(2, {0, 1, 2, 3}); // game 1: won on row 2
+    app.windows.close(Window::gameEnd);
+    app.random.script = drawsFor({3, 2, 1, 0}, 6);
+    item(main, "mnuGameStartGame")->trigger();
+    playRowOf(1, {3, 2, 1, 0}); // game 2: won on row 1
+    app.windows.close(Window::gameEnd);
+
+    item(main, "mnuGameAnalyseLast")->trigger();
+    QPointer<QWidget> analysis = app.windows.window(Window::analysis);
+    QVERIFY(qobject_cast<AnalysisForm*>(analysis.data()));
+    QVERIFY(analysis->isVisible());
+    QCOMPARE(analysis->windowTitle(), "Game Analysis");
+    QVERIFY(!named<QLabel>(analysis, "analysisRow(1)")->isHidden());
+    QVERIFY(named<QLabel>(analysis, "analysisRow(2)")->isHidden());
+    item(main, "mnuGameAnalyseLast")->trigger(); // the same game: only raised
+    QCOMPARE(app.windows.window(Window::analysis), analysis.data());
+
+    item(main, "mnuGameStatistics")->trigger();
+    auto* statistics = qobject_cast<StatisticsForm*>(app.windows.window(Window::statistics));
+    QVERIFY(statistics);
+    emit statistics->analyseRequested(1);
+    app.settle();
+    QVERIFY(!analysis); // the analysis of game 2 gave way
+    QWidget* first = app.windows.window(Window::analysis);
+    QVERIFY(first && first->isVisible());
+    QVERIFY(!named<QLabel>(first, "analysisRow(2)")->isHidden());
+    QCOMPARE(app.quits, 0);
+}
+
+void TestAppWindows::nothingTicksWhileThePlayerThinks_data() {
+    QTest::addColumn<bool>("timed");
+    QTest::addColumn<int>("window"); // a Window open over the game, or -1
+    QTest::addColumn<bool>("frameUsed");
+    QTest::newRow("timed game") << true << -1 << false;
+    QTest::newRow("untimed game") << false << -1 << false;
+    QTest::newRow("colour frame opened and closed again") << true << -1 << true;
+    QTest::newRow("new game dialog") << false << int(Window::newGame) << false;
+    QTest::newRow("results") << true << int(Window::gameEnd) << false;
+    QTest::newRow("best times") << false << int(Window::bestTimes) << false;
+    QTest::newRow("custom colours") << false << int(Window::customColours) << false;
+    QTest::newRow("about") << true << int(Window::about) << false;
+    QTest::newRow("statistics") << true << int(Window::statistics) << false;
+    QTest::newRow("splash, once it has gone") << false << int(Window::splash) << false;
+}
+
+// A player thinking costs no wake-up but the game time's, one a second: in
+// every idle state no timer runs but the game time's single-shot one.
+void TestAppWindows::nothingTicksWhileThePlayerThinks() {
+    QFETCH(bool, timed);
+    QFETCH(int, window);
+    QFETCH(bool, frameUsed);
+    App app;
+    theModule.timedGame = timed;
+    app.main().showWindow();
+    item(app.main(), "mnuGameStartGame")->trigger();
+    if (frameUsed) {
+        pointAt(guessBox(app.main(), 1, 0));
+        QTRY_VERIFY(!frameTimer(app.main())->isActive()); // grown by the event loop
+        QTest::mouseClick(colourChoice(app.main(), 2), Qt::LeftButton);
+        QVERIFY(!colourFrame(app.main())->isVisible());
+    }
+    if (window >= 0) {
+        app.windows.show(Window(window));
+        QVERIFY(app.windows.window(Window(window)));
+    }
+    if (Window(window) == Window::splash) {
+        app.windows.window(Window::splash)->close();
+        app.settle();
+    }
+    QTest::qWait(50); // raises in answer to the windows shown, the time's first wake-up
+
+    bool gameTimerArmed = false;
+    QCOMPARE(runningTimers(gameTimerArmed), QStringList());
+    QCOMPARE(gameTimerArmed, timed);
 }
 
 QTEST_MAIN(TestAppWindows)

@@ -2,6 +2,7 @@
 // the record display, clearing and closing.
 #include "dialogs/bestTimesForm.h"
 #include "game/Module.h"
+#include "toolkit/StayOnTop.h"
 
 #include "WidgetTestSupport.h"
 
@@ -93,7 +94,8 @@ void TestBestTimesForm::window() {
         QCOMPARE(mode->itemText(i), names[i]);
     auto* timer = named<QTimer>(&dialog, "stayOnTop");
     QCOMPARE(timer->interval(), 1);
-    QVERIFY(timer->isActive());
+    QVERIFY(dialog.stayOnTop()->isRunning());
+    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(named<QPushButton>(&dialog, "clearTimes")->toolTip(),
              "Click here to remove the current best time.");
     QVERIFY(named<QPushButton>(&dialog, "closeButton")->isDefault());

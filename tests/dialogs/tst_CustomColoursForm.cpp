@@ -130,7 +130,8 @@ void TestCustomColoursForm::controlsAsDesigned() {
 
     auto* timer = named<QTimer>(form, "stayOnTop");
     QCOMPARE(timer->interval(), 1);
-    QVERIFY(timer->isActive());
+    QVERIFY(form->stayOnTop()->isRunning());
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestCustomColoursForm::opensOnStoredPaletteNotPaletteInPlay() {

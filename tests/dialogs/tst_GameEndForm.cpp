@@ -4,6 +4,7 @@
 #include "dialogs/gameEndForm.h"
 #include "game/Module.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/StayOnTop.h"
 #include "toolkit/Twips.h"
 
 #include "WidgetTestSupport.h"
@@ -332,7 +333,8 @@ void TestGameEndForm::staysOnTop() {
     GameEndForm dialog(fakes_->services);
     auto* timer = named<QTimer>(&dialog, "stayOnTop");
     QCOMPARE(timer->interval(), 10);
-    QVERIFY(timer->isActive());
+    QVERIFY(dialog.stayOnTop()->isRunning());
+    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
 }
 

@@ -415,10 +415,11 @@ void TestNewGameForm::staysOnTopOnlyWhenAsked() {
     auto dialog = openDialog();
     auto* timer = named<QTimer>(dialog.get(), "stayOnTop");
     QCOMPARE(timer->interval(), 10);
+    QVERIFY(!dialog->stayOnTop()->isRunning());
     QVERIFY(!timer->isActive());
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     dialog->startStayingOnTop();
-    QVERIFY(timer->isActive());
+    QVERIFY(dialog->stayOnTop()->isRunning());
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(dialog->isVisible());
 }

@@ -372,6 +372,7 @@ playAndWin() { # main window
 # (six markers, eight colours) under the test-mode name, one guess, seconds.
 wonStore() {
     cat <<'STORE'
+Accessibility/Colour Symbols=False
 BT/BT0GmA=
 BT/BT0Gs=0
 BT/BT0Hr=0

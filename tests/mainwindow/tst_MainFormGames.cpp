@@ -225,18 +225,27 @@ void TestMainFormGames::theGameTimer() {
     FormFixture f;
     MainForm& form = *f.form;
     QTimer* timer = named<QTimer>(&form, "gameTimer");
-    QCOMPARE(timer->interval(), 10);
+    // One wake-up at each change of the clock's second, not a poll.
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QCOMPARE(named<QTimer>(&form, "openColourFrame")->interval(), 25);
     QVERIFY(!timer->isActive());
+    // What the timer's timeout reaches, as the event loop would deliver it.
+    const auto fire = [timer] { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); };
 
     f.fakes.clock.second = 58;
+    f.fakes.clock.millisecond = 400;
     item(form, "mnuGameStartGame")->trigger();
     QVERIFY(timer->isActive());
-    form.gameTimerTick();
+    QCOMPARE(timer->interval(), 0); // the display is filled in at once
+    fire();
     QCOMPARE(gameTimeText(form), QString("00:00:00"));
     QVERIFY(named<QWidget>(&form, "gameTimeLabel")->isVisible());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 600); // to the clock's next whole second
     f.fakes.clock.advanceSecond();
-    form.gameTimerTick();
+    fire();
+    QCOMPARE(timer->interval(), 1000);
     form.gameTimerTick(); // the same second again adds nothing
     QCOMPARE(gameTimeText(form), QString("00:00:01"));
 

@@ -92,7 +92,7 @@ void TestAboutForm::keepsItselfInFront() {
     FakeServices fakes;
     AboutForm form(fakes.services);
     auto* timer = named<QTimer>(&form, "stayOnTop");
-    QVERIFY(timer->isActive());
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(timer->interval(), 1);
 }
 

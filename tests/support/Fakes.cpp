@@ -116,6 +116,20 @@ std::vector<GameSummary> FakeHistoryStore::games(const HistoryChoice&) {
     return list;
 }
 
+std::optional<GameRecord> FakeHistoryStore::game(GameId id) {
+    if (id < 1 || id > static_cast<GameId>(games_.size()))
+        return std::nullopt;
+    const Game& g = games_[static_cast<std::size_t>(id - 1)];
+    return GameRecord{id, g.start, g.rows, g.end};
+}
+
+std::optional<GameId> FakeHistoryStore::lastEndedGame() {
+    for (std::size_t i = games_.size(); i-- > 0;)
+        if (games_[i].end)
+            return static_cast<GameId>(i + 1);
+    return std::nullopt;
+}
+
 std::string FakeUtcClock::nowUtc() {
     const int s = readings++;
     char text[32];

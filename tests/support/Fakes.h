@@ -50,18 +50,24 @@ private:
     std::map<Key, std::string> pending_;
 };
 
-// A clock stepped by hand.
+// A clock stepped by hand; `millisecond` is how far into the second it is.
 class FakeClock : public Clock {
 public:
     int second = 0;
+    int millisecond = 0;
     std::uint64_t tickCount = 0;
     int reads = 0;
     int secondOfMinute() override {
         ++reads;
         return second;
     }
+    int msToNextSecond() override { return 1000 - millisecond; }
     std::uint64_t ticks() override { return ++tickCount; }
-    void advanceSecond() { second = (second + 1) % 60; }
+    // To the start of the next second.
+    void advanceSecond() {
+        second = (second + 1) % 60;
+        millisecond = 0;
+    }
 };
 
 // Returns the scripted numbers in order; once they run out, `fallback`.
@@ -199,6 +205,8 @@ public:
     HistoryFault endGame(GameId id, const GameEnd& end) override;
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     std::vector<std::string> players() override { return {"Ann"}; }
+    std::optional<GameRecord> game(GameId id) override;
+    std::optional<GameId> lastEndedGame() override;
     std::string location() const override { return "/fake/history.sqlite"; }
 
 private:

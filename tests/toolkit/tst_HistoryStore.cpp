@@ -79,6 +79,9 @@ private slots:
     void games();
     void theCodeIsWrittenOnlyAtTheEnd();
     void aKilledGameReadsAsAbandoned();
+    void aGameIsReadInFull();
+    void aGameWithRowsMissingReadsWhatItHas();
+    void theLastEndedGame();
     void migratesFromAnEmptyFile_data();
     void migratesFromAnEmptyFile();
     void foreignKeysAreOn();
@@ -217,6 +220,79 @@ void TestHistoryStore::aKilledGameReadsAsAbandoned() {
     QCOMPARE(games[0].outcome, Outcome::abandoned);
     QCOMPARE(games[0].rows, 1);
     QCOMPARE(games[1].outcome, Outcome::won);
+}
+
+void TestHistoryStore::aGameIsReadInFull() {
+    GameStart start;
+    start.player = "Ann";
+    start.positions = 6;
+    start.colours = 8;
+    start.repeats = false;
+    start.preview = true;
+    start.timed = true;
+    start.testMode = true;
+    start.palette = "#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF";
+    const std::vector<CheckedRow> rows = {
+        {1, "123456", 1, 2, 14}, {2, "654321", 0, 6, 31}, {3, "612345", 6, 0, 52}};
+    GameId id = 0;
+    {
+        History h(file());
+        h.recorder.startGame(start);
+        id = *h.recorder.gameInProgress();
+        for (const CheckedRow& row : rows)
+            h.recorder.recordRow(row);
+        // The game being played is not there to read yet.
+        QVERIFY(!h.recorder.game(id));
+        h.recorder.endGame(Outcome::won, 53, "612345");
+    }
+    // Read by a new run, from the file.
+    History h(file());
+    const std::optional<GameRecord> game = h.recorder.game(id);
+    QVERIFY(game);
+    GameRecord expected{id, start, rows, GameEnd{Outcome::won, "2026-12-20T09:00:01Z", 53, "612345"}};
+    expected.start.started = "2026-12-20T09:00:00Z";
+    QVERIFY(*game == expected);
+    QCOMPARE(game->outcome(), Outcome::won);
+    QVERIFY(!h.recorder.game(id + 1));
+}
+
+void TestHistoryStore::aGameWithRowsMissingReadsWhatItHas() {
+    {
+        History h(file());
+        playGame(h.recorder, {.player = "Ann", .timed = false, .outcome = Outcome::quit, .rows = 4});
+        // A killed run's game: no end, so no code either.
+        playGame(h.recorder, {.player = "Bob", .outcome = std::nullopt, .rows = 2});
+    }
+    QVERIFY(execFile(file(), {"DELETE FROM rows WHERE game_id = 1 AND row IN (1, 3)"}));
+    History h(file());
+    const std::optional<GameRecord> quit = h.recorder.game(1);
+    QVERIFY(quit);
+    QCOMPARE(quit->rows.size(), std::size_t(2));
+    QCOMPARE(quit->rows[0].row, 2);
+    QCOMPARE(quit->rows[1].row, 4);
+    QVERIFY(!quit->rows[0].seconds);
+    QCOMPARE(quit->outcome(), Outcome::quit);
+    const std::optional<GameRecord> killed = h.recorder.game(2);
+    QVERIFY(killed);
+    QVERIFY(!killed->end);
+    QCOMPARE(killed->outcome(), Outcome::abandoned);
+    QCOMPARE(killed->rows.size(), std::size_t(2));
+}
+
+void TestHistoryStore::theLastEndedGame() {
+    History h(file());
+    QVERIFY(!h.recorder.lastEndedGame());
+    playGame(h.recorder, {.player = "Ann", .outcome = std::nullopt, .rows = 1});
+    // Only a game that has ended counts.
+    QVERIFY(!h.recorder.lastEndedGame());
+    playGame(h.recorder, {.player = "Ann"}); // the first is ended as abandoned here
+    QCOMPARE(h.recorder.lastEndedGame(), std::optional<GameId>(2));
+    playGame(h.recorder, {.player = "Ann", .testMode = true, .outcome = Outcome::lost, .rows = 10});
+    QCOMPARE(h.recorder.lastEndedGame(), std::optional<GameId>(3));
+    // An end written by another copy of the program later in time wins over
+    // a higher id.
+    QVERIFY(execFile(file(), {"UPDATE games SET ended = '2099-01-01T00:00:00Z' WHERE id = 1"}));
+    QCOMPARE(h.recorder.lastEndedGame(), std::optional<GameId>(1));
 }
 
 void TestHistoryStore::migratesFromAnEmptyFile_data() {

@@ -29,6 +29,7 @@ private slots:
     void reseedWithinOneTickStillDiffers() {
         struct StuckClock : Clock {
             int secondOfMinute() override { return 7; }
+            int msToNextSecond() override { return 1000; }
             std::uint64_t ticks() override { return 42; }
         } clock;
         MixingRandom r(clock, 5);
@@ -47,6 +48,7 @@ private slots:
             std::uint64_t t;
             explicit TickClock(std::uint64_t v) : t(v) {}
             int secondOfMinute() override { return 0; }
+            int msToNextSecond() override { return 1000; }
             std::uint64_t ticks() override { return t; }
         } early(1000), late(2000);
         MixingRandom a(early, 7), b(late, 7);

@@ -1,5 +1,6 @@
-// Windows that keep themselves in front: the timer they carry, the hint that
-// follows it, and ticks that raise only when another window came above.
+// Windows that keep themselves in front: the hint they carry while they do,
+// and one raise, from a single-shot timer, only when another of the
+// program's windows may have come above.
 #include "toolkit/StayOnTop.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ QString onOff(bool on) {
 }
 
 // A shown window with its helper, ticked once so the raise that comes with
-// starting the timer is out of the way.
+// starting is out of the way.
 struct Front {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     StayOnTop* helper;
@@ -40,6 +41,7 @@ struct Front {
     }
     // Raises since the window settled in front.
     int raises() const { return helper->raises() - settled; }
+    bool raiseDue() const { return helper->timer()->isActive(); }
 };
 
 // Offscreen windows cannot be raised and say so on every raise().
@@ -55,14 +57,14 @@ class TestStayOnTop : public QObject {
 private slots:
     void initTestCase() { defaultHandler = qInstallMessageHandler(dropRaiseNotice); }
 
-    void timerKeepsNameIntervalAndRunningState_data() {
+    void timerKeepsNameAndIntervalAndRunsOnlyForARaise_data() {
         QTest::addColumn<int>("ms");
         QTest::addColumn<bool>("running");
         QTest::newRow("1 ms, running") << 1 << true;
         QTest::newRow("10 ms, running") << 10 << true;
         QTest::newRow("10 ms, stopped") << 10 << false;
     }
-    void timerKeepsNameIntervalAndRunningState() {
+    void timerKeepsNameAndIntervalAndRunsOnlyForARaise() {
         QFETCH(int, ms);
         QFETCH(bool, running);
         QWidget window;
@@ -71,15 +73,20 @@ private slots:
         QVERIFY(timer);
         QCOMPARE(timer, helper->timer());
         QCOMPARE(timer->interval(), ms);
-        QCOMPARE(timer->isActive(), running);
+        QVERIFY(timer->isSingleShot());
         QCOMPARE(helper->isRunning(), running);
         QCOMPARE(hint(window), onOff(running));
+        // Armed for the raise that comes with starting, and for nothing else.
+        QCOMPARE(timer->isActive(), running);
+        window.show();
+        helper->tick();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(helper->raises(), running ? 1 : 0);
     }
 
-    // The windows start and stop their timer themselves, sometimes straight
-    // on the QTimer; the hint must follow, and a shown window must neither
-    // disappear nor have its native window rebuilt when it changes.
-    void hintFollowsTheTimerWithoutRebuildingTheWindow() {
+    // A shown window must neither disappear nor have its native window
+    // rebuilt when the hint changes.
+    void hintFollowsStartAndStopWithoutRebuildingTheWindow() {
         QWidget window;
         auto* helper = new StayOnTop(&window, 1, false);
         window.show();
@@ -87,25 +94,27 @@ private slots:
         const WId native = window.winId();
         QCOMPARE(hint(window), onOff(false));
 
-        helper->timer()->start();
-        QCOMPARE(hint(window), onOff(true));
-        helper->timer()->stop();
-        QCOMPARE(hint(window), onOff(false));
         helper->start();
         QCOMPARE(hint(window), onOff(true));
         helper->stop();
         QCOMPARE(hint(window), onOff(false));
+        QVERIFY(!helper->timer()->isActive());
+        helper->start();
+        QCOMPARE(hint(window), onOff(true));
 
         QVERIFY(window.isVisible());
         QCOMPARE(window.winId(), native);
     }
 
-    void startingTheTimerRaisesOnceThenIdleTicksDoNothing() {
+    void startingRaisesOnceThenIdleTicksDoNothing() {
         QWidget window;
         window.show();
         auto* helper = new StayOnTop(&window, 1, true);
         for (int i = 0; i < 1000; ++i)
             helper->tick();
+        QCOMPARE(helper->raises(), 1);
+        helper->start(); // already running: no second raise
+        helper->tick();
         QCOMPARE(helper->raises(), 1);
         helper->stop();
         helper->start();
@@ -115,16 +124,21 @@ private slots:
     }
 
     // One raise for each time another ordinary window of the program may
-    // have come above, however many ticks follow.
+    // have come above, however many events and ticks follow.
     void plainWindowComingAboveCallsForOneRaise() {
         Front front;
+        QVERIFY(!front.raiseDue());
         QWidget other;
         other.show();
+        other.activateWindow();
+        other.raise();
+        QVERIFY(front.raiseDue());
         front.helper->tick();
         front.helper->tick();
         QCOMPARE(front.raises(), 1);
 
         other.raise();
+        QVERIFY(front.raiseDue());
         front.helper->tick();
         QCOMPARE(front.raises(), 2);
 
@@ -134,14 +148,31 @@ private slots:
         QCOMPARE(front.raises(), 3);
     }
 
+    // The event loop fires the raise after the timer's interval, and then
+    // nothing is left running.
+    void theEventLoopRaisesOnceAndStopsTheTimer() {
+        Front front;
+        QWidget other;
+        other.show();
+        other.raise();
+        QTRY_COMPARE(front.raises(), 1);
+        QVERIFY(!front.raiseDue());
+        QTest::qWait(20);
+        QCOMPARE(front.raises(), 1);
+    }
+
     void twoWindowsInFrontNeverFight() {
         Front a, b;
         for (int i = 0; i < 1000; ++i) {
-            a.helper->tick();
-            b.helper->tick();
             a.window->raise();
             b.window->raise();
+            a.window->activateWindow();
+            b.window->activateWindow();
         }
+        QVERIFY(!a.raiseDue());
+        QVERIFY(!b.raiseDue());
+        a.helper->tick();
+        b.helper->tick();
         QCOMPARE(a.raises(), 0);
         QCOMPARE(b.raises(), 0);
     }
@@ -159,6 +190,7 @@ private slots:
         tip.show();
         QWidget inFront(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         inFront.show();
+        QVERIFY(!front.raiseDue());
         front.helper->tick();
         QCOMPARE(front.raises(), 0);
         menu.close();
@@ -182,7 +214,7 @@ private slots:
         question.hide();
     }
 
-    void hiddenWindowIsNotRaised() {
+    void hiddenOrStoppedWindowIsNotRaised() {
         Front front;
         front.window->hide();
         QWidget other;
@@ -193,11 +225,16 @@ private slots:
         front.window->show();
         front.helper->tick();
         QCOMPARE(front.raises(), 0);
+
+        front.helper->stop();
+        other.raise();
+        QVERIFY(!front.raiseDue());
+        front.helper->tick();
+        QCOMPARE(front.raises(), 0);
     }
 
     // The helper watches every window of the program; a window destroyed
-    // with its timer running must leave nothing behind that later events
-    // reach.
+    // while kept in front must leave nothing behind that later events reach.
     void destroyedWindowLeavesNoWatcherBehind() {
         QPointer<StayOnTop> helper;
         {

@@ -1,0 +1,74 @@
+#pragma once
+#include "game/GameAnalysis.h"
+#include "game/HistoryRecords.h"
+
+#include <QDialog>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QThread;
+
+namespace hb {
+
+class ColourBox;
+class HistoryReader;
+
+// One ended game of the history gone through row by row against the solver:
+// per row the guess and its marks as on the board, the codes possible before
+// and after it, whether it could have been the code, and the solver's guess
+// there with what it would have left; then the closing line. The game is
+// read from the history at once and the window shows its rows; the solver's
+// work runs on a thread of its own and fills each row in as it comes, so the
+// window never waits on it.
+class AnalysisForm : public QDialog {
+    Q_OBJECT
+public:
+    AnalysisForm(HistoryReader& history, GameId game, QWidget* parent = nullptr);
+    ~AnalysisForm() override;
+
+    // True once every row and the closing line are shown.
+    bool finished() const { return finished_; }
+
+signals:
+    // The closing line is shown.
+    void analysed();
+
+private:
+    struct Line {
+        QLabel* row = nullptr;
+        std::array<ColourBox*, 6> guess{};
+        ColourBox* markPanel = nullptr;
+        std::array<ColourBox*, 6> marks{};
+        QLabel* before = nullptr;
+        QLabel* after = nullptr;
+        QLabel* couldBe = nullptr;
+        std::array<ColourBox*, 6> suggestion{};
+        QLabel* leaves = nullptr;
+    };
+
+    void buildControls();
+    void showGame();
+    void startWork();
+    void showRow(std::size_t index, const RowAnalysis& row);
+    void showSummary(std::optional<int> solverRows);
+    void showColours(std::array<ColourBox*, 6>& boxes, const std::vector<int>& colours, const QString& what);
+
+    std::optional<GameRecord> game_;
+    std::array<ColourValue, 8> palette_{};
+    std::vector<RowAnalysis> done_;
+    std::array<Line, 10> lines_{};
+    std::array<ColourBox*, 6> code_{};
+    QLabel* title_ = nullptr;
+    QLabel* progress_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QThread* worker_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> stop_;
+    bool finished_ = false;
+};
+
+} // namespace hb
