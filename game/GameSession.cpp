@@ -102,7 +102,7 @@ const std::array<ColourValue, maxColours>& GameSession::palette() const {
 }
 
 bool GameSession::gameRunning() const {
-    return model_->quitGameEnabled;
+    return model_->view().quitGameEnabled();
 }
 
 int GameSession::palettePosition(ColourValue colour) const {
@@ -135,7 +135,7 @@ int GameSession::gameTimeSeconds() const {
 }
 
 bool GameSession::startGameAllowed() const {
-    return model_->startGameEnabled && !newGameDialogOpen_;
+    return model_->view().startGameEnabled() && !newGameDialogOpen_;
 }
 
 // --- The game ---
@@ -194,7 +194,7 @@ void GameSession::quitGame() {
 }
 
 void GameSession::newGameCommand() {
-    if (!model_->newGameEnabled)
+    if (!model_->view().newGameEnabled())
         return;
     model_->newGameCommand(windows_);
 }
@@ -297,7 +297,7 @@ void GameSession::play(const std::string& nameBoxText, bool masked) {
     windows_.mainWindow().showWindow();
     const PlayOutcome outcome = playOutcome(nameBoxText, masked, module_.versionNumber);
     module_.playerName = outcome.playerName;
-    model_->caption = outcome.caption;
+    model_->view().setCaption(outcome.caption);
     model_->setupNewGame();
     newGameDialogClosed();
     tell([](GameListener& l) { l.newGameSetUp(); });

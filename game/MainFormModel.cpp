@@ -79,19 +79,17 @@ void MainFormModel::hideCodeBeyondSize() {
 // --- Game commands ---
 
 void MainFormModel::startGame(RandomSource& random, Clock& clock) {
-    if (!startGameEnabled)
+    if (!view_.startGameEnabled())
         return; // a game is in progress
     // A frame still open from the last game sits under a row of that game;
     // a click in it would paint a box of the new first row.
     displayColourSelectionFrame(false);
-    startGameEnabled = false;
-    newGameEnabled = false;
-    quitGameEnabled = true;
+    view_.showGameRunning(true);
     setupBoard(true);
     guessButtonShown = true;
     guessButtonEnabled = false;
-    optionsSubmenusEnabled = false;
-    copyLastGuessEnabled = false;
+    view_.setOptionsSubmenusEnabled(false);
+    view_.setCopyLastGuessEnabled(false);
     iconLit = false;
 
     drawColours(random, positionsInPlay(), coloursInPlay(), m_.colourRepetition, m_.gameColourValues,
@@ -175,9 +173,7 @@ CheckOutcome MainFormModel::markGuess() {
     // The clock is read only when the timer starts or ticks; stopping keeps
     // the time reached, so a stop needs no clock of its own.
     stopTimer();
-    quitGameEnabled = false;
-    startGameEnabled = true;
-    newGameEnabled = true;
+    view_.showGameRunning(false);
     return outcome;
 }
 
@@ -192,22 +188,20 @@ void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, Wi
         questions.messageBox(lossMessageText, styleInformation, lossMessageTitle);
     }
     if (outcome != CheckOutcome::goOn)
-        optionsSubmenusEnabled = true;
+        view_.setOptionsSubmenusEnabled(true);
     if (m_.colourPreview)
         generatePreview();
-    copyLastGuessEnabled = true;
+    view_.setCopyLastGuessEnabled(true);
     guessButtonEnabled = false;
 }
 
 void MainFormModel::quitGame(Clock& clock) {
-    if (!quitGameEnabled)
+    if (!view_.quitGameEnabled())
         return; // no game in progress
     setupTimer(false, clock);
-    quitGameEnabled = false;
-    startGameEnabled = true;
-    newGameEnabled = true;
+    view_.showGameRunning(false);
     guessButtonEnabled = false;
-    optionsSubmenusEnabled = true;
+    view_.setOptionsSubmenusEnabled(true);
     for (int i = 0; i < positionsInPlay(); ++i) {
         board.codeShown[at(i)] = true;
         if (GameBoard::isRow(currentRowBoxes))
@@ -218,11 +212,9 @@ void MainFormModel::quitGame(Clock& clock) {
 }
 
 void MainFormModel::newGameCommand(WindowManager& windows) {
-    if (!newGameEnabled)
+    if (!view_.newGameEnabled())
         return; // a game is in progress
-    newGameEnabled = true;
-    startGameEnabled = true;
-    quitGameEnabled = false;
+    view_.showGameRunning(false);
     setupBoard(false);
     guessButtonShown = false;
     guessButtonEnabled = false;
@@ -276,48 +268,30 @@ bool MainFormModel::selectBox(int row, int box) {
 
 void MainFormModel::setupPopupsAndColourFrame() {
     if (GameBoard::isRow(currentRowBoxes) && GameBoard::isPosition(currentBoxIndex))
-        copyToAllBoxesEnabled = board.row(currentRowBoxes).boxes[at(currentBoxIndex)] != m_.emptyBoxColour;
+        view_.setCopyToAllBoxesEnabled(board.row(currentRowBoxes).boxes[at(currentBoxIndex)] !=
+                                       m_.emptyBoxColour);
+    std::array<ColourValue, maxColours> colours{};
+    std::array<std::string, maxColours> names{};
     for (int k = 0; k < maxColours; ++k) {
-        frameColours[at(k)] = m_.gameColourValues[at(k)];
-        frameColourNames[at(k)] = m_.gameColourNames[at(k)];
+        colours[at(k)] = m_.gameColourValues[at(k)];
+        names[at(k)] = m_.gameColourNames[at(k)];
     }
-    colourFrameHeight = m_.gameColours == 6 ? 1060 : 1380;
+    view_.fillFrame(colours, names, m_.gameColours == 6 ? 1060 : 1380);
 }
 
 void MainFormModel::displayColourSelectionFrame(bool trueOrFalse) {
     if (!trueOrFalse) {
-        frameShown = false;
-        frameHeight = 0.0f;
-        frameWidth = 0.0f;
+        view_.closeFrame();
         return;
     }
-    if (!frameShown) {
-        frameHeight = 0.0f;
-        frameWidth = 0.0f;
-    }
-    frameShown = true;
-    frameTimerRunning = true;
+    // Under the current box, whatever the references hold.
     const int row = std::clamp(currentRowBoxes, 1, rowCount);
     const int box = std::clamp<int>(currentBoxIndex, 0, maxPositions - 1);
-    frameTop = boxTop(row) + boxSize + boardTop + frameGap;
-    frameLeft = boxLeft(box) + boardLeft;
+    view_.openFrame(boxLeft(box) + boardLeft, boxTop(row) + boxSize + boardTop + frameGap);
 }
 
 void MainFormModel::colourFrameTick() {
-    const float fullHeight = static_cast<float>(colourFrameHeight);
-    if (frameHeight >= fullHeight) {
-        frameTimerRunning = false;
-        return;
-    }
-    frameHeight = frameHeight + fullHeight / 5.0f;
-    frameWidth = frameWidth + static_cast<float>(frameFullWidth) / 5.0f;
-}
-
-bool MainFormModel::colourBoxVisible(int j) const {
-    if (!frameShown || j < 0 || j >= maxColours)
-        return false;
-    const TwipPlace place = colourChoicePlace(j);
-    return static_cast<float>(place.left) < frameWidth && static_cast<float>(place.top) < frameHeight;
+    view_.growFrame();
 }
 
 bool MainFormModel::pressOnBox(int row, int box, MouseButton button) {
@@ -451,17 +425,13 @@ void MainFormModel::timerDisplay() {
 }
 
 void MainFormModel::windowMinimised() {
-    if (minimised)
-        return; // a second notice must not save the minimised caption
-    minimised = true;
-    savedCaption = caption;
-    caption = minimisedCaption;
+    if (!view_.minimise())
+        return;
     gameTimerRunning = false;
 }
 
 void MainFormModel::windowRestored() {
-    minimised = false;
-    caption = savedCaption;
+    view_.restore();
     if (m_.timedGame && m_.timerRunning)
         gameTimerRunning = true;
 }

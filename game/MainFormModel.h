@@ -2,6 +2,7 @@
 #include "CodeDrawing.h"
 #include "Dimensions.h"
 #include "GameBoard.h"
+#include "MainWindowView.h"
 #include "Marking.h"
 
 #include <array>
@@ -24,8 +25,6 @@ enum class CheckOutcome { goOn, won, lost };
 inline constexpr const char* lossMessageText =
     "You have been unable to break the code in ten attempts. Better luck next time!";
 inline constexpr const char* lossMessageTitle = "Task not completed";
-// The caption while the main window is minimised.
-inline constexpr const char* minimisedCaption = "Huebreaker 2.0";
 
 // Everything the main window shows apart from the global settings: the game
 // board and the state of the controls and menus around it. The game session
@@ -44,13 +43,12 @@ public:
     int nextRowBoxes = 0;
     std::int16_t currentBoxIndex = 0;
 
-    // Menus and controls.
-    bool startGameEnabled = true;
-    bool quitGameEnabled = false;
-    bool newGameEnabled = true;
-    bool optionsSubmenusEnabled = true; // the four Options submenus together
-    bool copyToAllBoxesEnabled = true;
-    bool copyLastGuessEnabled = false;
+    // The frame, the menus and the caption as the main window shows them.
+    const MainWindowView& view() const { return view_; }
+    // For the session that owns the model (the caption set at Play).
+    MainWindowView& view() { return view_; }
+
+    // Controls.
     bool guessButtonShown = false;
     bool guessButtonEnabled = false;
     bool iconLit = false;            // window icon: lit or unlit lamp
@@ -60,19 +58,8 @@ public:
     std::string gameTimeText;
     bool sixMarkerLayout = false;
 
-    // Colour selection frame, in twips of the main window's client area.
-    bool frameShown = false;
-    float frameWidth = 660.0f;
-    float frameHeight = 1380.0f;
-    int frameLeft = 0;
-    int frameTop = 0;
-    bool frameTimerRunning = false; // openColourFrame
-    std::int16_t colourFrameHeight = 0;
-
-    // Game timer and caption.
+    // Game timer.
     bool gameTimerRunning = false; // gameTimer
-    std::string caption = "Huebreaker 2.0";
-    std::string savedCaption;
 
     // --- Board set-up ---
     // Clears the board; True also shows the in-game grid lines.
@@ -134,10 +121,6 @@ public:
     bool checkPending() const { return checkPending_; }
 
     // --- Added state and helpers ---
-    // The colour boxes of the selection frame and their tooltips, as
-    // setupPopupsAndColourFrame last filled them.
-    std::array<ColourValue, maxColours> frameColours{};
-    std::array<std::string, maxColours> frameColourNames{};
     // The counts of the last check.
     MarkCount lastMarks;
     // The mark each code position earned in the last check.
@@ -145,9 +128,6 @@ public:
     // The background colour was last set by Other... (whatever colour it
     // chose): its menu item carries the check, not the default's.
     bool backgroundByOther = false;
-    // Whether the window is minimised (between windowMinimised and windowRestored).
-    bool minimised = false;
-
     // Positions in play: gameSize kept within 1..6 so that no table is
     // overrun whatever the settings hold.
     int positionsInPlay() const;
@@ -155,13 +135,12 @@ public:
     int coloursInPlay() const;
     // True when colour box j of the frame lies inside the frame's current
     // size, so that the player can reach it.
-    bool colourBoxVisible(int j) const;
+    bool colourBoxVisible(int j) const { return view_.colourBoxVisible(j); }
 
     // Geometry in twips (board-relative for the boxes).
     static constexpr int boardLeft = 480;
     static constexpr int boardTop = 720;
     static constexpr int frameGap = 25;
-    static constexpr int frameFullWidth = 660;
 
 private:
     // setupTimer(False) for the end of a checked game: stopping keeps the
@@ -172,6 +151,7 @@ private:
     void hideCodeBeyondSize();
 
     Module& m_;
+    MainWindowView view_;
     // Set by markGuess, consumed by completeCheck: a check in progress.
     bool checkPending_ = false;
 };

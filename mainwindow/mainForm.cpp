@@ -406,7 +406,7 @@ void MainForm::showModel() {
         iconShown_ = model_.iconLit;
         setWindowIcon(QIcon(model_.iconLit ? lampOn_ : lampOff_));
     }
-    const QString caption = qs(model_.caption);
+    const QString caption = qs(model_.view().caption());
     if (caption != windowTitle())
         setWindowTitle(caption);
     syncTimers();
@@ -480,26 +480,26 @@ void MainForm::showBoard() {
 void MainForm::showMenus() {
     const MainFormModel& model_ = model();
     menus_.startGame->setEnabled(session_.startGameAllowed());
-    menus_.quitGame->setEnabled(model_.quitGameEnabled);
-    menus_.newGame->setEnabled(model_.newGameEnabled);
+    menus_.quitGame->setEnabled(model_.view().quitGameEnabled());
+    menus_.newGame->setEnabled(model_.view().newGameEnabled());
     menus_.statistics->setEnabled(menus_.bestTimes->isEnabled());
     menus_.analyseLast->setEnabled(lastGame_.has_value());
-    menus_.setOptionsSubmenusEnabled(model_.optionsSubmenusEnabled);
-    menus_.copyToAllBoxes->setEnabled(model_.copyToAllBoxesEnabled);
-    menus_.copyLastGuess->setEnabled(model_.copyLastGuessEnabled);
+    menus_.setOptionsSubmenusEnabled(model_.view().optionsSubmenusEnabled());
+    menus_.copyToAllBoxes->setEnabled(model_.view().copyToAllBoxesEnabled());
+    menus_.copyLastGuess->setEnabled(model_.view().copyLastGuessEnabled());
 }
 
 void MainForm::showFrame() {
     const MainFormModel& model_ = model();
     for (int k = 0; k < maxColours; ++k) {
-        colourChoices_[k]->setColour(model_.frameColours[k]);
-        const QString name = qs(model_.frameColourNames[k]);
+        colourChoices_[k]->setColour(model_.view().frameColours()[k]);
+        const QString name = qs(model_.view().frameColourNames()[k]);
         if (colourChoices_[k]->toolTip() != name)
             colourChoices_[k]->setToolTip(name);
     }
-    frame_->setGeometry(px(model_.frameLeft), px(model_.frameTop), px(model_.frameWidth),
-                        px(model_.frameHeight));
-    frame_->setVisible(model_.frameShown);
+    frame_->setGeometry(px(model_.view().frameLeft()), px(model_.view().frameTop()),
+                        px(model_.view().frameWidth()), px(model_.view().frameHeight()));
+    frame_->setVisible(model_.view().frameShown());
 }
 
 void MainForm::showGameTime() {
@@ -519,8 +519,8 @@ void MainForm::syncTimers() {
     const MainFormModel& model_ = model();
     if (model_.gameTimerRunning != gameTimer_->isRunning())
         model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
-    if (model_.frameTimerRunning != frameTimer_->isActive())
-        model_.frameTimerRunning ? frameTimer_->start() : frameTimer_->stop();
+    if (model_.view().frameTimerRunning() != frameTimer_->isActive())
+        model_.view().frameTimerRunning() ? frameTimer_->start() : frameTimer_->stop();
 }
 
 // --- Timers ---

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("no repeated colour in the code");
     for (int i = 0; i < n; ++i) {
         model.pointerOverBox(1, i);
-        while (model.frameTimerRunning)
+        while (model.view().frameTimerRunning())
             model.colourFrameTick();
         model.pressOnColour(i % m.gameColours, MouseButton::left);
     }

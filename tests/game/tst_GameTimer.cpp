@@ -12,7 +12,7 @@ namespace {
 struct TimedGame : GameHarness {
     TimedGame() {
         theModule.timedGame = true;
-        model.caption = "Huebreaker 2.0  [Ann]";
+        model.view().setCaption("Huebreaker 2.0  [Ann]");
         startWithCode(model, {1, 2, 3, 4}, clock);
     }
     // One real second: many ticks, one clock change among them.
@@ -130,7 +130,7 @@ void TestGameTimer::minimisedForFiveMinutes() {
     TimedGame g;
     g.second();
     g.model.windowMinimised();
-    QCOMPARE(g.model.caption, std::string("Huebreaker 2.0"));
+    QCOMPARE(g.model.view().caption(), std::string("Huebreaker 2.0"));
     QVERIFY(!g.model.gameTimerRunning);
     g.model.windowMinimised();             // a repeated notice keeps the player's caption
     for (int i = 0; i < 5 * 60 + 7; ++i) { // five minutes and a few seconds
@@ -140,7 +140,7 @@ void TestGameTimer::minimisedForFiveMinutes() {
     QCOMPARE(theModule.gameSeconds, 1);
 
     g.model.windowRestored();
-    QCOMPARE(g.model.caption, std::string("Huebreaker 2.0  [Ann]"));
+    QCOMPARE(g.model.view().caption(), std::string("Huebreaker 2.0  [Ann]"));
     QVERIFY(g.model.gameTimerRunning);
     for (int i = 0; i < 100; ++i)
         g.model.timerTick(g.clock);
@@ -179,7 +179,7 @@ void TestGameTimer::restoringDoesNotRestartWhenNotCounting() {
 void TestGameTimer::firstShowingTakesTheEmptySavedCaption() {
     MainFormModel model{theModule};
     model.windowRestored();
-    QCOMPARE(model.caption, std::string());
+    QCOMPARE(model.view().caption(), std::string());
 }
 
 void TestGameTimer::untimedGameEndShowsTheLastTime() {

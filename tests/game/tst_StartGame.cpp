@@ -76,12 +76,13 @@ void TestStartGame::windowCreationState() {
     QVERIFY(model.gameTimeShown);
     QVERIFY(model.gameTimeText.empty());
     QVERIFY(!model.gameTimeLabelShown);
-    QVERIFY(model.startGameEnabled && model.newGameEnabled && model.optionsSubmenusEnabled);
-    QVERIFY(!model.quitGameEnabled);
-    QVERIFY(!model.copyLastGuessEnabled);
+    QVERIFY(model.view().startGameEnabled() && model.view().newGameEnabled() &&
+            model.view().optionsSubmenusEnabled());
+    QVERIFY(!model.view().quitGameEnabled());
+    QVERIFY(!model.view().copyLastGuessEnabled());
     QVERIFY(!model.sixMarkerLayout);
     QVERIFY(!model.gridLinesShown);
-    QVERIFY(!model.frameShown);
+    QVERIFY(!model.view().frameShown());
     QVERIFY(!model.gameTimerRunning);
 }
 
@@ -149,7 +150,7 @@ void TestStartGame::startGameOpensRowOne() {
     MainFormModel model{theModule};
     dirty(model);
     model.setupNewGame(); // as Play does: the test-mode player sees the code
-    model.copyLastGuessEnabled = true;
+    model.view().setCopyLastGuessEnabled(true);
     model.iconLit = true;
     model.currentRowMarks = 7;
     model.currentBoxIndex = 3;
@@ -157,11 +158,12 @@ void TestStartGame::startGameOpensRowOne() {
     ScriptedRandom random;
     model.startGame(random, clock);
 
-    QVERIFY(!model.startGameEnabled && !model.newGameEnabled && !model.optionsSubmenusEnabled);
-    QVERIFY(model.quitGameEnabled);
+    QVERIFY(!model.view().startGameEnabled() && !model.view().newGameEnabled() &&
+            !model.view().optionsSubmenusEnabled());
+    QVERIFY(model.view().quitGameEnabled());
     QVERIFY(model.guessButtonShown);
     QVERIFY(!model.guessButtonEnabled);
-    QVERIFY(!model.copyLastGuessEnabled);
+    QVERIFY(!model.view().copyLastGuessEnabled());
     QVERIFY(!model.iconLit);
     QVERIFY(model.gridLinesShown);
     QCOMPARE(model.currentRowBoxes, 1);
@@ -223,9 +225,9 @@ void TestStartGame::newGameCommandClearsAndOpensDialog() {
     g.guess({1, 2, 3, 4}); // won
 
     g.model.newGameCommand(g.windows);
-    QVERIFY(g.model.startGameEnabled && g.model.newGameEnabled);
-    QVERIFY(!g.model.quitGameEnabled);
-    QVERIFY(g.model.optionsSubmenusEnabled);
+    QVERIFY(g.model.view().startGameEnabled() && g.model.view().newGameEnabled());
+    QVERIFY(!g.model.view().quitGameEnabled());
+    QVERIFY(g.model.view().optionsSubmenusEnabled());
     QVERIFY(!g.model.guessButtonShown && !g.model.guessButtonEnabled);
     QVERIFY(!g.model.gridLinesShown);
     verifyClearedRows(g.model);

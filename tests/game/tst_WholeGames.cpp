@@ -14,10 +14,10 @@ struct Menus {
 };
 
 void verifyMenus(const MainFormModel& m, Menus expected) {
-    QCOMPARE(m.startGameEnabled, expected.start);
-    QCOMPARE(m.quitGameEnabled, expected.quit);
-    QCOMPARE(m.newGameEnabled, expected.newGame);
-    QCOMPARE(m.optionsSubmenusEnabled, expected.options);
+    QCOMPARE(m.view().startGameEnabled(), expected.start);
+    QCOMPARE(m.view().quitGameEnabled(), expected.quit);
+    QCOMPARE(m.view().newGameEnabled(), expected.newGame);
+    QCOMPARE(m.view().optionsSubmenusEnabled(), expected.options);
 }
 
 constexpr Menus inGame{false, true, false, false};
@@ -81,7 +81,7 @@ void TestWholeGames::winOnRow() {
         QCOMPARE(g.guess({wrong.begin(), wrong.begin() + size}), CheckOutcome::goOn);
         QCOMPARE(activeRow(g.model), r + 1);
         QCOMPARE(g.model.board.row(r).state(size), RowState::marked);
-        QVERIFY(g.model.copyLastGuessEnabled);
+        QVERIFY(g.model.view().copyLastGuessEnabled());
         QVERIFY(!g.model.guessButtonEnabled);
         QVERIFY(g.model.gameTimerRunning);
         QVERIFY(!g.model.board.codeShown[0]);
@@ -135,7 +135,7 @@ void TestWholeGames::lossAfterRowTen() {
     QVERIFY(!g.model.iconLit);
     verifyEnded(g.model, size);
     verifyMenus(g.model, noGame);
-    QVERIFY(g.model.copyLastGuessEnabled); // although no row is active
+    QVERIFY(g.model.view().copyLastGuessEnabled()); // although no row is active
     for (int r = 1; r <= 10; ++r)
         QCOMPARE(g.model.board.row(r).state(size), RowState::marked);
 }
@@ -188,25 +188,25 @@ void TestWholeGames::checkWithoutAFullRowDoesNothing() {
     check(g.model, g.questions, g.windows);
     QCOMPARE(activeRow(g.model), 1);
     QVERIFY(!g.model.board.row(1).markShown[0]);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
 }
 
 void TestWholeGames::copyLastGuessOffOnRowOneOfEveryGame() {
     Game g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
     g.guess({0, 0, 0, 0});
-    QVERIFY(g.model.copyLastGuessEnabled);
+    QVERIFY(g.model.view().copyLastGuessEnabled());
     g.guess({1, 2, 3, 4}); // won
 
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
     g.guess({0, 0, 0, 0});
     g.model.quitGame(g.clock);
-    QVERIFY(g.model.copyLastGuessEnabled);
+    QVERIFY(g.model.view().copyLastGuessEnabled());
 
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
 }
 
 // A won game lit the lamp; the next game puts it out and counts from zero.
