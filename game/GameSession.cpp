@@ -354,13 +354,13 @@ void GameSession::settingsCommand(void (*command)(Module&)) {
 
 void GameSession::backgroundColourDefault() {
     if (hb::backgroundColourDefault(module_, questions_))
-        model_->backgroundByOther = false;
+        model_->view().setBackgroundByOther(false);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourOther() {
     if (hb::backgroundColourOther(module_, questions_))
-        model_->backgroundByOther = true;
+        model_->view().setBackgroundByOther(true);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 

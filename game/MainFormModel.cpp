@@ -44,7 +44,7 @@ bool MainFormModel::boxIsLive(int row, int box) const {
 // --- Board set-up ---
 
 void MainFormModel::setupBoard(bool trueOrFalse) {
-    gridLinesShown = trueOrFalse;
+    view_.setGridLinesShown(trueOrFalse);
     const int n = positionsInPlay();
     for (BoardRow& row : board.rows)
         for (int k = 0; k < n; ++k)
@@ -54,15 +54,14 @@ void MainFormModel::setupBoard(bool trueOrFalse) {
         row.boxEnabled.fill(true);
         row.markShown.fill(false);
     }
-    gameTimeLabelShown = false;
-    gameTimeShown = false;
+    view_.showGameTime(false);
     if (!isTestMode(m_))
         board.codeShown.fill(false);
     hideCodeBeyondSize();
 }
 
 void MainFormModel::setupNewGame() {
-    sixMarkerLayout = m_.gameSize != 4;
+    view_.setSixMarkerLayout(m_.gameSize != 4);
     const bool testMode = isTestMode(m_);
     for (int i = 0; i < positionsInPlay(); ++i)
         board.codeShown[at(i)] = testMode;
@@ -86,11 +85,11 @@ void MainFormModel::startGame(RandomSource& random, Clock& clock) {
     displayColourSelectionFrame(false);
     view_.showGameRunning(true);
     setupBoard(true);
-    guessButtonShown = true;
+    view_.setGuessButtonShown(true);
     guessButtonEnabled = false;
     view_.setOptionsSubmenusEnabled(false);
     view_.setCopyLastGuessEnabled(false);
-    iconLit = false;
+    view_.setIconLit(false);
 
     drawColours(random, positionsInPlay(), coloursInPlay(), m_.colourRepetition, m_.gameColourValues,
                 board.hiddenCode);
@@ -182,7 +181,7 @@ void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, Wi
         return;
     checkPending_ = false;
     if (outcome == CheckOutcome::won) {
-        iconLit = true;
+        view_.setIconLit(true);
         windows.show(Window::gameEnd);
     } else if (outcome == CheckOutcome::lost) {
         questions.messageBox(lossMessageText, styleInformation, lossMessageTitle);
@@ -216,7 +215,7 @@ void MainFormModel::newGameCommand(WindowManager& windows) {
         return; // a game is in progress
     view_.showGameRunning(false);
     setupBoard(false);
-    guessButtonShown = false;
+    view_.setGuessButtonShown(false);
     guessButtonEnabled = false;
     windows.showNewGameFromMenu();
 }
@@ -387,15 +386,13 @@ void MainFormModel::setupTimer(bool trueOrFalse, Clock& clock) {
     }
     m_.timerRunning = trueOrFalse;
     m_.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
-    gameTimeLabelShown = true;
-    gameTimeShown = true;
+    view_.showGameTime(true);
     gameTimerRunning = trueOrFalse;
 }
 
 void MainFormModel::stopTimer() {
     m_.timerRunning = false;
-    gameTimeLabelShown = true;
-    gameTimeShown = true;
+    view_.showGameTime(true);
     gameTimerRunning = false;
 }
 
@@ -421,7 +418,7 @@ void MainFormModel::timerDisplay() {
     m_.secondsText = twoDigits(m_.gameSeconds);
     m_.minutesText = twoDigits(m_.gameMinutes);
     m_.hoursText = twoDigits(m_.gameHours);
-    gameTimeText = m_.hoursText + ":" + m_.minutesText + ":" + m_.secondsText;
+    view_.setGameTimeText(m_.hoursText + ":" + m_.minutesText + ":" + m_.secondsText);
 }
 
 void MainFormModel::windowMinimised() {
@@ -437,8 +434,7 @@ void MainFormModel::windowRestored() {
 }
 
 void MainFormModel::timedGameSwitchedOff() {
-    gameTimeLabelShown = false;
-    gameTimeShown = false;
+    view_.showGameTime(false);
 }
 
 } // namespace hb

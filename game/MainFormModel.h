@@ -26,10 +26,12 @@ inline constexpr const char* lossMessageText =
     "You have been unable to break the code in ten attempts. Better luck next time!";
 inline constexpr const char* lossMessageTitle = "Task not completed";
 
-// Everything the main window shows apart from the global settings: the game
-// board and the state of the controls and menus around it. The game session
-// owns it and runs these operations for the windows, which then show the
-// model; the model never reads a widget.
+// The rules of the main window's game apart from the global settings: the
+// game board, the references into it, and the operations on them. What only
+// the window shows of it (the colour frame, the menus, the controls, the
+// caption) the model keeps in its view. The game session owns it and runs
+// these operations for the windows, which then show the model; the model
+// never reads a widget.
 class MainFormModel {
 public:
     // The model plays on the shared state of `module`, which must outlive it.
@@ -43,20 +45,15 @@ public:
     int nextRowBoxes = 0;
     std::int16_t currentBoxIndex = 0;
 
-    // The frame, the menus and the caption as the main window shows them.
+    // The frame, the menus, the controls and the caption as the main window
+    // shows them.
     const MainWindowView& view() const { return view_; }
-    // For the session that owns the model (the caption set at Play).
+    // For the session that owns the model (the caption set at Play, the
+    // background's menu check).
     MainWindowView& view() { return view_; }
 
-    // Controls.
-    bool guessButtonShown = false;
+    // Check is on offer: the row being guessed is full.
     bool guessButtonEnabled = false;
-    bool iconLit = false;            // window icon: lit or unlit lamp
-    bool gridLinesShown = false;     // the in-game lines of board and marks panel
-    bool gameTimeLabelShown = false; // "Game Time:"
-    bool gameTimeShown = true;       // the time text
-    std::string gameTimeText;
-    bool sixMarkerLayout = false;
 
     // Game timer.
     bool gameTimerRunning = false; // gameTimer
@@ -125,9 +122,6 @@ public:
     MarkCount lastMarks;
     // The mark each code position earned in the last check.
     std::array<MarkKind, maxPositions> markKinds{};
-    // The background colour was last set by Other... (whatever colour it
-    // chose): its menu item carries the check, not the default's.
-    bool backgroundByOther = false;
     // Positions in play: gameSize kept within 1..6 so that no table is
     // overrun whatever the settings hold.
     int positionsInPlay() const;

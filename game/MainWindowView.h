@@ -1,8 +1,8 @@
 #pragma once
 // What only the main window shows of a game, apart from the rules: the
-// colour selection frame as it grows, the game menu's enabled items and the
-// caption with its minimised form. The main window's model drives it through
-// these operations; the window reads it back.
+// colour selection frame as it grows, the menus' enabled items, the board's
+// and the marks panel's controls, and the caption with its minimised form. The main window's model drives it
+// through these operations; the window reads it back.
 #include "Colour.h"
 #include "Dimensions.h"
 
@@ -71,6 +71,31 @@ public:
     // The caption kept at the minimise back.
     void restore();
 
+    // --- The board's and the marks panel's controls ---
+    // The six-marker layout (else the four-marker one).
+    bool sixMarkerLayout() const { return sixMarkerLayout_; }
+    // The in-game lines of the board and the marks panel.
+    bool gridLinesShown() const { return gridLinesShown_; }
+    bool guessButtonShown() const { return guessButtonShown_; }
+    // The window icon: the lit or the unlit lamp.
+    bool iconLit() const { return iconLit_; }
+    // "Game Time:" and the time text below it.
+    bool gameTimeLabelShown() const { return gameTimeLabelShown_; }
+    bool gameTimeShown() const { return gameTimeShown_; }
+    const std::string& gameTimeText() const { return gameTimeText_; }
+    // The background colour was last set by Other... (whatever colour it
+    // chose): its menu item carries the check, not the default's.
+    bool backgroundByOther() const { return backgroundByOther_; }
+
+    void setSixMarkerLayout(bool six) { sixMarkerLayout_ = six; }
+    void setGridLinesShown(bool shown) { gridLinesShown_ = shown; }
+    void setGuessButtonShown(bool shown) { guessButtonShown_ = shown; }
+    void setIconLit(bool lit) { iconLit_ = lit; }
+    // The time's caption and its text, shown or hidden together.
+    void showGameTime(bool shown) { gameTimeLabelShown_ = gameTimeShown_ = shown; }
+    void setGameTimeText(std::string text) { gameTimeText_ = std::move(text); }
+    void setBackgroundByOther(bool byOther) { backgroundByOther_ = byOther; }
+
     // Geometry of the frame's growth in twips.
     static constexpr int frameFullWidth = 660;
 
@@ -91,6 +116,15 @@ private:
     bool optionsSubmenusEnabled_ = true;
     bool copyToAllBoxesEnabled_ = true;
     bool copyLastGuessEnabled_ = false;
+
+    bool sixMarkerLayout_ = false;
+    bool gridLinesShown_ = false;
+    bool guessButtonShown_ = false;
+    bool iconLit_ = false;
+    bool gameTimeLabelShown_ = false;
+    bool gameTimeShown_ = true;
+    std::string gameTimeText_;
+    bool backgroundByOther_ = false;
 
     std::string caption_ = "Huebreaker 2.0";
     std::string savedCaption_;

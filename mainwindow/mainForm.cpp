@@ -374,7 +374,8 @@ void MainForm::refreshFromSettings() {
     setGameColoursChecks(g.useCustomColours);
     menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
     menus_.boardColourOther->setChecked(g.gameBoardColour != defaultBoardColour);
-    const bool backgroundOther = g.backgroundColour != defaultBackgroundColour || model().backgroundByOther;
+    const bool backgroundOther =
+        g.backgroundColour != defaultBackgroundColour || model().view().backgroundByOther();
     menus_.backgroundColourDefault->setChecked(!backgroundOther);
     menus_.backgroundColourOther->setChecked(backgroundOther);
     menus_.colourPreview->setChecked(g.colourPreview);
@@ -396,15 +397,15 @@ void MainForm::paintFormColours() {
 
 void MainForm::showModel() {
     const MainFormModel& model_ = model();
-    if (layoutShown_ != model_.sixMarkerLayout)
-        applyLayout(model_.sixMarkerLayout);
+    if (layoutShown_ != model_.view().sixMarkerLayout())
+        applyLayout(model_.view().sixMarkerLayout());
     showBoard();
     showMenus();
     showFrame();
     showGameTime();
-    if (iconShown_ != model_.iconLit) {
-        iconShown_ = model_.iconLit;
-        setWindowIcon(QIcon(model_.iconLit ? lampOn_ : lampOff_));
+    if (iconShown_ != model_.view().iconLit()) {
+        iconShown_ = model_.view().iconLit();
+        setWindowIcon(QIcon(model_.view().iconLit() ? lampOn_ : lampOff_));
     }
     const QString caption = qs(model_.view().caption());
     if (caption != windowTitle())
@@ -466,14 +467,14 @@ void MainForm::showBoard() {
             mark->setVisible(r.markShown[k]);
         }
     }
-    const bool grid = model_.gridLinesShown;
+    const bool grid = model_.view().gridLinesShown();
     for (int n = 4; n <= 12; ++n)
         boardHorizontal_[n]->setVisible(grid);
     for (LineWidget* line : marksHorizontal_)
         line->setVisible(grid);
     marksVertical21_->setVisible(grid);
     marksVertical22_->setVisible(grid);
-    guessButton_->setVisible(model_.guessButtonShown);
+    guessButton_->setVisible(model_.view().guessButtonShown());
     guessButton_->setEnabled(model_.guessButtonEnabled);
 }
 
@@ -504,13 +505,13 @@ void MainForm::showFrame() {
 
 void MainForm::showGameTime() {
     const MainFormModel& model_ = model();
-    gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
-    gameTime_->setVisible(model_.gameTimeShown);
+    gameTimeLabel_->setVisible(model_.view().gameTimeLabelShown());
+    gameTime_->setVisible(model_.view().gameTimeShown());
     // A tick can find the second unchanged (a wake-up a little early, or
     // showModel after any command): the label is only touched when its text
     // has changed.
-    if (model_.gameTimeText != gameTimeShown_) {
-        gameTimeShown_ = model_.gameTimeText;
+    if (model_.view().gameTimeText() != gameTimeShown_) {
+        gameTimeShown_ = model_.view().gameTimeText();
         gameTime_->setText(qs(gameTimeShown_));
     }
 }

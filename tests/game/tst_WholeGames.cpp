@@ -30,7 +30,7 @@ void verifyEnded(const MainFormModel& m, int size) {
         QCOMPARE(m.board.codeShown[static_cast<std::size_t>(k)], k < size);
     QVERIFY(!m.guessButtonEnabled);
     QVERIFY(!m.gameTimerRunning);
-    QVERIFY(m.gameTimeLabelShown && m.gameTimeShown);
+    QVERIFY(m.view().gameTimeLabelShown() && m.view().gameTimeShown());
 }
 
 using Game = GameHarness;
@@ -90,7 +90,7 @@ void TestWholeGames::winOnRow() {
 
     verifyEnded(g.model, size);
     verifyMenus(g.model, noGame);
-    QVERIFY(g.model.iconLit);
+    QVERIFY(g.model.view().iconLit());
     QCOMPARE(theModule.currentRow, winningRow); // the number of guesses
     QCOMPARE(g.windows.shown, std::vector<Window>{Window::gameEnd});
     QVERIFY(g.questions.asked.empty());
@@ -132,7 +132,7 @@ void TestWholeGames::lossAfterRowTen() {
     QCOMPARE(g.questions.asked[0].style, 64);
     QCOMPARE(g.questions.asked[0].title, std::string("Task not completed"));
     QVERIFY(g.windows.shown.empty());
-    QVERIFY(!g.model.iconLit);
+    QVERIFY(!g.model.view().iconLit());
     verifyEnded(g.model, size);
     verifyMenus(g.model, noGame);
     QVERIFY(g.model.view().copyLastGuessEnabled()); // although no row is active
@@ -146,13 +146,13 @@ void TestWholeGames::quitGame() {
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     QCOMPARE(g.guess({0, 0, 0, 0}), CheckOutcome::goOn);
     g.model.pointerOverBox(2, 0);
-    g.model.gameTimeText = "00:04:07";
+    g.model.view().setGameTimeText("00:04:07");
     g.model.quitGame(g.clock);
 
     verifyEnded(g.model, 4);
     verifyMenus(g.model, noGame);
-    QCOMPARE(g.model.gameTimeText, std::string("00:04:07"));
-    QVERIFY(!g.model.iconLit);
+    QCOMPARE(g.model.view().gameTimeText(), std::string("00:04:07"));
+    QVERIFY(!g.model.view().iconLit());
     QVERIFY(g.questions.asked.empty());
     QVERIFY(g.windows.shown.empty());
     QCOMPARE(theModule.currentRow, 2);
@@ -174,7 +174,7 @@ void TestWholeGames::quitGame() {
 void TestWholeGames::quitIgnoredWithoutAGame() {
     Game g;
     g.model.quitGame(g.clock);
-    QVERIFY(!g.model.gameTimeLabelShown);
+    QVERIFY(!g.model.view().gameTimeLabelShown());
     for (bool shown : g.model.board.codeShown)
         QVERIFY(!shown);
     verifyMenus(g.model, noGame);
@@ -216,14 +216,14 @@ void TestWholeGames::nextGameAfterAWin() {
     g.clock.advanceSecond();
     g.model.timerTick(g.clock);
     g.guess({1, 2, 3, 4});
-    QVERIFY(g.model.iconLit);
+    QVERIFY(g.model.view().iconLit());
     QCOMPARE(theModule.gameSeconds, 1); // the final time stays
 
     startWithCode(g.model, {4, 3, 2, 1}, g.clock);
-    QVERIFY(!g.model.iconLit);
+    QVERIFY(!g.model.view().iconLit());
     QCOMPARE(theModule.gameSeconds, 0);
     QVERIFY(g.model.gameTimerRunning);
-    QVERIFY(g.model.gameTimeLabelShown);
+    QVERIFY(g.model.view().gameTimeLabelShown());
 }
 
 QTEST_GUILESS_MAIN(TestWholeGames)
