@@ -180,4 +180,14 @@ void AppWindows::endProgram() {
     quit_();
 }
 
+void AppWindows::endOnRequest() {
+    if (ending_)
+        return; // already ending by its own Exit, Quit or last window
+    // As Exit: an open results window's game is recorded, the store saved,
+    // and the program ends; the session runs this once.
+    if (main_)
+        main_->endingProgram();
+    session_.endProgram();
+}
+
 } // namespace hb

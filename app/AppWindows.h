@@ -38,6 +38,10 @@ public:
     void close(Window window) override;
     void showBestTimes(int gameType) override;
     void showAnalysis(GameId game) override;
+    // The program is asked from outside to end (a signal, the desktop
+    // session's end): the main window's unload step saves, as Exit does, and
+    // the program ends. The one place that decides what such an end runs.
+    void endOnRequest();
 
     // The open window of that kind, or nullptr.
     QWidget* window(Window window) const;

@@ -5,6 +5,7 @@
 #include "game/Module.h"
 #include "game/Startup.h"
 #include "toolkit/DefaultFont.h"
+#include "toolkit/EndRequests.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     // The one record of the shared state, handed to everything that changes it.
     hb::Module& module = hb::theModule;
     hb::AppWindows windows(module, store, clock, random, questions, launcher, history);
+    hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
     hb::Main(module, windows.services(), hb::windowsDirectory);
     return QApplication::exec();

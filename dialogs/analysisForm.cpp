@@ -1,13 +1,12 @@
 #include "analysisForm.h"
 
+#include "toolkit/DialogWindow.h"
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
-#include "toolkit/DialogWindow.h"
-#include "toolkit/Look.h"
 #include "toolkit/Twips.h"
 
 #include <QDateTime>
@@ -28,7 +27,7 @@ constexpr int margin = 180;
 constexpr int headerTop = 780;
 constexpr int firstLineTop = 1080;
 constexpr int lineHeight = 390;
-constexpr int lineBoxSize = 270; // a colour box of a line (the board's are smaller)
+constexpr int analysisBoxSize = 270;
 constexpr int boxStep = 315;
 constexpr int markSize = 135;
 constexpr int markStep = 165;
@@ -142,7 +141,7 @@ void AnalysisForm::buildControls() {
                               240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
         code_[static_cast<std::size_t>(p)] = box(frame, QStringLiteral("analysisCode(%1)").arg(p),
-                                                 frameWidth - margin - (6 - p) * boxStep, 240, lineBoxSize);
+                                                 frameWidth - margin - (6 - p) * boxStep, 240, analysisBoxSize);
     codeCaption->setBuddy(code_[0]);
 
     for (int c = 0; c < columnCount; ++c)
@@ -156,7 +155,7 @@ void AnalysisForm::buildControls() {
     for (int row = 1; row <= 10; ++row) {
         Line& line = lines_[static_cast<std::size_t>(row - 1)];
         const int top = lineTop(row);
-        const int boxTop = top + (labelHeight - lineBoxSize) / 2;
+        const int boxTop = top + (labelHeight - analysisBoxSize) / 2;
         line.row = label(frame, QStringLiteral("analysisRow(%1)").arg(row), QString::number(row),
                          columnLeft[rowColumn], top, columnWidth[rowColumn]);
         line.row->hide(); // until the game shows it was played
@@ -169,7 +168,7 @@ void AnalysisForm::buildControls() {
         for (int p = 0; p < 6; ++p) {
             line.guess[static_cast<std::size_t>(p)] =
                 box(frame, QStringLiteral("analysisGuess%1(%2)").arg(row).arg(p),
-                    columnLeft[guessColumn] + p * boxStep, boxTop, lineBoxSize);
+                    columnLeft[guessColumn] + p * boxStep, boxTop, analysisBoxSize);
             // Marks in two rows of three, as on the board, on a panel of
             // their own so that a white mark stands out from none.
             ColourBox* mark = box(line.markPanel, QStringLiteral("analysisMark%1(%2)").arg(row).arg(p),
@@ -177,7 +176,7 @@ void AnalysisForm::buildControls() {
             line.marks[static_cast<std::size_t>(p)] = mark;
             line.suggestion[static_cast<std::size_t>(p)] =
                 box(frame, QStringLiteral("analysisSuggestion%1(%2)").arg(row).arg(p),
-                    columnLeft[suggestionColumn] + p * boxStep, boxTop, lineBoxSize);
+                    columnLeft[suggestionColumn] + p * boxStep, boxTop, analysisBoxSize);
         }
         line.before = label(frame, QStringLiteral("analysisBefore(%1)").arg(row), QString(),
                             columnLeft[beforeColumn], top, columnWidth[beforeColumn]);

@@ -61,6 +61,19 @@ int offerBestTime(std::array<BestTimeRecord, gameTypeCount>& records, const WonG
     return i;
 }
 
+BestTimeRecord keptBestTime(const BestTimeRecord& asStored, const BestTimeRecord& stored,
+                            const BestTimeRecord& own) {
+    // A record gone from the store (the file removed, or cleared by another
+    // copy) takes nothing from this run: losing a record is the worse fault.
+    if (stored == asStored || stored == BestTimeRecord{})
+        return own;
+    if (own == asStored || own == BestTimeRecord{})
+        return stored;
+    const std::int32_t t = totalSeconds(own);
+    const std::int32_t u = totalSeconds(stored);
+    return t < u || u == 0 ? own : stored;
+}
+
 void clearBestTime(std::array<BestTimeRecord, gameTypeCount>& records, int index) {
     if (index < 0 || index >= static_cast<int>(records.size()))
         return;

@@ -46,6 +46,16 @@ WonGame wonGameFrom(const Module& module);
 // of the replaced record, or -1 when nothing changed.
 int offerBestTime(std::array<BestTimeRecord, gameTypeCount>& records, const WonGame& game);
 
+// The record a save keeps for one game type when another copy of the program
+// may have saved since this run read the store: `asStored` is what this run
+// read (or last saved), `stored` what the store holds now, `own` this run's
+// record. A side that changed nothing, or holds no record, gives way to the
+// other; when both set a record, the record rule above picks, the stored one
+// counting as the older, so that neither copy loses a record the other set.
+// A record cleared by one copy therefore comes back if the other kept it.
+BestTimeRecord keptBestTime(const BestTimeRecord& asStored, const BestTimeRecord& stored,
+                            const BestTimeRecord& own);
+
 // Puts a record back to its unset values; an index outside 0..3 clears
 // nothing.
 void clearBestTime(std::array<BestTimeRecord, gameTypeCount>& records, int index);

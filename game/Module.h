@@ -42,6 +42,11 @@ struct Module {
     std::string playerName;
     std::int16_t currentRow = 0;
     std::array<BestTimeRecord, gameTypeCount> bestTimes{};
+    // The records as this run read them from the store (or last saved them),
+    // so that a save can tell which records another copy set meanwhile.
+    std::array<BestTimeRecord, gameTypeCount> bestTimesAsStored{};
+    // The store's write error has been shown in this run: it is shown once.
+    bool writeErrorShown = false;
 
     // Game time.
     std::int16_t gameHours = 0;

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "BestTimes.h"
 #include "Module.h"
 #include "PlayerQuestions.h"
 #include "SettingsStore.h"
@@ -253,8 +254,12 @@ void loadSettings(Module& m, SettingsStore& store) {
     }
     if (!readBestTimes(store, m.bestTimes))
         failed = true;
-    if (failed)
+    m.bestTimesAsStored = m.bestTimes;
+    if (failed) {
+        // The save at exit writes the defaults over what could not be read.
+        store.keepAsFound();
         setDefaultSettings(m);
+    }
     readAccessibility(store, m);
 }
 
@@ -277,17 +282,31 @@ void setDefaultSettings(Module& m) {
 
 bool saveSettings(Module& m, SettingsStore& store, Questions& questions) {
     // Saves are queued and only a successful commit writes them, so a failure
-    // leaves the store as it was before this save.
+    // leaves the store as it was before this save. The message is shown once
+    // a run, however often the program saves (the main window's close box,
+    // then the end of the program).
     auto fail = [&] {
         store.discard();
-        questions.messageBox(writeErrorText, styleOk, writeErrorTitle);
+        if (!m.writeErrorShown)
+            questions.messageBox(writeErrorText, styleOk, writeErrorTitle);
+        m.writeErrorShown = true;
         return false;
     };
+    // Under the store's lock from here to the commit: another copy of the
+    // program saving at the same moment waits, and the records it saved
+    // before are read back below.
+    if (!store.beginSave())
+        return fail();
     const std::vector<Field> fields = settingFields(m);
     // The version is written whether or not the player keeps the settings.
     if (!store.save(fields.front().section, fields.front().key, encode(fields.front().target)))
         return fail();
     if (m.saveSettingsOnExit) {
+        // Another copy may have set a record since this run read the store.
+        std::array<BestTimeRecord, 4> stored{};
+        readBestTimes(store, stored);
+        for (std::size_t n = 0; n < m.bestTimes.size(); ++n)
+            m.bestTimes[n] = keptBestTime(m.bestTimesAsStored[n], stored[n], m.bestTimes[n]);
         for (std::size_t i = 1; i < fields.size(); ++i)
             if (!store.save(fields[i].section, fields[i].key, encode(fields[i].target)))
                 return fail();
@@ -313,6 +332,8 @@ bool saveSettings(Module& m, SettingsStore& store, Questions& questions) {
     }
     if (!store.commit())
         return fail();
+    if (m.saveSettingsOnExit)
+        m.bestTimesAsStored = m.bestTimes;
     return true;
 }
 

@@ -24,6 +24,16 @@ public:
 
     // Drops everything queued since the last commit.
     virtual void discard() = 0;
+
+    // Starts a save: takes the store's lock, held until commit() or discard(),
+    // so that another copy of the program cannot save in between, and makes
+    // get() read what is stored now. False when the store cannot be locked;
+    // the save then fails. A store nobody else writes needs nothing here.
+    virtual bool beginSave() { return true; }
+
+    // What was read could not all be used: the store keeps its content as it
+    // was found, beside it, before the next commit writes over it.
+    virtual void keepAsFound() {}
 };
 
 } // namespace hb

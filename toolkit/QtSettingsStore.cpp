@@ -1,20 +1,200 @@
 #include "QtSettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace hb {
 
 namespace {
 const char* const applicationKey = "Huebreaker";
 
+// Long enough for another copy of the program to finish its save (a few
+// milliseconds), short enough that a program told to end still ends.
+const int lockWaitMs = 2000;
+
 QString fullKey(const std::string& section, const std::string& key) {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
 }
+
+std::string textOf(const QVariant& v) {
+    if (!v.isValid())
+        return std::string();
+    // An unquoted comma in a hand-edited INI file makes QSettings read a list;
+    // the program only ever stores texts, so put the text back together.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(',')).toStdString();
+    return v.toString().toStdString();
+}
+
+// The registry key HKEY_CURRENT_USER\Software\Huebreaker\Huebreaker, one
+// subkey per section. QSettings writes each value to the registry as it is
+// set and marks a refused one as an AccessError.
+class RegistryKeys : public KeyedValues {
+public:
+    std::optional<QVariant> value(const QString& key) override {
+        if (settings_->status() == QSettings::AccessError)
+            return std::nullopt;
+        return settings_->value(key);
+    }
+    bool write(const QString& key, const QString& text) override {
+        settings_->setValue(key, text);
+        settings_->sync();
+        return settings_->status() == QSettings::NoError;
+    }
+    void refresh() override { settings_ = make(); }
+    QString location() const override { return settings_->fileName(); }
+
+private:
+    static std::unique_ptr<QSettings> make() {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QLatin1String(applicationKey), QLatin1String(applicationKey));
+    }
+    std::unique_ptr<QSettings> settings_ = make();
+};
+
+// A file at a path, read without ever blocking: a FIFO, socket, device or
+// folder is never opened (opening a FIFO for reading waits for a writer).
+struct FileContent {
+    enum Kind { missing, regular, unusable } kind = missing;
+    QByteArray bytes;
+};
+
+FileContent readRegularFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) // follows symbolic links
+        return {errno == ENOENT || errno == ENOTDIR ? FileContent::missing : FileContent::unusable, {}};
+    if (!S_ISREG(st.st_mode))
+        return {FileContent::unusable, {}};
+    // Without blocking, in case the file was swapped for a FIFO meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {FileContent::unusable, {}};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {FileContent::unusable, {}};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {FileContent::unusable, {}};
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {FileContent::missing, {}};
+    if (!info.isFile())
+        return {FileContent::unusable, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileContent::unusable, {}};
+#endif
+    FileContent content{FileContent::regular, file.readAll()};
+    if (file.error() != QFileDevice::NoError)
+        return {FileContent::unusable, {}};
+    return content;
+}
+
+// Puts the file's data on the disk before it is renamed into place, so that
+// a power cut after the rename cannot leave an empty file.
+bool syncToDisk(QFile& file) {
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+void syncFolder([[maybe_unused]] const QString& folder) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+
+bool renameOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                            error);
+    return !error;
+}
+
+// A temporary file beside `path` holding exactly `bytes`, on the disk.
+bool writeBeside(QTemporaryFile& file, const QByteArray& bytes) {
+    if (!file.open())
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && syncToDisk(file);
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+// Replaces (or makes) `path` with exactly `bytes`, or leaves it as it was.
+bool writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QTemporaryFile file(path + QLatin1String(".XXXXXX"));
+    if (!writeBeside(file, bytes) || readRegularFile(file.fileName()).bytes != bytes)
+        return false;
+    if (!renameOver(file.fileName(), path))
+        return false;
+    file.setAutoRemove(false);
+    syncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
+// Whether a file read back holds what was meant: every value this save
+// wrote, exactly, and the last line whole (QSettings ends every line with a
+// line break). A file cut short shows as one of the two: a value missing or
+// cut, or a broken last line. Keys of someone else's are not compared one by
+// one: QSettings does not write every odd key back under the name it read
+// (a zero character or a doubled "/" in it), and such a file must still be
+// saved.
+bool holdsWhatWasMeant(const QString& file, const std::vector<std::pair<QString, QString>>& written) {
+    const FileContent content = readRegularFile(file);
+    if (content.kind != FileContent::regular || content.bytes.isEmpty() || !content.bytes.endsWith('\n'))
+        return false;
+    QSettings check(file, QSettings::IniFormat);
+    if (check.status() == QSettings::AccessError)
+        return false;
+    for (const auto& [key, value] : written)
+        if (check.value(key) != QVariant(value))
+            return false;
+    return true;
+}
+
+// A save is guarded by "<file>.lock" (QLockFile, as QSettings uses it), which
+// names the process that holds it; a lock whose process has gone is taken
+// over. A run killed between creating the lock and writing its name leaves
+// the lock empty, and QLockFile would wait until it grows old (half a
+// minute). An empty lock older than a second holds nobody, so it goes; a
+// younger one may be another copy's, about to write its name.
+void clearAbandonedLock(const QString& lockPath) {
+    const QFileInfo lock(lockPath);
+    if (lock.isFile() && lock.size() == 0 && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
+        QFile::remove(lockPath);
+}
+
 } // namespace
 
 QString QtSettingsStore::defaultIniFile() {
@@ -28,52 +208,77 @@ QString QtSettingsStore::defaultIniFile() {
 #endif
 }
 
-QtSettingsStore::QtSettingsStore() : iniFile_(defaultIniFile()) {}
+QtSettingsStore::QtSettingsStore() : iniFile_(defaultIniFile()) {
+    if (iniFile_.isEmpty())
+        keys_ = std::make_unique<RegistryKeys>();
+}
 
 QtSettingsStore::QtSettingsStore(const QString& iniFile) : iniFile_(iniFile) {}
 
+QtSettingsStore::QtSettingsStore(std::unique_ptr<KeyedValues> keys) : keys_(std::move(keys)) {}
+
 QtSettingsStore::~QtSettingsStore() = default;
 
-std::unique_ptr<QSettings> QtSettingsStore::open() const {
-    if (iniFile_.isEmpty()) {
-        // HKEY_CURRENT_USER\Software\Huebreaker\Huebreaker, one subkey per section.
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           QLatin1String(applicationKey), QLatin1String(applicationKey));
-    }
-    return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
+QString QtSettingsStore::location() const {
+    return keys_ ? keys_->location() : iniFile_;
 }
 
-QString QtSettingsStore::location() const {
-    return iniFile_.isEmpty() ? open()->fileName() : iniFile_;
+QString QtSettingsStore::backupFile() const {
+    // On Windows the registry key is not copied: there is no file to keep.
+    return keys_ ? QString() : iniFile_ + QLatin1String(".bak");
+}
+
+void QtSettingsStore::openReader() {
+    readerOpen_ = true;
+    reader_.reset();
+    const FileContent content = readRegularFile(iniFile_);
+    const bool first = !firstReadDone_;
+    firstReadDone_ = true;
+    // Something that is no regular file counts as a store that cannot be
+    // read: the program starts on the defaults.
+    unreadable_ = content.kind == FileContent::unusable;
+    if (content.kind != FileContent::regular)
+        return;
+    if (first)
+        asFound_ = content.bytes;
+    reader_ = std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
+    // A file with lines QSettings cannot parse (FormatError) still gives the
+    // values it could parse; the caller checks every value anyway, but the
+    // lines lost would be lost for good at the next save.
+    if (reader_->status() == QSettings::AccessError)
+        unreadable_ = true;
+    else if (first && reader_->status() == QSettings::FormatError)
+        damaged_ = true;
 }
 
 std::optional<std::string> QtSettingsStore::get(const std::string& section, const std::string& key) {
-    if (!reader_)
-        reader_ = open();
-    // A missing file reads as an empty store. A file with lines QSettings
-    // cannot parse (FormatError) still gives the values it could parse; the
-    // caller checks every value anyway.
-    if (reader_->status() == QSettings::AccessError)
+    if (keys_) {
+        const std::optional<QVariant> v = keys_->value(fullKey(section, key));
+        return v ? std::optional<std::string>(textOf(*v)) : std::nullopt;
+    }
+    if (!readerOpen_)
+        openReader();
+    if (unreadable_)
         return std::nullopt;
-    const QVariant v = reader_->value(fullKey(section, key));
-    if (!v.isValid())
-        return std::string();
-    // An unquoted comma in a hand-edited INI file makes QSettings read a list;
-    // the program only ever stores texts, so put the text back together.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1Char(',')).toStdString();
-    return v.toString().toStdString();
+    // A missing file reads as an empty store.
+    return reader_ ? textOf(reader_->value(fullKey(section, key))) : std::string();
 }
 
-// True when a commit cannot succeed: the file is not a writable regular file,
-// or the folder that holds it (or the nearest existing folder above it, where
-// the missing folders would be made) cannot take new files. QSettings writes a
-// lock file and a temporary file next to the store, so the folder must be
-// writable even when the file itself is.
+void QtSettingsStore::keepAsFound() {
+    damaged_ = true;
+}
+
+// True when a commit cannot succeed: the file is not a writable regular file
+// (a symbolic link to nothing is not written through), or the folder that
+// holds it (or the nearest existing folder above it, where the missing
+// folders would be made) cannot take new files: the new file is made beside
+// the store before it replaces it.
 bool QtSettingsStore::knownUnwritable() const {
-    if (iniFile_.isEmpty())
-        return false; // the registry: only the commit can tell
+    if (keys_)
+        return false; // the registry: only the write can tell
     const QFileInfo file(iniFile_);
+    if (file.isSymLink() && !file.exists())
+        return true;
     if (file.exists() && !(file.isFile() && file.isWritable()))
         return true;
     QFileInfo folder(file.absolutePath());
@@ -82,7 +287,33 @@ bool QtSettingsStore::knownUnwritable() const {
     return !(folder.isDir() && folder.isWritable());
 }
 
+bool QtSettingsStore::lockStore() {
+    if (!QDir().mkpath(QFileInfo(iniFile_).absolutePath()))
+        return false;
+    const QString lockPath = iniFile_ + QLatin1String(".lock");
+    clearAbandonedLock(lockPath);
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    if (!lock->tryLock(lockWaitMs))
+        return false;
+    lock_ = std::move(lock);
+    return true;
+}
+
+bool QtSettingsStore::beginSave() {
+    if (keys_) {
+        keys_->refresh();
+        return true;
+    }
+    lock_.reset();
+    if (!lockStore())
+        return false;
+    readerOpen_ = false; // read what is stored now
+    return true;
+}
+
 bool QtSettingsStore::save(const std::string& section, const std::string& key, const std::string& text) {
+    if (keys_)
+        return keys_->write(fullKey(section, key), QString::fromStdString(text));
     if (!unwritable_)
         unwritable_ = knownUnwritable();
     if (*unwritable_)
@@ -91,45 +322,94 @@ bool QtSettingsStore::save(const std::string& section, const std::string& key, c
     return true;
 }
 
-namespace {
-// QSettings guards a write with "<file>.lock", which names the process that
-// holds it, and takes over a lock whose process has gone. A run killed
-// between creating the lock and writing its name leaves the lock empty, and
-// QSettings would wait until it grows old (half a minute) before saving. An
-// empty lock holds nobody, so it goes.
-void clearAbandonedLock(const QString& lockPath) {
-    const QFileInfo lock(lockPath);
-    if (lock.isFile() && lock.size() == 0)
-        QFile::remove(lockPath);
+bool QtSettingsStore::commitFile(const std::vector<std::pair<QString, QString>>& pending) {
+    if (!lock_ && !lockStore())
+        return false;
+    // The file replaced is the store, or the file its symbolic link names
+    // (players keep dotfiles elsewhere); a link to nothing is left alone.
+    const QFileInfo link(iniFile_);
+    QString target = iniFile_;
+    if (link.isSymLink()) {
+        if (!link.exists())
+            return false;
+        target = link.canonicalFilePath();
+    }
+    const FileContent current = readRegularFile(target);
+    if (current.kind == FileContent::unusable)
+        return false;
+    // A damaged store is kept as it was found, once, before it is written over.
+    if (damaged_ && asFound_) {
+        if (!writeWholeFile(backupFile(), *asFound_))
+            return false;
+        asFound_.reset();
+    }
+
+    // The new file is the current one with the new values, made beside it.
+    QTemporaryFile work(target + QLatin1String(".XXXXXX"));
+    if (!writeBeside(work, current.bytes) || readRegularFile(work.fileName()).bytes != current.bytes)
+        return false;
+    if (current.kind == FileContent::regular)
+        QFile::setPermissions(work.fileName(), QFileInfo(target).permissions());
+    else
+        QFile::setPermissions(work.fileName(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    {
+        QSettings settings(work.fileName(), QSettings::IniFormat);
+        for (const auto& [key, value] : pending)
+            settings.setValue(key, value);
+        settings.sync();
+        // A FormatError here only says that the earlier file had lines
+        // QSettings could not parse; a failed write is an AccessError.
+        if (settings.status() == QSettings::AccessError)
+            return false;
+    }
+    // What is on the disk is what was meant (see holdsWhatWasMeant): a short
+    // write that nobody reported shows here. QSettings keeps what it wrote
+    // under the file's name and would hand that back instead of reading the
+    // disk, so the file is read under a new name.
+    const QString written = work.fileName() + QLatin1String(".written");
+    if (!renameOver(work.fileName(), written))
+        return false;
+    work.setAutoRemove(false);
+    struct RemoveUnlessMoved {
+        QString path;
+        ~RemoveUnlessMoved() {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
+    } cleanup{written};
+    if (!holdsWhatWasMeant(written, pending))
+        return false;
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly) || !syncToDisk(file))
+        return false;
+    file.close();
+    if (!renameOver(written, target))
+        return false;
+    cleanup.path.clear();
+    syncFolder(QFileInfo(target).absolutePath());
+    damaged_ = false;
+    return true;
 }
-} // namespace
 
 bool QtSettingsStore::commit() {
     unwritable_.reset();
-    if (pending_.empty())
-        return true;
     const auto pending = std::move(pending_);
     pending_.clear();
-    if (!iniFile_.isEmpty() && !QDir().mkpath(QFileInfo(iniFile_).absolutePath()))
-        return false;
-    reader_.reset();
-    if (!iniFile_.isEmpty())
-        clearAbandonedLock(iniFile_ + QLatin1String(".lock"));
-    auto settings = open();
-    // All of it or none of it: QSettings writes a temporary file and renames
-    // it over the store, and refuses to fall back to rewriting in place.
-    settings->setAtomicSyncRequired(true);
-    for (const auto& [key, value] : pending)
-        settings->setValue(key, value);
-    settings->sync();
-    // A FormatError here only says that the earlier file had lines QSettings
-    // could not parse; a failed write is reported as AccessError.
-    return settings->status() != QSettings::AccessError;
+    bool written = true;
+    if (!keys_ && !pending.empty()) {
+        written = commitFile(pending);
+        readerOpen_ = false; // the reader sees the new content
+    }
+    lock_.reset();
+    return written;
 }
 
 void QtSettingsStore::discard() {
+    // Registry values already written stay: it cannot take them back.
     pending_.clear();
     unwritable_.reset();
+    lock_.reset();
 }
 
 } // namespace hb

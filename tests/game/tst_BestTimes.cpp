@@ -70,6 +70,8 @@ private slots:
     void offer_data();
     void offer();
     void offerTouchesOnlyItsType();
+    void kept_data();
+    void kept();
     void clear_data();
     void clear();
     void resultsTexts();
@@ -252,6 +254,41 @@ void TestBestTimes::offerTouchesOnlyItsType() {
     QCOMPARE(records[1], slow);
     QCOMPARE(records[2], record("Ann", 0, 0, 30, 4, "Off"));
     QCOMPARE(records[3], slow);
+}
+
+void TestBestTimes::kept_data() {
+    QTest::addColumn<BestTimeRecord>("asStored"); // what this run read
+    QTest::addColumn<BestTimeRecord>("stored");   // what the store holds at the save
+    QTest::addColumn<BestTimeRecord>("own");
+    QTest::addColumn<BestTimeRecord>("kept");
+    const BestTimeRecord old = record("Old", 0, 5, 0, 9, "On");
+    const BestTimeRecord fast = record("Fast", 0, 1, 0, 6, "Off");
+    const BestTimeRecord slow = record("Slow", 0, 2, 0, 3, "Off");
+    const BestTimeRecord zero = record("Zero", 0, 0, 0, 4, "Off");
+    const BestTimeRecord unset{};
+    QTest::newRow("nobody changed it") << old << old << old << old;
+    QTest::newRow("this run set it") << old << old << fast << fast;
+    QTest::newRow("this run cleared it") << old << old << unset << unset;
+    QTest::newRow("another copy set it") << old << fast << old << fast;
+    QTest::newRow("another copy set one where there was none") << unset << fast << unset << fast;
+    QTest::newRow("both set it, the other's faster") << old << fast << slow << fast;
+    QTest::newRow("both set it, this run's faster") << old << slow << fast << fast;
+    QTest::newRow("both set it in the same time: the stored one stays")
+        << old << fast << record("Same", 0, 1, 0, 2, "On") << fast;
+    QTest::newRow("both set it, the stored one in no time: replaced") << old << zero << slow << slow;
+    QTest::newRow("another copy set it, this run cleared it") << old << fast << unset << fast;
+    QTest::newRow("gone from the store: this run's stays") << old << unset << old << old;
+    QTest::newRow("gone from the store after this run set it") << old << unset << fast << fast;
+}
+
+// Two copies of the program save one after the other: the record each
+// keeps for a game type.
+void TestBestTimes::kept() {
+    QFETCH(BestTimeRecord, asStored);
+    QFETCH(BestTimeRecord, stored);
+    QFETCH(BestTimeRecord, own);
+    QFETCH(BestTimeRecord, kept);
+    QCOMPARE(keptBestTime(asStored, stored, own), kept);
 }
 
 void TestBestTimes::clear_data() {

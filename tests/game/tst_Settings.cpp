@@ -74,6 +74,27 @@ private slots:
         FakeStore store = storeWith(fullStore());
         loadSettings(theModule, store);
         QCOMPARE(persisted(theModule), persisted(fullSettings()));
+        QVERIFY(!store.keptAsFound);
+    }
+
+    // Another copy saved a record after this run read the store: the save,
+    // under the store's lock, keeps it beside this run's own new record, and
+    // a second save in the run keeps both again.
+    void saveKeepsARecordAnotherCopySet() {
+        FakeStore store = storeWith(fullStore());
+        loadSettings(theModule, store);
+        store.values[{"BT", "BT1Nm"}] = "Other copy";
+        store.values[{"BT", "BT1Mn"}] = "0";
+        theModule.bestTimes[2] = {"This run", 0, 0, 1, 3, "Off"};
+        ScriptedQuestions questions;
+        QVERIFY(saveSettings(theModule, store, questions));
+        QCOMPARE(store.beginSaves, 1);
+        QCOMPARE(store.value("BT", "BT1Nm"), std::string("Other copy"));
+        QCOMPARE(store.value("BT", "BT2Nm"), std::string("This run"));
+        QCOMPARE(theModule.bestTimes[1].name, std::string("Other copy"));
+        QVERIFY(saveSettings(theModule, store, questions));
+        QCOMPARE(store.value("BT", "BT1Nm"), std::string("Other copy"));
+        QCOMPARE(store.value("BT", "BT2Nm"), std::string("This run"));
     }
 
     // The save writes exactly what a load reads: the same keys, in the key
@@ -229,6 +250,7 @@ private slots:
         QFETCH(int, coloursRead);
         FakeStore store = fullStoreWith(key, text);
         loadSettings(theModule, store);
+        QVERIFY(store.keptAsFound); // the save will write the defaults over it
 
         Module expected = withDefaults(fullSettings());
         for (int n = coloursRead; n < 8; ++n)
@@ -396,6 +418,8 @@ private slots:
                                     << "" << true;
         QTest::newRow("the commit, saving off") << ""
                                                 << "" << false;
+        QTest::newRow("the store's lock") << "lock"
+                                          << "" << true;
     }
     // One message, nothing after the failing key, and the store as it was.
     void writeFailure() {
@@ -406,6 +430,8 @@ private slots:
         const StoredValues before = store.values;
         if (section.isEmpty())
             store.failCommit = true;
+        else if (section == "lock")
+            store.failBeginSave = true;
         else
             store.failSaveAt = StoreKey{section.toStdString(), key.toStdString()};
 
@@ -424,7 +450,15 @@ private slots:
         store.failCommit = false;
         store.commit();
         QCOMPARE(lines(store.values), lines(before));
-        if (!section.isEmpty()) {
+        // A second failing save in the same run shows nothing more.
+        if (section.isEmpty())
+            store.failCommit = true;
+        QVERIFY(!saveSettings(theModule, store, questions));
+        QCOMPARE(questions.asked.size(), std::size_t(1));
+        QCOMPARE(lines(store.values), lines(before));
+        if (section == "lock") {
+            QVERIFY(store.saveOrder.empty());
+        } else if (!section.isEmpty()) {
             QVERIFY(store.saveOrder.back() == *store.failSaveAt);
             QCOMPARE(store.commits, 1); // only the one above
         }

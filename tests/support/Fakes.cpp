@@ -36,6 +36,11 @@ void FakeStore::discard() {
     pending_.clear();
 }
 
+bool FakeStore::beginSave() {
+    ++beginSaves;
+    return !failBeginSave;
+}
+
 bool FakeStore::has(const std::string& section, const std::string& key) const {
     return values.count({section, key}) != 0;
 }

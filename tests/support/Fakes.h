@@ -27,7 +27,8 @@
 namespace hb::test {
 
 // An in-memory store. `failSaveAt` makes the save of that key fail;
-// `failCommit` makes the commit fail; `unreadable` makes every get fail.
+// `failCommit` makes the commit fail; `unreadable` makes every get fail;
+// `failBeginSave` makes the store's lock unobtainable.
 class FakeStore : public SettingsStore {
 public:
     using Key = std::pair<std::string, std::string>;
@@ -36,12 +37,17 @@ public:
     std::optional<Key> failSaveAt;
     bool failCommit = false;
     bool unreadable = false;
+    bool failBeginSave = false;
     int commits = 0;
+    int beginSaves = 0;
+    bool keptAsFound = false;
 
     std::optional<std::string> get(const std::string& section, const std::string& key) override;
     bool save(const std::string& section, const std::string& key, const std::string& text) override;
     bool commit() override;
     void discard() override;
+    bool beginSave() override;
+    void keepAsFound() override { keptAsFound = true; }
 
     bool has(const std::string& section, const std::string& key) const;
     std::string value(const std::string& section, const std::string& key) const;

@@ -53,8 +53,15 @@ Module settings(char which) {
     return m;
 }
 
+// As a run that read the store and then changed every setting and record:
+// its own records replace the stored ones.
 bool save(const QString& file, const Module& m) {
+    theModule = Module{};
+    QtSettingsStore stored(file);
+    loadSettings(theModule, stored);
+    const auto asStored = theModule.bestTimesAsStored;
     theModule = m;
+    theModule.bestTimesAsStored = asStored;
     QtSettingsStore store(file);
     ScriptedQuestions questions;
     return saveSettings(theModule, store, questions) && questions.asked.empty();
