@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace hb {
 
@@ -91,7 +93,8 @@ QString qs(const std::string& text) {
 
 } // namespace
 
-MainForm::MainForm(Services& services) : services_(services), session_(services.session), menus_(this) {
+MainForm::MainForm(Services& services)
+    : services_(services), session_(services.session), menus_(this), cursor_(services.session) {
     setObjectName("mainForm");
     setWindowTitle(QStringLiteral("Huebreaker 2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -223,6 +226,9 @@ void MainForm::buildMarks(QWidget* client) {
     guessButton_->setPalette(face);
     guessButton_->hide();
     guessButton_->setEnabled(false);
+    // Tab reaches Check, but a click leaves the keys with the board, where
+    // Space opens the colour frame rather than pressing Check again.
+    guessButton_->setFocusPolicy(Qt::TabFocus);
     connect(guessButton_, &QPushButton::clicked, this, &MainForm::check);
 
     for (int i = 0; i < 12; ++i)
@@ -354,6 +360,16 @@ void MainForm::setGameColoursChecks(bool useCustomColours) {
     menus_.gameColoursSelect->setChecked(useCustomColours);
 }
 
+void MainForm::gameStarted() {
+    cursor_.reset();
+    showModel();
+}
+
+void MainForm::rowChecked(int, int, int) {
+    cursor_.reset();
+    showModel();
+}
+
 void MainForm::settingsChanged() {
     refreshFromSettings();
     showModel();
@@ -393,6 +409,7 @@ void MainForm::showModel() {
     showMenus();
     showFrame();
     showGameTime();
+    showCursor();
     if (iconShown_ != model_.iconLit) {
         iconShown_ = model_.iconLit;
         setWindowIcon(QIcon(model_.iconLit ? lampOn_ : lampOff_));
@@ -503,6 +520,17 @@ void MainForm::showGameTime() {
     }
 }
 
+void MainForm::showCursor() {
+    const int row = cursor_.row();
+    const int position = cursor_.position();
+    for (int r = 1; r <= rowCount; ++r)
+        for (int k = 0; k < maxPositions; ++k)
+            guess_[r - 1][k]->setCursorShown(r == row && k == position);
+    const int highlight = cursor_.highlight();
+    for (int k = 0; k < maxColours; ++k)
+        colourChoices_[k]->setCursorShown(k == highlight);
+}
+
 void MainForm::syncTimers() {
     const MainFormModel& model_ = model();
     if (model_.gameTimerRunning != gameTimer_->isActive())
@@ -554,6 +582,7 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
             return;
         if (move) {
             session_.pointerOverBox(place.row, place.index);
+            cursor_.pointerOpenedFrame();
             showModel();
         } else if (press) {
             pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
@@ -561,7 +590,12 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
         return;
     case Target::colourChoice:
         if (press) {
+            const int row = model().currentRowBoxes;
+            const int box = model().currentBoxIndex;
+            const ColourValue before = model().board.row(std::clamp(row, 1, rowCount)).boxes[box];
             session_.pressOnColour(place.index, buttonOf(mouse));
+            if (row != 0 && row == cursor_.row() && model().board.row(row).boxes[box] != before)
+                cursor_.followPointer(box);
             showModel();
         }
         return;
@@ -595,6 +629,64 @@ void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& po
         menus_.popup->exec(pointer);
         // Whether an item was chosen or not, a full row enables Check.
         session_.rowMenuClosed();
+    }
+    showModel();
+}
+
+// --- Keyboard play ---
+
+namespace {
+
+std::optional<GameKey> gameKey(const QKeyEvent* event, int& digit) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
+        return GameKey::rowMenu;
+    if (mods != Qt::NoModifier)
+        return std::nullopt;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        digit = key - Qt::Key_0;
+        return GameKey::digit;
+    }
+    switch (key) {
+    case Qt::Key_Left: return GameKey::left;
+    case Qt::Key_Right: return GameKey::right;
+    case Qt::Key_Up: return GameKey::up;
+    case Qt::Key_Down: return GameKey::down;
+    case Qt::Key_Home: return GameKey::home;
+    case Qt::Key_End: return GameKey::end;
+    case Qt::Key_Space: return GameKey::space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return GameKey::enter;
+    case Qt::Key_Escape: return GameKey::escape;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return GameKey::clear;
+    case Qt::Key_Menu: return GameKey::rowMenu;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    int digit = 0;
+    const std::optional<GameKey> key = gameKey(event, digit);
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const int row = cursor_.row();
+    const int position = cursor_.position();
+    const KeyboardCursor::Reply reply = cursor_.press(*key, digit);
+    if (reply == KeyboardCursor::Reply::ignored) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (reply == KeyboardCursor::Reply::rowMenu) {
+        ColourBox* box = guess_[row - 1][position];
+        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()));
+        return;
     }
     showModel();
 }

@@ -2,6 +2,7 @@
 #include "MainMenus.h"
 #include "game/GameListener.h"
 #include "game/GameSession.h"
+#include "game/KeyboardCursor.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 
@@ -40,6 +41,8 @@ public:
     void refreshFromSettings() override;
 
     const MainFormModel& model() const { return session_.model(); }
+    // Where the keys of keyboard play act.
+    const KeyboardCursor& cursor() const { return cursor_; }
 
     // Shows everything the model holds.
     void showModel();
@@ -58,9 +61,9 @@ public:
     QPixmap lampPicture(bool lit) const { return lit ? lampOn_ : lampOff_; }
 
     // GameListener: whatever happened, the window shows the model again.
-    void gameStarted() override { showModel(); }
+    void gameStarted() override;
     void boxChanged(int, int) override { showModel(); }
-    void rowChecked(int, int, int) override { showModel(); }
+    void rowChecked(int row, int blacks, int whites) override;
     void gameWon() override { showModel(); }
     void gameLost() override { showModel(); }
     void gameQuit() override { showModel(); }
@@ -73,6 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What a pointer event over a control means to the game.
@@ -95,6 +99,7 @@ private:
     void showMenus();
     void showFrame();
     void showGameTime();
+    void showCursor();
     void syncTimers();
     void paintFormColours();
 
@@ -106,6 +111,7 @@ private:
     Services& services_;
     GameSession& session_;
     MainMenus menus_;
+    KeyboardCursor cursor_;
 
     QWidget* client_ = nullptr;
     QFrame* board_ = nullptr;
