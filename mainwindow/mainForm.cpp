@@ -1,5 +1,6 @@
 #include "mainForm.h"
 
+#include "game/BoardNames.h"
 #include "game/Module.h"
 #include "game/OptionCommands.h"
 #include "toolkit/ColourBox.h"
@@ -8,6 +9,7 @@
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -91,6 +93,19 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Setting a name tells the screen reader each time: only a change is set.
+void setSpokenName(QWidget* widget, const std::string& name) {
+    const QString text = qs(name);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+}
+
+void setSpokenDescription(QWidget* widget, const std::string& description) {
+    const QString text = qs(description);
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
 } // namespace
 
 MainForm::MainForm(Services& services)
@@ -158,6 +173,7 @@ void MainForm::watch(QWidget* widget, Target target, int row, int index) {
 void MainForm::buildBoard(QWidget* client) {
     board_ = new QFrame(client);
     board_->setObjectName("theBoard");
+    board_->setAccessibleName(QStringLiteral("Board"));
     board_->setAutoFillBackground(true);
     watch(board_, Target::boardClick);
 
@@ -195,6 +211,7 @@ void MainForm::buildBoard(QWidget* client) {
 void MainForm::buildMarks(QWidget* client) {
     marks_ = new QFrame(client);
     marks_->setObjectName("theMarks");
+    marks_->setAccessibleName(QStringLiteral("Marks"));
     marks_->setAutoFillBackground(true);
     watch(marks_, Target::marks);
 
@@ -241,6 +258,7 @@ void MainForm::buildMarks(QWidget* client) {
 void MainForm::buildColourFrame(QWidget* client) {
     frame_ = new QFrame(client);
     frame_->setObjectName("selectColourFrame");
+    frame_->setAccessibleName(QStringLiteral("Colours"));
     frame_->setFrameShape(QFrame::Box);
     frame_->setLineWidth(1);
     frame_->setAutoFillBackground(true);
@@ -365,9 +383,13 @@ void MainForm::gameStarted() {
     showModel();
 }
 
-void MainForm::rowChecked(int, int, int) {
+void MainForm::rowChecked(int row, int blacks, int whites) {
     cursor_.reset();
     showModel();
+    // The screen reader announces the check's result from the marks panel.
+    marks_->setAccessibleDescription(qs(marksName(row, true, blacks, whites)));
+    QAccessibleEvent announce(marks_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
 }
 
 void MainForm::settingsChanged() {
@@ -458,21 +480,28 @@ void MainForm::applyLayout(bool six) {
 void MainForm::showBoard() {
     const MainFormModel& model_ = model();
     const GameBoard& board = model_.board;
+    const Module& m = session_.module();
     for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
         code_[k]->setVisible(board.codeShown[k]);
+        setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k]));
     }
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
+        const ShownMarks shown = shownMarks(m, r);
+        const std::string marks = marksName(row, row <= session_.checkedRows(), shown.blacks, shown.whites);
         for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
             box->setVisible(r.boxShown[k]);
+            setSpokenName(box, guessBoxName(m, row, k, r.boxes[k]));
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);
+            setSpokenName(mark, marks);
         }
+        setSpokenDescription(rowNumbers_[row - 1], marks);
     }
     const bool grid = model_.gridLinesShown;
     for (int n = 4; n <= 12; ++n)
@@ -502,6 +531,7 @@ void MainForm::showFrame() {
         const QString name = qs(model_.frameColourNames[k]);
         if (colourChoices_[k]->toolTip() != name)
             colourChoices_[k]->setToolTip(name);
+        setSpokenName(colourChoices_[k], model_.frameColourNames[k]);
     }
     frame_->setGeometry(px(model_.frameLeft), px(model_.frameTop), px(model_.frameWidth),
                         px(model_.frameHeight));
@@ -517,6 +547,7 @@ void MainForm::showGameTime() {
     if (model_.gameTimeText != gameTimeShown_) {
         gameTimeShown_ = model_.gameTimeText;
         gameTime_->setText(qs(gameTimeShown_));
+        setSpokenName(gameTime_, gameTimeName(gameTimeShown_));
     }
 }
 
@@ -529,6 +560,17 @@ void MainForm::showCursor() {
     const int highlight = cursor_.highlight();
     for (int k = 0; k < maxColours; ++k)
         colourChoices_[k]->setCursorShown(k == highlight);
+    // A screen reader follows the cursor and the highlight as it follows the
+    // focus: it speaks the box or colour they move to.
+    const std::array<int, 3> place{row, position, highlight};
+    if (place == cursorTold_)
+        return;
+    cursorTold_ = place;
+    QWidget* at = highlight >= 0 ? colourChoices_[highlight] : row > 0 ? guess_[row - 1][position] : nullptr;
+    if (at && isActiveWindow()) {
+        QAccessibleEvent focus(at, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void MainForm::syncTimers() {

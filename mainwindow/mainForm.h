@@ -144,6 +144,7 @@ private:
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
     std::string gameTimeShown_;
+    std::array<int, 3> cursorTold_{}; // row, box and highlight last told to a screen reader
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;
