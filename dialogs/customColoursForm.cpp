@@ -43,6 +43,7 @@ CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), ser
     showFocusMarks(this);
     showPalette();
     stayOnTop_ = new StayOnTop(this, 1, true);
+    services_.session.addListener(*this);
 }
 
 void CustomColoursForm::buildControls() {
@@ -133,9 +134,18 @@ void CustomColoursForm::nameBox(int index) {
 // Each box shows the symbol of its palette position when the player has
 // chosen colour symbols.
 void CustomColoursForm::showEvent(QShowEvent* event) {
-    for (int i = 0; i < CustomPalette::size; ++i)
-        boxes_[static_cast<std::size_t>(i)]->setSymbol(services_.session.module().colourSymbols ? i : noColourSymbol);
+    showSymbols();
     QDialog::showEvent(event);
+}
+
+void CustomColoursForm::showSymbols() {
+    for (int i = 0; i < CustomPalette::size; ++i)
+        boxes_[static_cast<std::size_t>(i)]->setSymbol(
+            services_.session.module().colourSymbols ? i : noColourSymbol);
+}
+
+CustomColoursForm::~CustomColoursForm() {
+    services_.session.removeListener(*this);
 }
 
 void CustomColoursForm::insertColour(int theIndex) {

@@ -3,7 +3,9 @@
 #include "game/BoardNames.h"
 #include "game/Module.h"
 #include "game/OptionCommands.h"
+#include "game/Palette.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/ColourSymbols.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
 #include "toolkit/SystemColours.h"
@@ -91,6 +93,12 @@ MouseButton buttonOf(const QMouseEvent* event) {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The symbol a box of the board shows: its colour's palette position while
+// the player has chosen colour symbols; none for an empty box.
+int symbolOf(const Module& m, ColourValue colour) {
+    return m.colourSymbols ? colourPosition(m, colour) : noColourSymbol;
 }
 
 // Setting a name tells the screen reader each time: only a change is set.
@@ -331,6 +339,7 @@ void MainForm::connectMenus() {
     option(m.timedGame, [&g] { g.toggleTimedGame(); });
     option(m.showSplash, [&g] { g.toggleShowSplash(); });
     option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
+    option(m.colourSymbols, [&g] { g.toggleColourSymbols(); });
     onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
@@ -412,6 +421,7 @@ void MainForm::refreshFromSettings() {
     menus_.timedGame->setChecked(g.timedGame);
     menus_.showSplash->setChecked(g.showSplash);
     menus_.saveSettings->setChecked(g.saveSettingsOnExit);
+    menus_.colourSymbols->setChecked(g.colourSymbols);
 }
 
 void MainForm::paintFormColours() {
@@ -484,6 +494,8 @@ void MainForm::showBoard() {
     for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
         code_[k]->setVisible(board.codeShown[k]);
+        // A hidden code keeps its symbols hidden too.
+        code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
         setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k]));
     }
     for (int row = 1; row <= rowCount; ++row) {
@@ -495,6 +507,7 @@ void MainForm::showBoard() {
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
             box->setVisible(r.boxShown[k]);
+            box->setSymbol(symbolOf(m, r.boxes[k]));
             setSpokenName(box, guessBoxName(m, row, k, r.boxes[k]));
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
@@ -532,6 +545,7 @@ void MainForm::showFrame() {
         if (colourChoices_[k]->toolTip() != name)
             colourChoices_[k]->setToolTip(name);
         setSpokenName(colourChoices_[k], model_.frameColourNames[k]);
+        colourChoices_[k]->setSymbol(symbolOf(session_.module(), model_.frameColours[k]));
     }
     frame_->setGeometry(px(model_.frameLeft), px(model_.frameTop), px(model_.frameWidth),
                         px(model_.frameHeight));
