@@ -254,6 +254,7 @@ void MainForm::buildMarks(QWidget* client) {
     // Tab reaches Check, but a click leaves the keys with the board, where
     // Space opens the colour frame rather than pressing Check again.
     guessButton_->setFocusPolicy(Qt::TabFocus);
+    guessButton_->installEventFilter(this);
     connect(guessButton_, &QPushButton::clicked, this, &MainForm::check);
 
     for (int i = 0; i < 12; ++i)
@@ -611,6 +612,12 @@ void MainForm::colourFrameTick() {
 // --- Pointer events ---
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == guessButton_ && event->type() == QEvent::KeyPress) {
+        // Check reached by Tab keeps Space for itself; the other keys of
+        // play still act on the board rather than move the focus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() != Qt::Key_Space && gameKeyPressed(key);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -725,26 +732,28 @@ std::optional<GameKey> gameKey(const QKeyEvent* event, int& digit) {
 } // namespace
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
+    if (!gameKeyPressed(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool MainForm::gameKeyPressed(QKeyEvent* event) {
     int digit = 0;
     const std::optional<GameKey> key = gameKey(event, digit);
-    if (!key) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
+    if (!key)
+        return false;
     const int row = cursor_.row();
     const int position = cursor_.position();
     const KeyboardCursor::Reply reply = cursor_.press(*key, digit);
-    if (reply == KeyboardCursor::Reply::ignored) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
+    if (reply == KeyboardCursor::Reply::ignored)
+        return false;
     event->accept();
     if (reply == KeyboardCursor::Reply::rowMenu) {
         ColourBox* box = guess_[row - 1][position];
         pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()));
-        return;
+        return true;
     }
     showModel();
+    return true;
 }
 
 // --- Commands ---

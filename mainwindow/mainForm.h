@@ -14,6 +14,7 @@
 #include <string>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -104,6 +105,8 @@ private:
     void paintFormColours();
 
     void handlePointer(const Place& place, QEvent* event);
+    // A key of keyboard play: true when it acted.
+    bool gameKeyPressed(QKeyEvent* event);
     void pressOnBox(int row, int box, MouseButton button, const QPoint& pointer);
     void check();
     void exitProgram();

@@ -108,6 +108,7 @@ private slots:
     void rowMenuFromTheKeyboard_data();
     void rowMenuFromTheKeyboard();
     void noCursorOutsideAGame();
+    void keysWithCheckFocused();
 };
 
 void TestKeyboardPlay::everyKey_data() {
@@ -334,6 +335,22 @@ void TestKeyboardPlay::noCursorOutsideAGame() {
     for (int r = 1; r <= rowCount; ++r)
         for (int k = 0; k < maxPositions; ++k)
             QVERIFY(!guessBox(form, r, k)->cursorShown());
+}
+
+// Tab puts the focus on Check: the keys of play still act on the board, and
+// Space presses Check as on any button.
+void TestKeyboardPlay::keysWithCheckFocused() {
+    KeyGame game(4, 6, {5, 5, 5, 5});
+    MainForm& form = *game.form;
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        press(form, key);
+    checkButton(form)->setFocus(Qt::TabFocusReason);
+    QVERIFY(checkButton(form)->hasFocus());
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_6, Qt::Key_Home})
+        QTest::keyClick(checkButton(form), key);
+    QCOMPARE(shownState(form), QString("r1 0523 @0 check"));
+    QTest::keyClick(checkButton(form), Qt::Key_Space);
+    QCOMPARE(shownState(form), QString("r2 .... @0"));
 }
 
 QTEST_MAIN(TestKeyboardPlay)
