@@ -396,7 +396,10 @@ void MainForm::gameStarted() {
 void MainForm::rowChecked(int row, int blacks, int whites) {
     cursor_.reset();
     showModel();
-    // The screen reader announces the check's result from the marks panel.
+    // The marks panel describes the last check; an alert on it is what
+    // platforms with announcements speak (AT-SPI under Qt 6.4 passes the
+    // description change on, and the cursor's move onto the next row, whose
+    // boxes describe the check, is spoken as a focus change).
     marks_->setAccessibleDescription(qs(marksName(row, true, blacks, whites)));
     QAccessibleEvent announce(marks_, QAccessible::Alert);
     QAccessible::updateAccessibility(&announce);
@@ -499,10 +502,18 @@ void MainForm::showBoard() {
         code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
         setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k]));
     }
+    // The boxes of the row after the last checked one describe that check:
+    // the cursor's move onto them makes a screen reader speak the result.
+    const int checked = session_.checkedRows();
+    std::string lastCheck;
+    if (checked > 0) {
+        const ShownMarks last = shownMarks(m, board.row(checked));
+        lastCheck = marksName(checked, true, last.blacks, last.whites);
+    }
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
         const ShownMarks shown = shownMarks(m, r);
-        const std::string marks = marksName(row, row <= session_.checkedRows(), shown.blacks, shown.whites);
+        const std::string marks = marksName(row, row <= checked, shown.blacks, shown.whites);
         for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
@@ -510,6 +521,7 @@ void MainForm::showBoard() {
             box->setVisible(r.boxShown[k]);
             box->setSymbol(symbolOf(m, r.boxes[k]));
             setSpokenName(box, guessBoxName(m, row, k, r.boxes[k]));
+            setSpokenDescription(box, row == checked + 1 ? lastCheck : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);

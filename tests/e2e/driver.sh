@@ -633,6 +633,8 @@ keyboardGameReadBack() {
     # The wrong guess holds no colour in its place: no black mark.
     waitUntil 20 spokenHas "Row 1 marks: 0 black, [0-6] white" ||
         fail "row 1's marks read: $(spoken | grep -oE 'Row 1 marks: [^[:cntrl:]]*' | head -n1)"
+    # The cursor's box on the next row describes the check just made.
+    spokenHas "Row 2, position 1: empty" "Row 1 marks: 0 black, " || fail "row 2 does not tell row 1's marks"
     # The row's number describes its marks.
     spokenHas "1" "Row 1 marks: 0 black, " || fail "row 1's number does not describe its marks"
 

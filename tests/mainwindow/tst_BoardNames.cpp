@@ -51,6 +51,9 @@ void TestBoardNames::namesOfABoardInPlay_data() {
         << false << "guessMark1(0)" << name << "Row 1 marks: 1 black, 2 white";
     QTest::addRow("row number describes the marks")
         << false << "guessLabel(1)" << description << "Row 1 marks: 1 black, 2 white";
+    QTest::addRow("the open row describes the last check")
+        << false << "guessRow2(0)" << description << "Row 1 marks: 1 black, 2 white";
+    QTest::addRow("a checked row's box has no description") << false << "guessRow1(0)" << description << "";
     QTest::addRow("row not checked") << false << "guessLabel(2)" << description << "Row 2 marks: none yet";
     QTest::addRow("hidden code") << false << "code(0)" << name << "Code position 1: hidden";
     QTest::addRow("shown code") << true << "code(0)" << name << "Code position 1: Black";
