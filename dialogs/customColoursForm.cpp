@@ -32,7 +32,8 @@ QString entryCaption(int index) {
 
 } // namespace
 
-CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), services_(services) {
+CustomColoursForm::CustomColoursForm(Services& services)
+    : QDialog(nullptr), services_(services), listening_(this, services.session, *this) {
     setObjectName("customColoursForm");
     // The client area holds every control as placed, with the margins the
     // layout keeps on the left and top.
@@ -43,7 +44,6 @@ CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), ser
     showFocusMarks(this);
     showPalette();
     stayOnTop_ = new StayOnTop(this, 1, true);
-    services_.session.addListener(*this);
 }
 
 void CustomColoursForm::buildControls() {
@@ -142,10 +142,6 @@ void CustomColoursForm::showSymbols() {
     for (int i = 0; i < CustomPalette::size; ++i)
         boxes_[static_cast<std::size_t>(i)]->setSymbol(
             services_.session.module().colourSymbols ? i : noColourSymbol);
-}
-
-CustomColoursForm::~CustomColoursForm() {
-    services_.session.removeListener(*this);
 }
 
 void CustomColoursForm::insertColour(int theIndex) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ListenWhileShown.h"
 #include "game/CustomPalette.h"
 #include "game/GameListener.h"
 
@@ -22,7 +23,6 @@ class CustomColoursForm : public QDialog, public GameListener {
     Q_OBJECT
 public:
     explicit CustomColoursForm(Services& services);
-    ~CustomColoursForm() override;
 
     // GameListener: colour symbols switched on or off show at once.
     void settingsChanged() override { showSymbols(); }
@@ -53,6 +53,8 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     StayOnTop* stayOnTop_ = nullptr;
+    // Last, so that it stops listening before anything else goes.
+    ListenWhileShown listening_;
 };
 
 } // namespace hb

@@ -33,7 +33,8 @@ constexpr int labelHeight = 255;
 
 } // namespace
 
-GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(services) {
+GameEndForm::GameEndForm(Services& services)
+    : QDialog(nullptr), services_(services), listening_(this, services.session, *this) {
     setObjectName("gameEndForm");
     setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, statisticsFrameWidth + 240,
                       statisticsFrameHeight + 240);
@@ -42,11 +43,6 @@ GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(servi
     showFocusMarks(this);
     setupResults();
     stayOnTop_ = new StayOnTop(this, 10, true);
-    services_.session.addListener(*this);
-}
-
-GameEndForm::~GameEndForm() {
-    services_.session.removeListener(*this);
 }
 
 void GameEndForm::showSymbols() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ListenWhileShown.h"
 #include "game/BestTimes.h"
 #include "game/Colour.h"
 #include "game/GameListener.h"
@@ -23,7 +24,6 @@ class GameEndForm : public QDialog, public GameListener {
     Q_OBJECT
 public:
     explicit GameEndForm(Services& services);
-    ~GameEndForm() override;
 
     // GameListener: colour symbols switched on or off show at once.
     void settingsChanged() override { showSymbols(); }
@@ -64,6 +64,8 @@ private:
     QLabel* theColourRepetition_ = nullptr;
     QPushButton* okButton_ = nullptr;
     StayOnTop* stayOnTop_ = nullptr;
+    // Last, so that it stops listening before anything else goes.
+    ListenWhileShown listening_;
 };
 
 } // namespace hb
