@@ -557,11 +557,20 @@ expectSpoken() { # name [description]
         fail "a screen reader does not get '$*'; the board reads: $(spoken | cut -f2,3 | grep -E '^(Row|Code)' | tr '\t\n' ' |')"
 }
 spokenHas() {
+    local text
+    text=$(spoken)
     if [ $# -ge 2 ]; then
-        spoken | grep -qF -- $'\t'"$1"$'\t'"$2"
+        grep -qF -- $'\t'"$1"$'\t'"$2" <<<"$text"
     else
-        spoken | grep -qE -- $'\t'"$1"$'(\t|$)'
+        grep -qE -- $'\t'"$1"$'(\t|$)' <<<"$text"
     fi
+}
+
+# The results window (captioned Huebreaker) holds an object of this name.
+resultsSpeak() { # name
+    local text
+    text=$(hb_atspi_dump --caption Huebreaker --timeout 5 2>/dev/null) || return 1
+    grep -qF -- $'\t'"$1"$'\t' <<<"$text"
 }
 
 # The hidden code as test mode shows it, read by its accessible names.
@@ -654,8 +663,8 @@ keyboardGameReadBack() {
     expectSpoken "Row 3 marks: 6 black, 0 white"
     local results
     results=$(window '^Huebreaker$')
-    hb_atspi_dump --caption Huebreaker | grep -qF $'\t'"Code position 6: ${colourNames[${code[5]}]}" ||
-        fail "the results window's code does not read as the code"
+    waitUntil 20 resultsSpeak "Code position 6: ${colourNames[${code[5]}]}" ||
+        fail "the results window's code does not read as the code: $(hb_atspi_dump --caption Huebreaker 2>&1 | grep Code | tr '\t\n' ' |')"
     keys "$results" Return
     gone "$results"
     # A faster game than the first run's sets a record: its window follows.
