@@ -243,6 +243,10 @@ void GameSession::clickOnBoardBackground() {
     model_->clickOnBoardBackground();
 }
 
+void GameSession::closeColourFrame() {
+    model_->displayColourSelectionFrame(false);
+}
+
 // --- Timers and window states ---
 
 void GameSession::colourFrameTick() {
@@ -410,6 +414,10 @@ void GameSession::toggleShowSplash() {
 
 void GameSession::toggleSaveSettings() {
     settingsCommand(hb::toggleSaveSettings);
+}
+
+void GameSession::toggleColourSymbols() {
+    settingsCommand([](Module& m) { m.colourSymbols = !m.colourSymbols; });
 }
 
 // --- The end ---

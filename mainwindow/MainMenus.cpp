@@ -81,6 +81,8 @@ MainMenus::MainMenus(QMainWindow* window) {
     showSplash = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSplash", "S&how Splash Screen at Startup");
     addBar(miscOptions, "mnuOptionsMiscOptionsBar1");
     saveSettings = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSave", "Save &Settings on Exit");
+    addBar(options, "mnuOptionsBar2");
+    colourSymbols = addCheckItem(options, "mnuOptionsColourSymbols", "Colour &Symbols");
 
     help = addMenu(bar, "mnuHelp", "&Help");
     helpContents = addItem(help, "mnuHelpHelp", "&Help...", QKeySequence(Qt::Key_F1));

@@ -41,6 +41,7 @@ public:
     QAction* timedGame;
     QAction* showSplash;
     QAction* saveSettings;
+    QAction* colourSymbols;
 
     QMenu* help;
     QAction* helpContents;

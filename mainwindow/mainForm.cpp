@@ -1,9 +1,12 @@
 #include "mainForm.h"
 
+#include "game/BoardNames.h"
 #include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/OptionCommands.h"
+#include "game/Palette.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/ColourSymbols.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
 #include "toolkit/SecondTimer.h"
@@ -11,10 +14,12 @@
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace hb {
 
@@ -92,9 +98,29 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The symbol a box of the board shows: its colour's palette position while
+// the player has chosen colour symbols; none for an empty box.
+int symbolOf(const Module& m, ColourValue colour) {
+    return m.colourSymbols ? colourPosition(m, colour) : noColourSymbol;
+}
+
+// Setting a name tells the screen reader each time: only a change is set.
+void setSpokenName(QWidget* widget, const std::string& name) {
+    const QString text = qs(name);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+}
+
+void setSpokenDescription(QWidget* widget, const std::string& description) {
+    const QString text = qs(description);
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
 } // namespace
 
-MainForm::MainForm(Services& services) : services_(services), session_(services.session), menus_(this) {
+MainForm::MainForm(Services& services)
+    : services_(services), session_(services.session), menus_(this), cursor_(services.session) {
     setObjectName("mainForm");
     setWindowTitle(QStringLiteral("Huebreaker 2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -158,6 +184,7 @@ void MainForm::watch(QWidget* widget, Target target, int row, int index) {
 void MainForm::buildBoard(QWidget* client) {
     board_ = new QFrame(client);
     board_->setObjectName("theBoard");
+    board_->setAccessibleName(QStringLiteral("Board"));
     board_->setAutoFillBackground(true);
     watch(board_, Target::boardClick);
 
@@ -195,6 +222,7 @@ void MainForm::buildBoard(QWidget* client) {
 void MainForm::buildMarks(QWidget* client) {
     marks_ = new QFrame(client);
     marks_->setObjectName("theMarks");
+    marks_->setAccessibleName(QStringLiteral("Marks"));
     marks_->setAutoFillBackground(true);
     watch(marks_, Target::marks);
 
@@ -226,6 +254,10 @@ void MainForm::buildMarks(QWidget* client) {
     guessButton_->setPalette(face);
     guessButton_->hide();
     guessButton_->setEnabled(false);
+    // Tab reaches Check, but a click leaves the keys with the board, where
+    // Space opens the colour frame rather than pressing Check again.
+    guessButton_->setFocusPolicy(Qt::TabFocus);
+    guessButton_->installEventFilter(this);
     connect(guessButton_, &QPushButton::clicked, this, &MainForm::check);
 
     for (int i = 0; i < 12; ++i)
@@ -238,6 +270,7 @@ void MainForm::buildMarks(QWidget* client) {
 void MainForm::buildColourFrame(QWidget* client) {
     frame_ = new QFrame(client);
     frame_->setObjectName("selectColourFrame");
+    frame_->setAccessibleName(QStringLiteral("Colours"));
     frame_->setFrameShape(QFrame::Box);
     frame_->setLineWidth(1);
     frame_->setAutoFillBackground(true);
@@ -315,6 +348,7 @@ void MainForm::connectMenus() {
     option(m.timedGame, [&g] { g.toggleTimedGame(); });
     option(m.showSplash, [&g] { g.toggleShowSplash(); });
     option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
+    option(m.colourSymbols, [&g] { g.toggleColourSymbols(); });
     onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
@@ -363,6 +397,23 @@ void MainForm::setGameColoursChecks(bool useCustomColours) {
     menus_.gameColoursSelect->setChecked(useCustomColours);
 }
 
+void MainForm::gameStarted() {
+    cursor_.reset();
+    showModel();
+}
+
+void MainForm::rowChecked(int row, int blacks, int whites) {
+    cursor_.reset();
+    showModel();
+    // The marks panel describes the last check; an alert on it is what
+    // platforms with announcements speak (AT-SPI under Qt 6.4 passes the
+    // description change on, and the cursor's move onto the next row, whose
+    // boxes describe the check, is spoken as a focus change).
+    marks_->setAccessibleDescription(qs(marksName(row, true, blacks, whites)));
+    QAccessibleEvent announce(marks_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
+}
+
 void MainForm::settingsChanged() {
     refreshFromSettings();
     showModel();
@@ -384,6 +435,7 @@ void MainForm::refreshFromSettings() {
     menus_.timedGame->setChecked(g.timedGame);
     menus_.showSplash->setChecked(g.showSplash);
     menus_.saveSettings->setChecked(g.saveSettingsOnExit);
+    menus_.colourSymbols->setChecked(g.colourSymbols);
 }
 
 void MainForm::paintFormColours() {
@@ -403,6 +455,7 @@ void MainForm::showModel() {
     showMenus();
     showFrame();
     showGameTime();
+    showCursor();
     if (iconShown_ != model_.view().iconLit()) {
         iconShown_ = model_.view().iconLit();
         setWindowIcon(QIcon(model_.view().iconLit() ? lampOn_ : lampOff_));
@@ -451,21 +504,40 @@ void MainForm::applyLayout(bool six) {
 void MainForm::showBoard() {
     const MainFormModel& model_ = model();
     const GameBoard& board = model_.board;
+    const Module& m = session_.module();
     for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
         code_[k]->setVisible(board.codeShown[k]);
+        // A hidden code keeps its symbols hidden too.
+        code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
+        setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k]));
+    }
+    // The boxes of the row after the last checked one describe that check:
+    // the cursor's move onto them makes a screen reader speak the result.
+    const int checked = session_.checkedRows();
+    std::string lastCheck;
+    if (checked > 0) {
+        const ShownMarks last = shownMarks(m, board.row(checked));
+        lastCheck = marksName(checked, true, last.blacks, last.whites);
     }
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
+        const ShownMarks shown = shownMarks(m, r);
+        const std::string marks = marksName(row, row <= checked, shown.blacks, shown.whites);
         for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
             box->setVisible(r.boxShown[k]);
+            box->setSymbol(symbolOf(m, r.boxes[k]));
+            setSpokenName(box, guessBoxName(m, row, k, r.boxes[k]));
+            setSpokenDescription(box, row == checked + 1 ? lastCheck : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);
+            setSpokenName(mark, marks);
         }
+        setSpokenDescription(rowNumbers_[row - 1], marks);
     }
     const bool grid = model_.view().gridLinesShown();
     for (int n = 4; n <= 12; ++n)
@@ -497,6 +569,8 @@ void MainForm::showFrame() {
         const QString name = qs(model_.view().frameColourNames()[k]);
         if (colourChoices_[k]->toolTip() != name)
             colourChoices_[k]->setToolTip(name);
+        setSpokenName(colourChoices_[k], model_.view().frameColourNames()[k]);
+        colourChoices_[k]->setSymbol(symbolOf(session_.module(), model_.view().frameColours()[k]));
     }
     frame_->setGeometry(px(model_.view().frameLeft()), px(model_.view().frameTop()),
                         px(model_.view().frameWidth()), px(model_.view().frameHeight()));
@@ -513,6 +587,29 @@ void MainForm::showGameTime() {
     if (model_.view().gameTimeText() != gameTimeShown_) {
         gameTimeShown_ = model_.view().gameTimeText();
         gameTime_->setText(qs(gameTimeShown_));
+        setSpokenName(gameTime_, gameTimeName(gameTimeShown_));
+    }
+}
+
+void MainForm::showCursor() {
+    const int row = cursor_.row();
+    const int position = cursor_.position();
+    for (int r = 1; r <= rowCount; ++r)
+        for (int k = 0; k < maxPositions; ++k)
+            guess_[r - 1][k]->setCursorShown(r == row && k == position);
+    const int highlight = cursor_.highlight();
+    for (int k = 0; k < maxColours; ++k)
+        colourChoices_[k]->setCursorShown(k == highlight);
+    // A screen reader follows the cursor and the highlight as it follows the
+    // focus: it speaks the box or colour they move to.
+    const std::array<int, 3> place{row, position, highlight};
+    if (place == cursorTold_)
+        return;
+    cursorTold_ = place;
+    QWidget* at = highlight >= 0 ? colourChoices_[highlight] : row > 0 ? guess_[row - 1][position] : nullptr;
+    if (at && isActiveWindow()) {
+        QAccessibleEvent focus(at, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
@@ -540,6 +637,12 @@ void MainForm::colourFrameTick() {
 // --- Pointer events ---
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == guessButton_ && event->type() == QEvent::KeyPress) {
+        // Check reached by Tab keeps Space for itself; the other keys of
+        // play still act on the board rather than move the focus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() != Qt::Key_Space && gameKeyPressed(key);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -567,6 +670,7 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
             return;
         if (move) {
             session_.pointerOverBox(place.row, place.index);
+            cursor_.pointerOpenedFrame();
             showModel();
         } else if (press) {
             pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
@@ -574,7 +678,12 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
         return;
     case Target::colourChoice:
         if (press) {
+            const int row = model().currentRowBoxes;
+            const int box = model().currentBoxIndex;
+            const ColourValue before = model().board.row(std::clamp(row, 1, rowCount)).boxes[box];
             session_.pressOnColour(place.index, buttonOf(mouse));
+            if (row != 0 && row == cursor_.row() && model().board.row(row).boxes[box] != before)
+                cursor_.followPointer(box);
             showModel();
         }
         return;
@@ -610,6 +719,66 @@ void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& po
         session_.rowMenuClosed();
     }
     showModel();
+}
+
+// --- Keyboard play ---
+
+namespace {
+
+std::optional<GameKey> gameKey(const QKeyEvent* event, int& digit) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
+        return GameKey::rowMenu;
+    if (mods != Qt::NoModifier)
+        return std::nullopt;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        digit = key - Qt::Key_0;
+        return GameKey::digit;
+    }
+    switch (key) {
+    case Qt::Key_Left: return GameKey::left;
+    case Qt::Key_Right: return GameKey::right;
+    case Qt::Key_Up: return GameKey::up;
+    case Qt::Key_Down: return GameKey::down;
+    case Qt::Key_Home: return GameKey::home;
+    case Qt::Key_End: return GameKey::end;
+    case Qt::Key_Space: return GameKey::space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return GameKey::enter;
+    case Qt::Key_Escape: return GameKey::escape;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return GameKey::clear;
+    case Qt::Key_Menu: return GameKey::rowMenu;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    if (!gameKeyPressed(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool MainForm::gameKeyPressed(QKeyEvent* event) {
+    int digit = 0;
+    const std::optional<GameKey> key = gameKey(event, digit);
+    if (!key)
+        return false;
+    const int row = cursor_.row();
+    const int position = cursor_.position();
+    const KeyboardCursor::Reply reply = cursor_.press(*key, digit);
+    if (reply == KeyboardCursor::Reply::ignored)
+        return false;
+    event->accept();
+    if (reply == KeyboardCursor::Reply::rowMenu) {
+        ColourBox* box = guess_[row - 1][position];
+        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()));
+        return true;
+    }
+    showModel();
+    return true;
 }
 
 // --- Commands ---
