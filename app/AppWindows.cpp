@@ -1,9 +1,11 @@
 #include "AppWindows.h"
 
+#include "dialogs/analysisForm.h"
 #include "dialogs/bestTimesForm.h"
 #include "dialogs/customColoursForm.h"
 #include "dialogs/gameEndForm.h"
 #include "dialogs/newGameForm.h"
+#include "dialogs/statisticsForm.h"
 #include "mainwindow/mainForm.h"
 #include "startup/aboutForm.h"
 #include "startup/splashForm.h"
@@ -37,9 +39,10 @@ private:
 } // namespace
 
 AppWindows::AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
-                       Questions& questions, Launcher& launcher)
-    : session_(module, store, clock, random, questions, *this), services_{store,    clock, random,  questions,
-                                                                          launcher, *this, session_},
+                       Questions& questions, Launcher& launcher, HistoryRecorder& history)
+    : session_(module, store, clock, random, questions, *this),
+      recording_(session_, history), services_{store,    clock, random,   questions,
+                                               launcher, *this, session_, history},
       watcher_(std::make_unique<WindowWatcher>([this] { endIfLastWindowClosed(); })) {}
 
 AppWindows::~AppWindows() {
@@ -92,6 +95,13 @@ QWidget* AppWindows::create(Window window) {
     case Window::bestTimes: return new BestTimesForm(services_);
     case Window::customColours: return new CustomColoursForm(services_);
     case Window::about: return new AboutForm(services_);
+    case Window::statistics: {
+        auto* statistics = new StatisticsForm(services_.history, services_.questions);
+        QObject::connect(statistics, &StatisticsForm::analyseRequested, statistics,
+                         [this](qint64 game) { showAnalysis(game); });
+        return statistics;
+    }
+    case Window::analysis: return new AnalysisForm(services_.history, analysisGame_);
     }
     return nullptr;
 }
@@ -106,7 +116,10 @@ void AppWindows::show(Window window) {
     QPointer<QWidget>& slot = windows_[static_cast<int>(window)];
     if (!slot) {
         slot = create(window);
-        slot->setAttribute(Qt::WA_DeleteOnClose);
+        // The statistics window lives on once made, hidden when closed, and
+        // goes with the run: it keeps its choices and follows the history.
+        if (window != Window::statistics)
+            slot->setAttribute(Qt::WA_DeleteOnClose);
         watch(slot);
     }
     slot->show();
@@ -122,6 +135,11 @@ void AppWindows::showNewGameFromMenu() {
 
 void AppWindows::close(Window window) {
     QPointer<QWidget>& slot = windows_[static_cast<int>(window)];
+    if (window == Window::statistics) {
+        if (slot)
+            slot->close(); // only hidden
+        return;
+    }
     // Forgotten before it closes: a window closed with WA_DeleteOnClose
     // lives on until the event loop deletes it, and must not be shown again.
     QWidget* open = slot.data();
@@ -137,6 +155,15 @@ void AppWindows::showBestTimes(int gameType) {
     // may have changed since the win: turn it to the record just set.
     if (auto* bestTimes = qobject_cast<BestTimesForm*>(window(Window::bestTimes)); bestTimes && !wasOpen)
         bestTimes->showGameType(gameType);
+}
+
+void AppWindows::showAnalysis(GameId game) {
+    if (ending_)
+        return;
+    if (window(Window::analysis) && analysisGame_ != game)
+        close(Window::analysis);
+    analysisGame_ = game;
+    show(Window::analysis);
 }
 
 void AppWindows::endProgram() {

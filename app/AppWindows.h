@@ -1,5 +1,7 @@
 #pragma once
 #include "game/GameSession.h"
+#include "game/HistoryListener.h"
+#include "game/HistoryRecorder.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 
@@ -23,9 +25,10 @@ class NewGameForm;
 // of that dialog would end the program.
 class AppWindows : public WindowManager {
 public:
-    // The windows and the game session play on `module`.
+    // The windows and the game session play on `module`; the session's games
+    // are recorded in `history`, which the windows read.
     AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
-               Launcher& launcher);
+               Launcher& launcher, HistoryRecorder& history);
     ~AppWindows() override;
 
     MainWindowPort& mainWindow() override;
@@ -34,6 +37,7 @@ public:
     void endProgram() override;
     void close(Window window) override;
     void showBestTimes(int gameType) override;
+    void showAnalysis(GameId game) override;
     // The program is asked from outside to end (a signal, the desktop
     // session's end): the main window's unload step saves, as Exit does, and
     // the program ends. The one place that decides what such an end runs.
@@ -57,10 +61,12 @@ private:
     void watch(QWidget* window);
     void endIfLastWindowClosed();
     GameSession session_;
+    HistoryListener recording_;
     Services services_;
     std::unique_ptr<MainForm> main_;
-    QPointer<QWidget> windows_[7];
+    QPointer<QWidget> windows_[windowKinds];
     bool ending_ = false;
+    GameId analysisGame_ = 0; // the game the analysis window shows
     std::unique_ptr<QObject> watcher_;
     std::function<void()> quit_ = [] { QCoreApplication::exit(0); };
 };

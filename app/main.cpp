@@ -1,6 +1,7 @@
 // Huebreaker: wires the real adapters and the windows, runs Main and the
 // event loop.
 #include "AppWindows.h"
+#include "game/HistoryRecorder.h"
 #include "game/Module.h"
 #include "game/Startup.h"
 #include "toolkit/DefaultFont.h"
@@ -10,6 +11,8 @@
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
 #include "toolkit/QtSettingsStore.h"
+#include "toolkit/QtUtcClock.h"
+#include "toolkit/SqliteHistoryStore.h"
 #include "toolkit/SvgArt.h"
 #include "toolkit/WallClock.h"
 #include "toolkit/WindowsDirectory.h"
@@ -44,9 +47,14 @@ int main(int argc, char* argv[]) {
     hb::QtSettingsStore store;
     hb::QtQuestions questions;
     hb::QtLauncher launcher;
+    // The game history, under the application's name; opened by its first
+    // read or game, once a window is up.
+    hb::SqliteHistoryStore historyStore;
+    hb::QtUtcClock utc;
+    hb::HistoryRecorder history(historyStore, questions, utc);
     // The one record of the shared state, handed to everything that changes it.
     hb::Module& module = hb::theModule;
-    hb::AppWindows windows(module, store, clock, random, questions, launcher);
+    hb::AppWindows windows(module, store, clock, random, questions, launcher, history);
     hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
     hb::Main(module, windows.services(), hb::windowsDirectory);

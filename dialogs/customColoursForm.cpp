@@ -32,7 +32,8 @@ QString entryCaption(int index) {
 
 } // namespace
 
-CustomColoursForm::CustomColoursForm(Services& services) : QDialog(nullptr), services_(services) {
+CustomColoursForm::CustomColoursForm(Services& services)
+    : QDialog(nullptr), services_(services), listening_(this, services.session, *this) {
     setObjectName("customColoursForm");
     // The client area holds every control as placed, with the margins the
     // layout keeps on the left and top.
@@ -133,9 +134,14 @@ void CustomColoursForm::nameBox(int index) {
 // Each box shows the symbol of its palette position when the player has
 // chosen colour symbols.
 void CustomColoursForm::showEvent(QShowEvent* event) {
-    for (int i = 0; i < CustomPalette::size; ++i)
-        boxes_[static_cast<std::size_t>(i)]->setSymbol(services_.session.module().colourSymbols ? i : noColourSymbol);
+    showSymbols();
     QDialog::showEvent(event);
+}
+
+void CustomColoursForm::showSymbols() {
+    for (int i = 0; i < CustomPalette::size; ++i)
+        boxes_[static_cast<std::size_t>(i)]->setSymbol(
+            services_.session.module().colourSymbols ? i : noColourSymbol);
 }
 
 void CustomColoursForm::insertColour(int theIndex) {

@@ -1,5 +1,7 @@
 #pragma once
+#include "ListenWhileShown.h"
 #include "game/CustomPalette.h"
+#include "game/GameListener.h"
 
 #include <QDialog>
 #include <array>
@@ -17,10 +19,13 @@ struct Services;
 // Lets the player choose eight colours of their own with a name for each.
 // Edits a working copy of the custom palette; only a successful OK puts it in
 // play, every other way of closing drops it.
-class CustomColoursForm : public QDialog {
+class CustomColoursForm : public QDialog, public GameListener {
     Q_OBJECT
 public:
     explicit CustomColoursForm(Services& services);
+
+    // GameListener: colour symbols switched on or off show at once.
+    void settingsChanged() override { showSymbols(); }
 
     // Chooses a new colour for entry `theIndex` (0..7); a cancel keeps it.
     void insertColour(int theIndex);
@@ -38,6 +43,7 @@ private:
     void buildControls();
     void showPalette();
     void nameBox(int index);
+    void showSymbols();
 
     Services& services_;
     CustomPalette palette_;
@@ -47,6 +53,8 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     StayOnTop* stayOnTop_ = nullptr;
+    // Last, so that it stops listening before anything else goes.
+    ListenWhileShown listening_;
 };
 
 } // namespace hb

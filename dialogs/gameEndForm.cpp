@@ -33,7 +33,8 @@ constexpr int labelHeight = 255;
 
 } // namespace
 
-GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(services) {
+GameEndForm::GameEndForm(Services& services)
+    : QDialog(nullptr), services_(services), listening_(this, services.session, *this) {
     setObjectName("gameEndForm");
     setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, statisticsFrameWidth + 240,
                       statisticsFrameHeight + 240);
@@ -42,6 +43,12 @@ GameEndForm::GameEndForm(Services& services) : QDialog(nullptr), services_(servi
     showFocusMarks(this);
     setupResults();
     stayOnTop_ = new StayOnTop(this, 10, true);
+}
+
+void GameEndForm::showSymbols() {
+    const Module& m = services_.session.module();
+    for (std::size_t i = 0; i < code_.size(); ++i)
+        code_[i]->setSymbol(m.colourSymbols ? colourPosition(m, codeColours_[i]) : noColourSymbol);
 }
 
 QLabel* GameEndForm::addLabel(QWidget* parent, const char* name, const char* text, int left, int top,
@@ -130,20 +137,23 @@ void GameEndForm::setupResults() {
     timed_ = result.timed;
 
     const int shown = std::clamp<int>(game_.gameSize, 0, 6);
+    codeColours_.fill(emptyBox);
     for (int i = 0; i < shown; ++i) {
         ColourBox* box = code_[static_cast<std::size_t>(i)];
         const ColourValue colour = result.code[static_cast<std::size_t>(i)];
         box->setColour(colour);
+        codeColours_[static_cast<std::size_t>(i)] = colour;
         const Module& m = services_.session.module();
         const int position = colourPosition(m, colour);
-        box->setSymbol(m.colourSymbols ? position : noColourSymbol);
         box->setAccessibleName(
             QStringLiteral("Code position %1: %2")
                 .arg(i + 1)
-                .arg(position < 0 ? QStringLiteral("unknown colour")
-                                  : QString::fromStdString(m.gameColourNames[static_cast<std::size_t>(position)])));
+                .arg(position < 0
+                         ? QStringLiteral("unknown colour")
+                         : QString::fromStdString(m.gameColourNames[static_cast<std::size_t>(position)])));
         box->show();
     }
+    showSymbols();
     const int codeWidth = game_.gameSize == 4 ? 1575 : 2295;
     theCodeFrame_->setGeometry(
         pxRect((statisticsFrameWidth - codeWidth) / 2, codeFrameTop, codeWidth, codeFrameHeight));

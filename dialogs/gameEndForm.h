@@ -1,5 +1,8 @@
 #pragma once
+#include "ListenWhileShown.h"
 #include "game/BestTimes.h"
+#include "game/Colour.h"
+#include "game/GameListener.h"
 
 #include <QDialog>
 #include <array>
@@ -17,10 +20,13 @@ class StayOnTop;
 // The results window after a win: the hidden code, the game statistics and
 // the settings the game was played with. Closing it, however it is closed,
 // offers a timed game's time to the best-time records.
-class GameEndForm : public QDialog {
+class GameEndForm : public QDialog, public GameListener {
     Q_OBJECT
 public:
     explicit GameEndForm(Services& services);
+
+    // GameListener: colour symbols switched on or off show at once.
+    void settingsChanged() override { showSymbols(); }
 
     // Fills the window from the game just won.
     void setupResults();
@@ -36,12 +42,14 @@ protected:
 
 private:
     void buildControls();
+    void showSymbols();
     QLabel* addLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width,
                      int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
     Services& services_;
     // The game as it was won, as the session keeps it for the record.
     WonGame game_;
+    std::array<ColourValue, 6> codeColours_{};
     bool timed_ = false;
     bool unloaded_ = false;
 
@@ -56,6 +64,8 @@ private:
     QLabel* theColourRepetition_ = nullptr;
     QPushButton* okButton_ = nullptr;
     StayOnTop* stayOnTop_ = nullptr;
+    // Last, so that it stops listening before anything else goes.
+    ListenWhileShown listening_;
 };
 
 } // namespace hb

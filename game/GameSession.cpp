@@ -102,7 +102,7 @@ const std::array<ColourValue, maxColours>& GameSession::palette() const {
 }
 
 bool GameSession::gameRunning() const {
-    return model_->quitGameEnabled;
+    return model_->view().quitGameEnabled();
 }
 
 int GameSession::palettePosition(ColourValue colour) const {
@@ -135,7 +135,7 @@ int GameSession::gameTimeSeconds() const {
 }
 
 bool GameSession::startGameAllowed() const {
-    return model_->startGameEnabled && !newGameDialogOpen_;
+    return model_->view().startGameEnabled() && !newGameDialogOpen_;
 }
 
 // --- The game ---
@@ -194,7 +194,7 @@ void GameSession::quitGame() {
 }
 
 void GameSession::newGameCommand() {
-    if (!model_->newGameEnabled)
+    if (!model_->view().newGameEnabled())
         return;
     model_->newGameCommand(windows_);
 }
@@ -241,6 +241,10 @@ void GameSession::pointerOverWindowBackground() {
 
 void GameSession::clickOnBoardBackground() {
     model_->clickOnBoardBackground();
+}
+
+void GameSession::closeColourFrame() {
+    model_->displayColourSelectionFrame(false);
 }
 
 // --- Timers and window states ---
@@ -297,7 +301,7 @@ void GameSession::play(const std::string& nameBoxText, bool masked) {
     windows_.mainWindow().showWindow();
     const PlayOutcome outcome = playOutcome(nameBoxText, masked, module_.versionNumber);
     module_.playerName = outcome.playerName;
-    model_->caption = outcome.caption;
+    model_->view().setCaption(outcome.caption);
     model_->setupNewGame();
     newGameDialogClosed();
     tell([](GameListener& l) { l.newGameSetUp(); });
@@ -354,13 +358,13 @@ void GameSession::settingsCommand(void (*command)(Module&)) {
 
 void GameSession::backgroundColourDefault() {
     if (hb::backgroundColourDefault(module_, questions_))
-        model_->backgroundByOther = false;
+        model_->view().setBackgroundByOther(false);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourOther() {
     if (hb::backgroundColourOther(module_, questions_))
-        model_->backgroundByOther = true;
+        model_->view().setBackgroundByOther(true);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
@@ -410,6 +414,10 @@ void GameSession::toggleShowSplash() {
 
 void GameSession::toggleSaveSettings() {
     settingsCommand(hb::toggleSaveSettings);
+}
+
+void GameSession::toggleColourSymbols() {
+    settingsCommand([](Module& m) { m.colourSymbols = !m.colourSymbols; });
 }
 
 // --- The end ---

@@ -101,6 +101,8 @@ public:
     void pressOnFrameBackground(MouseButton button);
     void pointerOverWindowBackground();
     void clickOnBoardBackground();
+    // Closes the colour selection frame, as moving the pointer off it does.
+    void closeColourFrame();
 
     // --- The main window's timers and states ---
     void colourFrameTick();
@@ -155,6 +157,8 @@ public:
     void toggleTimedGame();
     void toggleShowSplash();
     void toggleSaveSettings();
+    // Colour symbols on or off in every window that shows colour boxes.
+    void toggleColourSymbols();
 
     // --- The end ---
     // The main window's unload step: the open results window's game is

@@ -44,7 +44,7 @@ bool MainFormModel::boxIsLive(int row, int box) const {
 // --- Board set-up ---
 
 void MainFormModel::setupBoard(bool trueOrFalse) {
-    gridLinesShown = trueOrFalse;
+    view_.setGridLinesShown(trueOrFalse);
     const int n = positionsInPlay();
     for (BoardRow& row : board.rows)
         for (int k = 0; k < n; ++k)
@@ -54,15 +54,14 @@ void MainFormModel::setupBoard(bool trueOrFalse) {
         row.boxEnabled.fill(true);
         row.markShown.fill(false);
     }
-    gameTimeLabelShown = false;
-    gameTimeShown = false;
+    view_.showGameTime(false);
     if (!isTestMode(m_))
         board.codeShown.fill(false);
     hideCodeBeyondSize();
 }
 
 void MainFormModel::setupNewGame() {
-    sixMarkerLayout = m_.gameSize != 4;
+    view_.setSixMarkerLayout(m_.gameSize != 4);
     const bool testMode = isTestMode(m_);
     for (int i = 0; i < positionsInPlay(); ++i)
         board.codeShown[at(i)] = testMode;
@@ -79,20 +78,18 @@ void MainFormModel::hideCodeBeyondSize() {
 // --- Game commands ---
 
 void MainFormModel::startGame(RandomSource& random, Clock& clock) {
-    if (!startGameEnabled)
+    if (!view_.startGameEnabled())
         return; // a game is in progress
     // A frame still open from the last game sits under a row of that game;
     // a click in it would paint a box of the new first row.
     displayColourSelectionFrame(false);
-    startGameEnabled = false;
-    newGameEnabled = false;
-    quitGameEnabled = true;
+    view_.showGameRunning(true);
     setupBoard(true);
-    guessButtonShown = true;
+    view_.setGuessButtonShown(true);
     guessButtonEnabled = false;
-    optionsSubmenusEnabled = false;
-    copyLastGuessEnabled = false;
-    iconLit = false;
+    view_.setOptionsSubmenusEnabled(false);
+    view_.setCopyLastGuessEnabled(false);
+    view_.setIconLit(false);
 
     drawColours(random, positionsInPlay(), coloursInPlay(), m_.colourRepetition, m_.gameColourValues,
                 board.hiddenCode);
@@ -175,9 +172,7 @@ CheckOutcome MainFormModel::markGuess() {
     // The clock is read only when the timer starts or ticks; stopping keeps
     // the time reached, so a stop needs no clock of its own.
     stopTimer();
-    quitGameEnabled = false;
-    startGameEnabled = true;
-    newGameEnabled = true;
+    view_.showGameRunning(false);
     return outcome;
 }
 
@@ -186,28 +181,26 @@ void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, Wi
         return;
     checkPending_ = false;
     if (outcome == CheckOutcome::won) {
-        iconLit = true;
+        view_.setIconLit(true);
         windows.show(Window::gameEnd);
     } else if (outcome == CheckOutcome::lost) {
         questions.messageBox(lossMessageText, styleInformation, lossMessageTitle);
     }
     if (outcome != CheckOutcome::goOn)
-        optionsSubmenusEnabled = true;
+        view_.setOptionsSubmenusEnabled(true);
     if (m_.colourPreview)
         generatePreview();
-    copyLastGuessEnabled = true;
+    view_.setCopyLastGuessEnabled(true);
     guessButtonEnabled = false;
 }
 
 void MainFormModel::quitGame(Clock& clock) {
-    if (!quitGameEnabled)
+    if (!view_.quitGameEnabled())
         return; // no game in progress
     setupTimer(false, clock);
-    quitGameEnabled = false;
-    startGameEnabled = true;
-    newGameEnabled = true;
+    view_.showGameRunning(false);
     guessButtonEnabled = false;
-    optionsSubmenusEnabled = true;
+    view_.setOptionsSubmenusEnabled(true);
     for (int i = 0; i < positionsInPlay(); ++i) {
         board.codeShown[at(i)] = true;
         if (GameBoard::isRow(currentRowBoxes))
@@ -218,13 +211,11 @@ void MainFormModel::quitGame(Clock& clock) {
 }
 
 void MainFormModel::newGameCommand(WindowManager& windows) {
-    if (!newGameEnabled)
+    if (!view_.newGameEnabled())
         return; // a game is in progress
-    newGameEnabled = true;
-    startGameEnabled = true;
-    quitGameEnabled = false;
+    view_.showGameRunning(false);
     setupBoard(false);
-    guessButtonShown = false;
+    view_.setGuessButtonShown(false);
     guessButtonEnabled = false;
     windows.showNewGameFromMenu();
 }
@@ -276,48 +267,30 @@ bool MainFormModel::selectBox(int row, int box) {
 
 void MainFormModel::setupPopupsAndColourFrame() {
     if (GameBoard::isRow(currentRowBoxes) && GameBoard::isPosition(currentBoxIndex))
-        copyToAllBoxesEnabled = board.row(currentRowBoxes).boxes[at(currentBoxIndex)] != m_.emptyBoxColour;
+        view_.setCopyToAllBoxesEnabled(board.row(currentRowBoxes).boxes[at(currentBoxIndex)] !=
+                                       m_.emptyBoxColour);
+    std::array<ColourValue, maxColours> colours{};
+    std::array<std::string, maxColours> names{};
     for (int k = 0; k < maxColours; ++k) {
-        frameColours[at(k)] = m_.gameColourValues[at(k)];
-        frameColourNames[at(k)] = m_.gameColourNames[at(k)];
+        colours[at(k)] = m_.gameColourValues[at(k)];
+        names[at(k)] = m_.gameColourNames[at(k)];
     }
-    colourFrameHeight = m_.gameColours == 6 ? 1060 : 1380;
+    view_.fillFrame(colours, names, m_.gameColours == 6 ? 1060 : 1380);
 }
 
 void MainFormModel::displayColourSelectionFrame(bool trueOrFalse) {
     if (!trueOrFalse) {
-        frameShown = false;
-        frameHeight = 0.0f;
-        frameWidth = 0.0f;
+        view_.closeFrame();
         return;
     }
-    if (!frameShown) {
-        frameHeight = 0.0f;
-        frameWidth = 0.0f;
-    }
-    frameShown = true;
-    frameTimerRunning = true;
+    // Under the current box, whatever the references hold.
     const int row = std::clamp(currentRowBoxes, 1, rowCount);
     const int box = std::clamp<int>(currentBoxIndex, 0, maxPositions - 1);
-    frameTop = boxTop(row) + boxSize + boardTop + frameGap;
-    frameLeft = boxLeft(box) + boardLeft;
+    view_.openFrame(boxLeft(box) + boardLeft, boxTop(row) + boxSize + boardTop + frameGap);
 }
 
 void MainFormModel::colourFrameTick() {
-    const float fullHeight = static_cast<float>(colourFrameHeight);
-    if (frameHeight >= fullHeight) {
-        frameTimerRunning = false;
-        return;
-    }
-    frameHeight = frameHeight + fullHeight / 5.0f;
-    frameWidth = frameWidth + static_cast<float>(frameFullWidth) / 5.0f;
-}
-
-bool MainFormModel::colourBoxVisible(int j) const {
-    if (!frameShown || j < 0 || j >= maxColours)
-        return false;
-    const TwipPlace place = colourChoicePlace(j);
-    return static_cast<float>(place.left) < frameWidth && static_cast<float>(place.top) < frameHeight;
+    view_.growFrame();
 }
 
 bool MainFormModel::pressOnBox(int row, int box, MouseButton button) {
@@ -413,15 +386,13 @@ void MainFormModel::setupTimer(bool trueOrFalse, Clock& clock) {
     }
     m_.timerRunning = trueOrFalse;
     m_.lastClockSecond = static_cast<std::int16_t>(clock.secondOfMinute());
-    gameTimeLabelShown = true;
-    gameTimeShown = true;
+    view_.showGameTime(true);
     gameTimerRunning = trueOrFalse;
 }
 
 void MainFormModel::stopTimer() {
     m_.timerRunning = false;
-    gameTimeLabelShown = true;
-    gameTimeShown = true;
+    view_.showGameTime(true);
     gameTimerRunning = false;
 }
 
@@ -447,28 +418,23 @@ void MainFormModel::timerDisplay() {
     m_.secondsText = twoDigits(m_.gameSeconds);
     m_.minutesText = twoDigits(m_.gameMinutes);
     m_.hoursText = twoDigits(m_.gameHours);
-    gameTimeText = m_.hoursText + ":" + m_.minutesText + ":" + m_.secondsText;
+    view_.setGameTimeText(m_.hoursText + ":" + m_.minutesText + ":" + m_.secondsText);
 }
 
 void MainFormModel::windowMinimised() {
-    if (minimised)
-        return; // a second notice must not save the minimised caption
-    minimised = true;
-    savedCaption = caption;
-    caption = minimisedCaption;
+    if (!view_.minimise())
+        return;
     gameTimerRunning = false;
 }
 
 void MainFormModel::windowRestored() {
-    minimised = false;
-    caption = savedCaption;
+    view_.restore();
     if (m_.timedGame && m_.timerRunning)
         gameTimerRunning = true;
 }
 
 void MainFormModel::timedGameSwitchedOff() {
-    gameTimeLabelShown = false;
-    gameTimeShown = false;
+    view_.showGameTime(false);
 }
 
 } // namespace hb

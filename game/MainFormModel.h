@@ -2,6 +2,7 @@
 #include "CodeDrawing.h"
 #include "Dimensions.h"
 #include "GameBoard.h"
+#include "MainWindowView.h"
 #include "Marking.h"
 
 #include <array>
@@ -24,13 +25,13 @@ enum class CheckOutcome { goOn, won, lost };
 inline constexpr const char* lossMessageText =
     "You have been unable to break the code in ten attempts. Better luck next time!";
 inline constexpr const char* lossMessageTitle = "Task not completed";
-// The caption while the main window is minimised.
-inline constexpr const char* minimisedCaption = "Huebreaker 2.0";
 
-// Everything the main window shows apart from the global settings: the game
-// board and the state of the controls and menus around it. The game session
-// owns it and runs these operations for the windows, which then show the
-// model; the model never reads a widget.
+// The rules of the main window's game apart from the global settings: the
+// game board, the references into it, and the operations on them. What only
+// the window shows of it (the colour frame, the menus, the controls, the
+// caption) the model keeps in its view. The game session owns it and runs
+// these operations for the windows, which then show the model; the model
+// never reads a widget.
 class MainFormModel {
 public:
     // The model plays on the shared state of `module`, which must outlive it.
@@ -44,35 +45,18 @@ public:
     int nextRowBoxes = 0;
     std::int16_t currentBoxIndex = 0;
 
-    // Menus and controls.
-    bool startGameEnabled = true;
-    bool quitGameEnabled = false;
-    bool newGameEnabled = true;
-    bool optionsSubmenusEnabled = true; // the four Options submenus together
-    bool copyToAllBoxesEnabled = true;
-    bool copyLastGuessEnabled = false;
-    bool guessButtonShown = false;
+    // The frame, the menus, the controls and the caption as the main window
+    // shows them.
+    const MainWindowView& view() const { return view_; }
+    // For the session that owns the model (the caption set at Play, the
+    // background's menu check).
+    MainWindowView& view() { return view_; }
+
+    // Check is on offer: the row being guessed is full.
     bool guessButtonEnabled = false;
-    bool iconLit = false;            // window icon: lit or unlit lamp
-    bool gridLinesShown = false;     // the in-game lines of board and marks panel
-    bool gameTimeLabelShown = false; // "Game Time:"
-    bool gameTimeShown = true;       // the time text
-    std::string gameTimeText;
-    bool sixMarkerLayout = false;
 
-    // Colour selection frame, in twips of the main window's client area.
-    bool frameShown = false;
-    float frameWidth = 660.0f;
-    float frameHeight = 1380.0f;
-    int frameLeft = 0;
-    int frameTop = 0;
-    bool frameTimerRunning = false; // openColourFrame
-    std::int16_t colourFrameHeight = 0;
-
-    // Game timer and caption.
+    // Game timer.
     bool gameTimerRunning = false; // gameTimer
-    std::string caption = "Huebreaker 2.0";
-    std::string savedCaption;
 
     // --- Board set-up ---
     // Clears the board; True also shows the in-game grid lines.
@@ -134,20 +118,10 @@ public:
     bool checkPending() const { return checkPending_; }
 
     // --- Added state and helpers ---
-    // The colour boxes of the selection frame and their tooltips, as
-    // setupPopupsAndColourFrame last filled them.
-    std::array<ColourValue, maxColours> frameColours{};
-    std::array<std::string, maxColours> frameColourNames{};
     // The counts of the last check.
     MarkCount lastMarks;
     // The mark each code position earned in the last check.
     std::array<MarkKind, maxPositions> markKinds{};
-    // The background colour was last set by Other... (whatever colour it
-    // chose): its menu item carries the check, not the default's.
-    bool backgroundByOther = false;
-    // Whether the window is minimised (between windowMinimised and windowRestored).
-    bool minimised = false;
-
     // Positions in play: gameSize kept within 1..6 so that no table is
     // overrun whatever the settings hold.
     int positionsInPlay() const;
@@ -155,13 +129,12 @@ public:
     int coloursInPlay() const;
     // True when colour box j of the frame lies inside the frame's current
     // size, so that the player can reach it.
-    bool colourBoxVisible(int j) const;
+    bool colourBoxVisible(int j) const { return view_.colourBoxVisible(j); }
 
     // Geometry in twips (board-relative for the boxes).
     static constexpr int boardLeft = 480;
     static constexpr int boardTop = 720;
     static constexpr int frameGap = 25;
-    static constexpr int frameFullWidth = 660;
 
 private:
     // setupTimer(False) for the end of a checked game: stopping keeps the
@@ -172,6 +145,7 @@ private:
     void hideCodeBeyondSize();
 
     Module& m_;
+    MainWindowView view_;
     // Set by markGuess, consumed by completeCheck: a check in progress.
     bool checkPending_ = false;
 };

@@ -4,6 +4,7 @@ namespace hb {
 
 class Clock;
 class GameSession;
+class HistoryReader;
 class Launcher;
 class Questions;
 class RandomSource;
@@ -20,6 +21,8 @@ struct Services {
     Launcher& launcher;
     WindowManager& windows;
     GameSession& session;
+    // The game history, for the windows that show it.
+    HistoryReader& history;
 };
 
 } // namespace hb

@@ -1,9 +1,23 @@
 #pragma once
+#include "HistoryRecords.h"
 
 namespace hb {
 
 // The windows of the program, as the core and the other windows see them.
-enum class Window { welcome, splash, newGame, gameEnd, bestTimes, customColours, about };
+// The analysis window is opened for a game, through showAnalysis.
+enum class Window {
+    welcome,
+    splash,
+    newGame,
+    gameEnd,
+    bestTimes,
+    customColours,
+    about,
+    statistics,
+    analysis
+};
+// How many kinds of window there are.
+inline constexpr int windowKinds = 9;
 
 // What other windows need of the main window.
 class MainWindowPort {
@@ -37,6 +51,9 @@ public:
     // Shows the best times window; one opened now starts on that game type
     // (0..3), an open one is only raised.
     virtual void showBestTimes(int gameType) = 0;
+    // Shows the analysis of one game of the history. An open analysis of
+    // that game is only raised; one of another game gives way to it.
+    virtual void showAnalysis(GameId game) = 0;
     // Ends the program at once; no other window's unload step runs.
     virtual void endProgram() = 0;
 };

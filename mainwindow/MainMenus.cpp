@@ -52,6 +52,8 @@ MainMenus::MainMenus(QMainWindow* window) {
     newGame = addItem(game, "mnuGameNewGame", "&New Game Type / Player...", QKeySequence(Qt::Key_F4));
     addBar(game, "mnuGameBar1");
     bestTimes = addItem(game, "mnuGameBestTimes", "&Best Times...");
+    statistics = addItem(game, "mnuGameStatistics", "&Statistics...");
+    analyseLast = addItem(game, "mnuGameAnalyseLast", "&Analyse Last Game...");
     addBar(game, "mnuGameBar2");
     exit = addItem(game, "mnuGameExit", "E&xit Huebreaker", QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -79,6 +81,8 @@ MainMenus::MainMenus(QMainWindow* window) {
     showSplash = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSplash", "S&how Splash Screen at Startup");
     addBar(miscOptions, "mnuOptionsMiscOptionsBar1");
     saveSettings = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSave", "Save &Settings on Exit");
+    addBar(options, "mnuOptionsBar2");
+    colourSymbols = addCheckItem(options, "mnuOptionsColourSymbols", "Colour &Symbols");
 
     help = addMenu(bar, "mnuHelp", "&Help");
     helpContents = addItem(help, "mnuHelpHelp", "&Help...", QKeySequence(Qt::Key_F1));

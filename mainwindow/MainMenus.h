@@ -18,6 +18,8 @@ public:
     QAction* quitGame;
     QAction* newGame;
     QAction* bestTimes;
+    QAction* statistics;
+    QAction* analyseLast;
     QAction* exit;
 
     QMenu* options;
@@ -39,6 +41,7 @@ public:
     QAction* timedGame;
     QAction* showSplash;
     QAction* saveSettings;
+    QAction* colourSymbols;
 
     QMenu* help;
     QAction* helpContents;

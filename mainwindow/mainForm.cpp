@@ -1,8 +1,12 @@
 #include "mainForm.h"
 
+#include "game/BoardNames.h"
+#include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/OptionCommands.h"
+#include "game/Palette.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/ColourSymbols.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
 #include "toolkit/SecondTimer.h"
@@ -10,10 +14,12 @@
 #include "toolkit/SystemColours.h"
 #include "toolkit/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -21,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace hb {
 
@@ -91,9 +98,29 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The symbol a box of the board shows: its colour's palette position while
+// the player has chosen colour symbols; none for an empty box.
+int symbolOf(const Module& m, ColourValue colour) {
+    return m.colourSymbols ? colourPosition(m, colour) : noColourSymbol;
+}
+
+// Setting a name tells the screen reader each time: only a change is set.
+void setSpokenName(QWidget* widget, const std::string& name) {
+    const QString text = qs(name);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+}
+
+void setSpokenDescription(QWidget* widget, const std::string& description) {
+    const QString text = qs(description);
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
 } // namespace
 
-MainForm::MainForm(Services& services) : services_(services), session_(services.session), menus_(this) {
+MainForm::MainForm(Services& services)
+    : services_(services), session_(services.session), menus_(this), cursor_(services.session) {
     setObjectName("mainForm");
     setWindowTitle(QStringLiteral("Huebreaker 2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -137,9 +164,14 @@ MainForm::MainForm(Services& services) : services_(services), session_(services.
     showModel();
     loadStep();
     session_.addListener(*this);
+    historySubscription_ = services_.history.subscribe([this] {
+        readLastGame();
+        showMenus();
+    });
 }
 
 MainForm::~MainForm() {
+    services_.history.unsubscribe(historySubscription_);
     session_.removeListener(*this);
 }
 
@@ -152,6 +184,7 @@ void MainForm::watch(QWidget* widget, Target target, int row, int index) {
 void MainForm::buildBoard(QWidget* client) {
     board_ = new QFrame(client);
     board_->setObjectName("theBoard");
+    board_->setAccessibleName(QStringLiteral("Board"));
     board_->setAutoFillBackground(true);
     watch(board_, Target::boardClick);
 
@@ -189,6 +222,7 @@ void MainForm::buildBoard(QWidget* client) {
 void MainForm::buildMarks(QWidget* client) {
     marks_ = new QFrame(client);
     marks_->setObjectName("theMarks");
+    marks_->setAccessibleName(QStringLiteral("Marks"));
     marks_->setAutoFillBackground(true);
     watch(marks_, Target::marks);
 
@@ -220,6 +254,10 @@ void MainForm::buildMarks(QWidget* client) {
     guessButton_->setPalette(face);
     guessButton_->hide();
     guessButton_->setEnabled(false);
+    // Tab reaches Check, but a click leaves the keys with the board, where
+    // Space opens the colour frame rather than pressing Check again.
+    guessButton_->setFocusPolicy(Qt::TabFocus);
+    guessButton_->installEventFilter(this);
     connect(guessButton_, &QPushButton::clicked, this, &MainForm::check);
 
     for (int i = 0; i < 12; ++i)
@@ -232,6 +270,7 @@ void MainForm::buildMarks(QWidget* client) {
 void MainForm::buildColourFrame(QWidget* client) {
     frame_ = new QFrame(client);
     frame_->setObjectName("selectColourFrame");
+    frame_->setAccessibleName(QStringLiteral("Colours"));
     frame_->setFrameShape(QFrame::Box);
     frame_->setLineWidth(1);
     frame_->setAutoFillBackground(true);
@@ -289,6 +328,11 @@ void MainForm::connectMenus() {
     play(m.quitGame, [&g] { g.quitGame(); });
     play(m.newGame, [&g] { g.newGameCommand(); });
     onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
+    onTrigger(m.statistics, [&s] { s.windows.show(Window::statistics); });
+    onTrigger(m.analyseLast, [this] {
+        if (lastGame_)
+            services_.windows.showAnalysis(*lastGame_);
+    });
     onTrigger(m.exit, [this] { exitProgram(); });
 
     option(m.gameColoursDefault, [&g] { g.gameColoursDefault(); });
@@ -304,6 +348,7 @@ void MainForm::connectMenus() {
     option(m.timedGame, [&g] { g.toggleTimedGame(); });
     option(m.showSplash, [&g] { g.toggleShowSplash(); });
     option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
+    option(m.colourSymbols, [&g] { g.toggleColourSymbols(); });
     onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
@@ -328,6 +373,7 @@ void MainForm::showWindow() {
     if (first) {
         // Shown for the first time, or again after its close box: as created.
         loadStep();
+        readLastGame();
         adjustSize();
         const QRect screenArea = screen()->availableGeometry();
         move(screenArea.center() - QPoint(width() / 2, height() / 2));
@@ -351,6 +397,23 @@ void MainForm::setGameColoursChecks(bool useCustomColours) {
     menus_.gameColoursSelect->setChecked(useCustomColours);
 }
 
+void MainForm::gameStarted() {
+    cursor_.reset();
+    showModel();
+}
+
+void MainForm::rowChecked(int row, int blacks, int whites) {
+    cursor_.reset();
+    showModel();
+    // The marks panel describes the last check; an alert on it is what
+    // platforms with announcements speak (AT-SPI under Qt 6.4 passes the
+    // description change on, and the cursor's move onto the next row, whose
+    // boxes describe the check, is spoken as a focus change).
+    marks_->setAccessibleDescription(qs(marksName(row, true, blacks, whites)));
+    QAccessibleEvent announce(marks_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
+}
+
 void MainForm::settingsChanged() {
     refreshFromSettings();
     showModel();
@@ -362,7 +425,8 @@ void MainForm::refreshFromSettings() {
     setGameColoursChecks(g.useCustomColours);
     menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
     menus_.boardColourOther->setChecked(g.gameBoardColour != defaultBoardColour);
-    const bool backgroundOther = g.backgroundColour != defaultBackgroundColour || model().backgroundByOther;
+    const bool backgroundOther =
+        g.backgroundColour != defaultBackgroundColour || model().view().backgroundByOther();
     menus_.backgroundColourDefault->setChecked(!backgroundOther);
     menus_.backgroundColourOther->setChecked(backgroundOther);
     menus_.colourPreview->setChecked(g.colourPreview);
@@ -371,6 +435,7 @@ void MainForm::refreshFromSettings() {
     menus_.timedGame->setChecked(g.timedGame);
     menus_.showSplash->setChecked(g.showSplash);
     menus_.saveSettings->setChecked(g.saveSettingsOnExit);
+    menus_.colourSymbols->setChecked(g.colourSymbols);
 }
 
 void MainForm::paintFormColours() {
@@ -384,17 +449,18 @@ void MainForm::paintFormColours() {
 
 void MainForm::showModel() {
     const MainFormModel& model_ = model();
-    if (layoutShown_ != model_.sixMarkerLayout)
-        applyLayout(model_.sixMarkerLayout);
+    if (layoutShown_ != model_.view().sixMarkerLayout())
+        applyLayout(model_.view().sixMarkerLayout());
     showBoard();
     showMenus();
     showFrame();
     showGameTime();
-    if (iconShown_ != model_.iconLit) {
-        iconShown_ = model_.iconLit;
-        setWindowIcon(QIcon(model_.iconLit ? lampOn_ : lampOff_));
+    showCursor();
+    if (iconShown_ != model_.view().iconLit()) {
+        iconShown_ = model_.view().iconLit();
+        setWindowIcon(QIcon(model_.view().iconLit() ? lampOn_ : lampOff_));
     }
-    const QString caption = qs(model_.caption);
+    const QString caption = qs(model_.view().caption());
     if (caption != windowTitle())
         setWindowTitle(caption);
     syncTimers();
@@ -438,66 +504,112 @@ void MainForm::applyLayout(bool six) {
 void MainForm::showBoard() {
     const MainFormModel& model_ = model();
     const GameBoard& board = model_.board;
+    const Module& m = session_.module();
     for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
         code_[k]->setVisible(board.codeShown[k]);
+        // A hidden code keeps its symbols hidden too.
+        code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
+        setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k]));
+    }
+    // The boxes of the row after the last checked one describe that check:
+    // the cursor's move onto them makes a screen reader speak the result.
+    const int checked = session_.checkedRows();
+    std::string lastCheck;
+    if (checked > 0) {
+        const ShownMarks last = shownMarks(m, board.row(checked));
+        lastCheck = marksName(checked, true, last.blacks, last.whites);
     }
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
+        const ShownMarks shown = shownMarks(m, r);
+        const std::string marks = marksName(row, row <= checked, shown.blacks, shown.whites);
         for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
             box->setVisible(r.boxShown[k]);
+            box->setSymbol(symbolOf(m, r.boxes[k]));
+            setSpokenName(box, guessBoxName(m, row, k, r.boxes[k]));
+            setSpokenDescription(box, row == checked + 1 ? lastCheck : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);
+            setSpokenName(mark, marks);
         }
+        setSpokenDescription(rowNumbers_[row - 1], marks);
     }
-    const bool grid = model_.gridLinesShown;
+    const bool grid = model_.view().gridLinesShown();
     for (int n = 4; n <= 12; ++n)
         boardHorizontal_[n]->setVisible(grid);
     for (LineWidget* line : marksHorizontal_)
         line->setVisible(grid);
     marksVertical21_->setVisible(grid);
     marksVertical22_->setVisible(grid);
-    guessButton_->setVisible(model_.guessButtonShown);
+    guessButton_->setVisible(model_.view().guessButtonShown());
     guessButton_->setEnabled(model_.guessButtonEnabled);
 }
 
 void MainForm::showMenus() {
     const MainFormModel& model_ = model();
     menus_.startGame->setEnabled(session_.startGameAllowed());
-    menus_.quitGame->setEnabled(model_.quitGameEnabled);
-    menus_.newGame->setEnabled(model_.newGameEnabled);
-    menus_.setOptionsSubmenusEnabled(model_.optionsSubmenusEnabled);
-    menus_.copyToAllBoxes->setEnabled(model_.copyToAllBoxesEnabled);
-    menus_.copyLastGuess->setEnabled(model_.copyLastGuessEnabled);
+    menus_.quitGame->setEnabled(model_.view().quitGameEnabled());
+    menus_.newGame->setEnabled(model_.view().newGameEnabled());
+    menus_.statistics->setEnabled(menus_.bestTimes->isEnabled());
+    menus_.analyseLast->setEnabled(lastGame_.has_value());
+    menus_.setOptionsSubmenusEnabled(model_.view().optionsSubmenusEnabled());
+    menus_.copyToAllBoxes->setEnabled(model_.view().copyToAllBoxesEnabled());
+    menus_.copyLastGuess->setEnabled(model_.view().copyLastGuessEnabled());
 }
 
 void MainForm::showFrame() {
     const MainFormModel& model_ = model();
     for (int k = 0; k < maxColours; ++k) {
-        colourChoices_[k]->setColour(model_.frameColours[k]);
-        const QString name = qs(model_.frameColourNames[k]);
+        colourChoices_[k]->setColour(model_.view().frameColours()[k]);
+        const QString name = qs(model_.view().frameColourNames()[k]);
         if (colourChoices_[k]->toolTip() != name)
             colourChoices_[k]->setToolTip(name);
+        setSpokenName(colourChoices_[k], model_.view().frameColourNames()[k]);
+        colourChoices_[k]->setSymbol(symbolOf(session_.module(), model_.view().frameColours()[k]));
     }
-    frame_->setGeometry(px(model_.frameLeft), px(model_.frameTop), px(model_.frameWidth),
-                        px(model_.frameHeight));
-    frame_->setVisible(model_.frameShown);
+    frame_->setGeometry(px(model_.view().frameLeft()), px(model_.view().frameTop()),
+                        px(model_.view().frameWidth()), px(model_.view().frameHeight()));
+    frame_->setVisible(model_.view().frameShown());
 }
 
 void MainForm::showGameTime() {
     const MainFormModel& model_ = model();
-    gameTimeLabel_->setVisible(model_.gameTimeLabelShown);
-    gameTime_->setVisible(model_.gameTimeShown);
+    gameTimeLabel_->setVisible(model_.view().gameTimeLabelShown());
+    gameTime_->setVisible(model_.view().gameTimeShown());
     // A tick can find the second unchanged (a wake-up a little early, or
     // showModel after any command): the label is only touched when its text
     // has changed.
-    if (model_.gameTimeText != gameTimeShown_) {
-        gameTimeShown_ = model_.gameTimeText;
+    if (model_.view().gameTimeText() != gameTimeShown_) {
+        gameTimeShown_ = model_.view().gameTimeText();
         gameTime_->setText(qs(gameTimeShown_));
+        setSpokenName(gameTime_, gameTimeName(gameTimeShown_));
+    }
+}
+
+void MainForm::showCursor() {
+    const int row = cursor_.row();
+    const int position = cursor_.position();
+    for (int r = 1; r <= rowCount; ++r)
+        for (int k = 0; k < maxPositions; ++k)
+            guess_[r - 1][k]->setCursorShown(r == row && k == position);
+    const int highlight = cursor_.highlight();
+    for (int k = 0; k < maxColours; ++k)
+        colourChoices_[k]->setCursorShown(k == highlight);
+    // A screen reader follows the cursor and the highlight as it follows the
+    // focus: it speaks the box or colour they move to.
+    const std::array<int, 3> place{row, position, highlight};
+    if (place == cursorTold_)
+        return;
+    cursorTold_ = place;
+    QWidget* at = highlight >= 0 ? colourChoices_[highlight] : row > 0 ? guess_[row - 1][position] : nullptr;
+    if (at && isActiveWindow()) {
+        QAccessibleEvent focus(at, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
@@ -505,8 +617,8 @@ void MainForm::syncTimers() {
     const MainFormModel& model_ = model();
     if (model_.gameTimerRunning != gameTimer_->isRunning())
         model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
-    if (model_.frameTimerRunning != frameTimer_->isActive())
-        model_.frameTimerRunning ? frameTimer_->start() : frameTimer_->stop();
+    if (model_.view().frameTimerRunning() != frameTimer_->isActive())
+        model_.view().frameTimerRunning() ? frameTimer_->start() : frameTimer_->stop();
 }
 
 // --- Timers ---
@@ -525,6 +637,12 @@ void MainForm::colourFrameTick() {
 // --- Pointer events ---
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == guessButton_ && event->type() == QEvent::KeyPress) {
+        // Check reached by Tab keeps Space for itself; the other keys of
+        // play still act on the board rather than move the focus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() != Qt::Key_Space && gameKeyPressed(key);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -552,6 +670,7 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
             return;
         if (move) {
             session_.pointerOverBox(place.row, place.index);
+            cursor_.pointerOpenedFrame();
             showModel();
         } else if (press) {
             pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
@@ -559,7 +678,12 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
         return;
     case Target::colourChoice:
         if (press) {
+            const int row = model().currentRowBoxes;
+            const int box = model().currentBoxIndex;
+            const ColourValue before = model().board.row(std::clamp(row, 1, rowCount)).boxes[box];
             session_.pressOnColour(place.index, buttonOf(mouse));
+            if (row != 0 && row == cursor_.row() && model().board.row(row).boxes[box] != before)
+                cursor_.followPointer(box);
             showModel();
         }
         return;
@@ -597,6 +721,66 @@ void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& po
     showModel();
 }
 
+// --- Keyboard play ---
+
+namespace {
+
+std::optional<GameKey> gameKey(const QKeyEvent* event, int& digit) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
+        return GameKey::rowMenu;
+    if (mods != Qt::NoModifier)
+        return std::nullopt;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        digit = key - Qt::Key_0;
+        return GameKey::digit;
+    }
+    switch (key) {
+    case Qt::Key_Left: return GameKey::left;
+    case Qt::Key_Right: return GameKey::right;
+    case Qt::Key_Up: return GameKey::up;
+    case Qt::Key_Down: return GameKey::down;
+    case Qt::Key_Home: return GameKey::home;
+    case Qt::Key_End: return GameKey::end;
+    case Qt::Key_Space: return GameKey::space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return GameKey::enter;
+    case Qt::Key_Escape: return GameKey::escape;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return GameKey::clear;
+    case Qt::Key_Menu: return GameKey::rowMenu;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    if (!gameKeyPressed(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool MainForm::gameKeyPressed(QKeyEvent* event) {
+    int digit = 0;
+    const std::optional<GameKey> key = gameKey(event, digit);
+    if (!key)
+        return false;
+    const int row = cursor_.row();
+    const int position = cursor_.position();
+    const KeyboardCursor::Reply reply = cursor_.press(*key, digit);
+    if (reply == KeyboardCursor::Reply::ignored)
+        return false;
+    event->accept();
+    if (reply == KeyboardCursor::Reply::rowMenu) {
+        ColourBox* box = guess_[row - 1][position];
+        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()));
+        return true;
+    }
+    showModel();
+    return true;
+}
+
 // --- Commands ---
 
 void MainForm::check() {
@@ -611,6 +795,10 @@ void MainForm::unload() {
     // Shown again, the window starts from its design values.
     shownOnce_ = false;
     showModel();
+}
+
+void MainForm::readLastGame() {
+    lastGame_ = services_.history.lastEndedGame();
 }
 
 void MainForm::exitProgram() {

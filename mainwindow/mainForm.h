@@ -2,6 +2,7 @@
 #include "MainMenus.h"
 #include "game/GameListener.h"
 #include "game/GameSession.h"
+#include "game/KeyboardCursor.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -41,6 +43,8 @@ public:
     void refreshFromSettings() override;
 
     const MainFormModel& model() const { return session_.model(); }
+    // Where the keys of keyboard play act.
+    const KeyboardCursor& cursor() const { return cursor_; }
 
     // Shows everything the model holds.
     void showModel();
@@ -59,9 +63,9 @@ public:
     QPixmap lampPicture(bool lit) const { return lit ? lampOn_ : lampOff_; }
 
     // GameListener: whatever happened, the window shows the model again.
-    void gameStarted() override { showModel(); }
+    void gameStarted() override;
     void boxChanged(int, int) override { showModel(); }
-    void rowChecked(int, int, int) override { showModel(); }
+    void rowChecked(int row, int blacks, int whites) override;
     void gameWon() override { showModel(); }
     void gameLost() override { showModel(); }
     void gameQuit() override { showModel(); }
@@ -74,6 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What a pointer event over a control means to the game.
@@ -96,17 +101,23 @@ private:
     void showMenus();
     void showFrame();
     void showGameTime();
+    void showCursor();
     void syncTimers();
     void paintFormColours();
 
     void handlePointer(const Place& place, QEvent* event);
+    // A key of keyboard play: true when it acted.
+    bool gameKeyPressed(QKeyEvent* event);
     void pressOnBox(int row, int box, MouseButton button, const QPoint& pointer);
     void check();
     void exitProgram();
+    // Learns from the history which game Analyse Last Game opens.
+    void readLastGame();
 
     Services& services_;
     GameSession& session_;
     MainMenus menus_;
+    KeyboardCursor cursor_;
 
     QWidget* client_ = nullptr;
     QFrame* board_ = nullptr;
@@ -139,9 +150,12 @@ private:
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
     std::string gameTimeShown_;
+    std::array<int, 3> cursorTold_{}; // row, box and highlight last told to a screen reader
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;
+    std::optional<GameId> lastGame_;
+    int historySubscription_ = 0;
 };
 
 } // namespace hb

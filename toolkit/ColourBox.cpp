@@ -88,6 +88,13 @@ void ColourBox::setPressable(bool pressable) {
     update();
 }
 
+void ColourBox::setCursorShown(bool shown) {
+    if (shown == cursorShown_)
+        return;
+    cursorShown_ = shown;
+    update();
+}
+
 void ColourBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -104,7 +111,7 @@ void ColourBox::paintEvent(QPaintEvent*) {
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
-    if (hasFocus()) {
+    if (hasFocus() || cursorShown_) {
         // A white ring around a black one reads on every colour the box can
         // hold, light or dark.
         p.setRenderHint(QPainter::Antialiasing, false);

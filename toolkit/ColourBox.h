@@ -19,6 +19,7 @@ class ColourBox : public QWidget {
     Q_PROPERTY(int colour READ colour WRITE setColour NOTIFY colourChanged)
     Q_PROPERTY(int symbol READ symbol WRITE setSymbol)
     Q_PROPERTY(bool pressable READ pressable WRITE setPressable)
+    Q_PROPERTY(bool cursorShown READ cursorShown WRITE setCursorShown)
 public:
     explicit ColourBox(QWidget* parent = nullptr);
 
@@ -34,6 +35,11 @@ public:
 
     bool pressable() const { return pressable_; }
     void setPressable(bool pressable);
+
+    // The focus ring drawn without the keyboard focus: the place a window's
+    // own keyboard cursor or highlight stands on.
+    bool cursorShown() const { return cursorShown_; }
+    void setCursorShown(bool shown);
 
 signals:
     void colourChanged(int colour);
@@ -51,6 +57,7 @@ private:
     int symbol_ = -1;
     bool framed_ = true;
     bool pressable_ = false;
+    bool cursorShown_ = false;
 };
 
 } // namespace hb

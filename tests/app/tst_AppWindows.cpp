@@ -3,6 +3,8 @@
 // and Exit ending it at once.
 #include "../mainwindow/MainFormTestSupport.h"
 #include "app/AppWindows.h"
+#include "dialogs/analysisForm.h"
+#include "dialogs/statisticsForm.h"
 
 #include <QAbstractEventDispatcher>
 #include <QComboBox>
@@ -39,7 +41,10 @@ struct App {
     ScriptedQuestions questions;
     FakeLauncher launcher;
     FakeWindowManager unused; // only for the start of the run
-    AppWindows windows{theModule, store, clock, random, questions, launcher};
+    FakeHistoryStore historyStore;
+    FakeUtcClock utc;
+    HistoryRecorder history{historyStore, questions, utc};
+    AppWindows windows{theModule, store, clock, random, questions, launcher, history};
     int quits = 0;
 
     App() {
@@ -119,6 +124,9 @@ private slots:
     void theMainWindowShownAgainStartsAfresh();
     void anOpenResultIsSavedWhateverEndsTheProgram_data();
     void anOpenResultIsSavedWhateverEndsTheProgram();
+    void everyGameOfTheRunIsRecorded();
+    void theStatisticsWindowFollowsTheGamesAndOnlyHides();
+    void theAnalysisOpensForTheGameAsked();
     void nothingTicksWhileThePlayerThinks_data();
     void nothingTicksWhileThePlayerThinks();
 };
@@ -318,6 +326,115 @@ void TestAppWindows::anOpenResultIsSavedWhateverEndsTheProgram() {
     QCOMPARE(saved.bestTimes[0].guesses, 1);
 }
 
+// The history listens to the session the application owns: a game won, and
+// one left running at Exit, which is kept as abandoned.
+void TestAppWindows::everyGameOfTheRunIsRecorded() {
+    App app;
+    app.main().showWindow();
+    app.winGame({0, 1, 2, 3}, 5);
+    app.windows.close(Window::gameEnd);
+    app.random.script = drawsFor({5, 5, 5, 5}, 6);
+    item(app.main(), "mnuGameStartGame")->trigger();
+    playRow(app.main(), 1, {5, 5, 0, 0});
+    item(app.main(), "mnuGameExit")->trigger();
+
+    const auto& games = app.historyStore.games_;
+    QCOMPARE(games.size(), std::size_t(2));
+    QCOMPARE(games[0].rows.size(), std::size_t(1));
+    QVERIFY(games[0].end);
+    QCOMPARE(games[0].end->outcome, Outcome::won);
+    QCOMPARE(games[0].end->seconds, 5);
+    QCOMPARE(games[0].end->code, "1234");
+    QCOMPARE(games[1].rows.size(), std::size_t(1));
+    QCOMPARE(games[1].rows[0].guess, "6611");
+    QCOMPARE(games[1].rows[0].blacks, 2);
+    QVERIFY(games[1].end);
+    QCOMPARE(games[1].end->outcome, Outcome::abandoned);
+    QCOMPARE(games[1].end->code, "6666");
+}
+
+void TestAppWindows::theStatisticsWindowFollowsTheGamesAndOnlyHides() {
+    App app;
+    MainForm& main = app.main();
+    main.showWindow();
+    QAction* statistics = item(main, "mnuGameStatistics");
+    QAction* analyseLast = item(main, "mnuGameAnalyseLast");
+    QCOMPARE(statistics->isEnabled(), item(main, "mnuGameBestTimes")->isEnabled());
+    QVERIFY(!analyseLast->isEnabled()); // no game has ended yet
+
+    statistics->trigger();
+    QPointer<QWidget> window = app.windows.window(Window::statistics);
+    QVERIFY(qobject_cast<StatisticsForm*>(window.data()));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), "Statistics");
+    QCOMPARE(named<QLabel>(window, "playedValue")->text(), "0");
+
+    // Played through the session: the statistics window stands over the
+    // board, out of the pointer's way.
+    app.random.script = drawsFor({0, 1, 2, 3}, 6);
+    item(main, "mnuGameStartGame")->trigger();
+    GameSession& session = app.windows.session();
+    for (int k = 0; k < 4; ++k)
+        session.putColour(1, k, k);
+    session.check();
+    QVERIFY(analyseLast->isEnabled());
+    QCOMPARE(named<QLabel>(window, "playedValue")->text(), "1");
+    QCOMPARE(named<QLabel>(window, "wonValue")->text(), "1");
+
+    // Closed, it is only hidden, and shown again as it was.
+    window->close();
+    app.settle();
+    QVERIFY(window && !window->isVisible());
+    statistics->trigger();
+    QCOMPARE(app.windows.window(Window::statistics), window.data());
+    QVERIFY(window->isVisible());
+    QCOMPARE(app.quits, 0);
+}
+
+// Analyse Last Game opens the game that ended last; the statistics window's
+// Analyse... another, which takes the analysis window's place.
+void TestAppWindows::theAnalysisOpensForTheGameAsked() {
+    App app;
+    MainForm& main = app.main();
+    main.showWindow();
+    GameSession& session = app.windows.session();
+    const auto playRowOf = [&](int row, const std::vector<int>& guess) {
+        for (int k = 0; k < 4; ++k)
+            session.putColour(row, k, guess[static_cast<std::size_t>(k)]);
+        session.check();
+    };
+    app.random.script = drawsFor({0, 1, 2, 3}, 6);
+    item(main, "mnuGameStartGame")->trigger();
+    playRowOf(1, {5, 5, 5, 5});
+    playRowOf(2, {0, 1, 2, 3}); // game 1: won on row 2
+    app.windows.close(Window::gameEnd);
+    app.random.script = drawsFor({3, 2, 1, 0}, 6);
+    item(main, "mnuGameStartGame")->trigger();
+    playRowOf(1, {3, 2, 1, 0}); // game 2: won on row 1
+    app.windows.close(Window::gameEnd);
+
+    item(main, "mnuGameAnalyseLast")->trigger();
+    QPointer<QWidget> analysis = app.windows.window(Window::analysis);
+    QVERIFY(qobject_cast<AnalysisForm*>(analysis.data()));
+    QVERIFY(analysis->isVisible());
+    QCOMPARE(analysis->windowTitle(), "Game Analysis");
+    QVERIFY(!named<QLabel>(analysis, "analysisRow(1)")->isHidden());
+    QVERIFY(named<QLabel>(analysis, "analysisRow(2)")->isHidden());
+    item(main, "mnuGameAnalyseLast")->trigger(); // the same game: only raised
+    QCOMPARE(app.windows.window(Window::analysis), analysis.data());
+
+    item(main, "mnuGameStatistics")->trigger();
+    auto* statistics = qobject_cast<StatisticsForm*>(app.windows.window(Window::statistics));
+    QVERIFY(statistics);
+    emit statistics->analyseRequested(1);
+    app.settle();
+    QVERIFY(!analysis); // the analysis of game 2 gave way
+    QWidget* first = app.windows.window(Window::analysis);
+    QVERIFY(first && first->isVisible());
+    QVERIFY(!named<QLabel>(first, "analysisRow(2)")->isHidden());
+    QCOMPARE(app.quits, 0);
+}
+
 void TestAppWindows::nothingTicksWhileThePlayerThinks_data() {
     QTest::addColumn<bool>("timed");
     QTest::addColumn<int>("window"); // a Window open over the game, or -1
@@ -330,6 +447,7 @@ void TestAppWindows::nothingTicksWhileThePlayerThinks_data() {
     QTest::newRow("best times") << false << int(Window::bestTimes) << false;
     QTest::newRow("custom colours") << false << int(Window::customColours) << false;
     QTest::newRow("about") << true << int(Window::about) << false;
+    QTest::newRow("statistics") << true << int(Window::statistics) << false;
     QTest::newRow("splash, once it has gone") << false << int(Window::splash) << false;
 }
 

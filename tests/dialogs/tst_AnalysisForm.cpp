@@ -270,12 +270,8 @@ void TestAnalysisForm::screenshot() {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QPixmap picture = form->grab();
     QCOMPARE(picture.size(), form->size() * form->devicePixelRatioF());
-    const QImage image = picture.toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
+    const int colours = distinctColours(picture.toImage());
+    QVERIFY2(colours > 16, qPrintable(QString::number(colours)));
     QVERIFY(picture.save(shot));
 }
 

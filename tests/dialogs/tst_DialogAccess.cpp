@@ -295,6 +295,27 @@ private slots:
                  QString("Code position 2: Purple"));
     }
 
+    // Switched on and off while the windows are open, the symbols follow.
+    void symbolsFollowTheOptionWhileOpen() {
+        theModule.colourSymbols = false;
+        QDialog* results = open(Dialog::gameEnd);
+        auto* code = named<ColourBox>(results, "code(1)");
+        QCOMPARE(code->symbol(), -1);
+        fakes_->session.toggleColourSymbols();
+        QCOMPARE(code->symbol(), 7);
+        fakes_->session.toggleColourSymbols();
+        QCOMPARE(code->symbol(), -1);
+        dialog_.reset();
+
+        QDialog* custom = open(Dialog::customColours);
+        auto* box = named<ColourBox>(custom, "chooseColour(4)");
+        QCOMPARE(box->symbol(), -1);
+        fakes_->session.toggleColourSymbols();
+        QCOMPARE(box->symbol(), 4);
+        fakes_->session.toggleColourSymbols();
+        QCOMPARE(box->symbol(), -1);
+    }
+
 private:
     // A game drawn to the code of these palette positions and given up, so
     // that the results window shows that code.

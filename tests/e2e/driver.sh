@@ -15,6 +15,9 @@ log=$work/program.log
 pid=
 app=
 started=$SECONDS
+# The screen-reader plumbing (a private session bus with the accessibility
+# bus), started by the scenarios that read the program as a screen reader does.
+. "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/atspi.sh"
 
 # --- Clean-up and failures ---------------------------------------------
 
@@ -34,6 +37,8 @@ cleanUp() {
     set +e
     trap - EXIT
     stopProgram
+    hb_atspi_stop
+    [ -z "$hb_atspi_work" ] || rm -rf "$hb_atspi_work"
     chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
     exit "$status"
@@ -96,10 +101,15 @@ waitUntil() { # seconds, command...
 # default: this one).
 start() {
     local config=$1 user=${2:-}
+    # The game history goes to the work folder, never the player's own: one
+    # for this user, another for a user given, who must be able to write it.
+    local data=$work/data${user:+-$user}
+    mkdir -p "$data"
+    [ -z "$user" ] || chown "$user" "$data"
     : >"$log"
     if [ -n "$user" ]; then
-        runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb \
-            "$program" >"$log" 2>&1 &
+        runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" \
+            QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
         pid=$!
         # runuser keeps running as the parent of the program, whose windows
         # carry its own process id.
@@ -107,7 +117,7 @@ start() {
         waitUntil 20 childOf "$pid" || fail "the program did not start as $user"
         app=$(pgrep -P "$pid" | head -n1)
     else
-        XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+        XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
         pid=$!
         app=$pid
     fi
@@ -362,7 +372,7 @@ playAndWin() { # main window
     pressCheck "$m" "$top"
 }
 
-# What the first run stores: the defaults, the game type chosen, no player
+# What the first run stores: the defaults (colour symbols off), the game type chosen, no player
 # name (the test-mode name is never stored) and the record of game type 3
 # (six markers, eight colours) under the test-mode name, one guess, seconds.
 wonStore() {
@@ -531,10 +541,193 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
     [ "$1" = blocked ] || [ "$(ls -A "$config")" = "Huebreaker.conf" ] || fail "the failed save left files: $(ls -A "$config")"
 }
 
+# The game history after the won and the lost game, read as a player would
+# read it, with Python's sqlite3: both games with every checked row, their
+# outcomes and codes. Both were played in test mode and are kept as such.
+historyHoldsTheGames() {
+    step "the game history holds the won and the lost game"
+    local file=$work/data/Huebreaker/history.sqlite
+    [ -f "$file" ] || fail "no game history was written"
+    local problems
+    problems=$(python3 - "$file" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+problems = []
+def need(ok, what):
+    if not ok:
+        problems.append(what)
+need(db.execute("PRAGMA integrity_check").fetchone()[0] == "ok", "integrity check fails")
+games = db.execute("SELECT id, outcome, code, ended, positions, colours, test_mode, timed, seconds"
+                   " FROM games ORDER BY id").fetchall()
+need([g[1] for g in games] == ["won", "lost"], f"outcomes {[g[1] for g in games]}, not won then lost")
+for gid, outcome, code, ended, positions, colours, test_mode, timed, seconds in games:
+    rows = db.execute("SELECT row, guess, blacks, whites FROM rows WHERE game_id = ? ORDER BY row",
+                      (gid,)).fetchall()
+    need(code is not None and len(code) == 6 and all(c in "12345678" for c in code),
+         f"game {gid}: code {code!r}")
+    need(ended is not None and (positions, colours, test_mode, timed) == (6, 8, 1, 1)
+         and seconds is not None, f"game {gid}: {ended!r} {positions}/{colours} test={test_mode} timed={timed}")
+    if outcome == "won":
+        need([r[1:] for r in rows] == [(code, 6, 0)], f"won game rows {rows}")
+    elif outcome == "lost" and code:
+        wrong = "".join(str(int(c) % 8 + 1) for c in code)
+        need([r[0] for r in rows] == list(range(1, 11)), f"lost game rows {[r[0] for r in rows]}")
+        need(all(r[1] == wrong and r[2] == 0 for r in rows), f"lost game rows {rows}, guessed {wrong}")
+print("; ".join(problems))
+PY
+) || fail "the history could not be read"
+    [ -z "$problems" ] || fail "history: $problems"
+}
+
+# --- Keyboard play, read back as a screen reader gets it ----------------
+
+colourNames=(Black Red Yellow Green Blue White Orange Purple)
+colourIndexOf() { # name; "?" for none of the palette
+    local i
+    for i in "${!colourNames[@]}"; do
+        [ "${colourNames[$i]}" = "$1" ] && echo "$i" && return 0
+    done
+    echo "?"
+}
+
+# What a screen reader gets of the program's windows (see atspi_dump.py):
+# role<TAB>name<TAB>description, one object a line.
+spoken() { hb_atspi_dump --pid "$app" --timeout 20 2>/dev/null || true; }
+# Waits until an object of the program is named so (with this description,
+# when one is given).
+expectSpoken() { # name [description]
+    waitUntil 20 spokenHas "$@" ||
+        fail "a screen reader does not get '$*'; the board reads: $(spoken | cut -f2,3 | grep -E '^(Row|Code)' | tr '\t\n' ' |')"
+}
+spokenHas() {
+    local text
+    text=$(spoken)
+    if [ $# -ge 2 ]; then
+        grep -qF -- $'\t'"$1"$'\t'"$2" <<<"$text"
+    else
+        grep -qE -- $'\t'"$1"$'(\t|$)' <<<"$text"
+    fi
+}
+
+# The results window (captioned Huebreaker) holds an object of this name.
+resultsSpeak() { # name
+    local text
+    text=$(hb_atspi_dump --caption Huebreaker --timeout 5 2>/dev/null) || return 1
+    grep -qF -- $'\t'"$1"$'\t' <<<"$text"
+}
+
+# The hidden code as test mode shows it, read by its accessible names.
+spokenCode() { # positions
+    local code=
+    waitUntil 20 codeSpoken "$1" || fail "the code reads '$code', not a whole code"
+    echo "$code"
+}
+codeSpoken() {
+    local text k name
+    text=$(spoken)
+    code=
+    for ((k = 1; k <= $1; k++)); do
+        name=$(grep -oE $'\t'"Code position $k: [A-Za-z]+" <<<"$text" | head -n1 | sed 's/.*: //')
+        code+="$(colourIndexOf "$name") "
+    done
+    [[ "$code" != *"?"* ]]
+}
+
+# Keys that put colour j (0-based) in the cursor's box through the colour
+# frame: Space opens it on the first colour, the arrows move the highlight
+# (two colours a line), Return chooses.
+frameKeys() { # j
+    local out=(space) d
+    for ((d = 0; d < $1 / 2; d++)); do out+=(Down); done
+    [ $(($1 % 2)) -eq 0 ] || out+=(Right)
+    out+=(Return)
+    echo "${out[@]}"
+}
+
+expectRowSpoken() { # row, colour indices...
+    local row=$1 k=1 j
+    shift
+    for j in "$@"; do
+        expectSpoken "Row $row, position $k: ${colourNames[$j]}"
+        k=$((k + 1))
+    done
+}
+
+# A whole game with keys only (digits, the colour frame by arrows, Delete,
+# Return for Check), with colour symbols on, and the board read back through
+# AT-SPI after each step: the names a screen reader speaks.
+keyboardGameReadBack() {
+    step "a keyboard-only game, read back through AT-SPI"
+    [ -f "$work/after-win.conf" ] || fail "keyboardGameReadBack runs after firstRunWinsARecord"
+    local config=$work/keyboard
+    mkdir -p "$config"
+    cp "$work/after-win.conf" "$config/Huebreaker.conf"
+    sed -i 's/^Colour%20Symbols=False$/Colour%20Symbols=True/' "$config/Huebreaker.conf"
+    hb_atspi_start || fail "the accessibility bus did not start"
+    start "$config"
+    passSplash
+    newGameInTestMode "$(window '^Huebreaker$' 347x226)"
+    local main code=() wrong=() k row2=()
+    main=$(window '^Huebreaker 2\.0 \[Test Mode\]$')
+    keys "$main" F2 # Start Game
+    read -r -a code < <(spokenCode 6)
+    step "the code as a screen reader reads it in test mode: ${code[*]}"
+    expectSpoken "Row 1, position 1: empty"
+    expectSpoken "Check"
+    for k in "${code[@]}"; do wrong+=($(((k + 1) % 8))); done
+
+    step "row 1 by digit keys; the last box emptied with Delete and typed again"
+    keys "$main" $(for k in "${wrong[@]}"; do echo $((k + 1)); done)
+    expectRowSpoken 1 "${wrong[@]}"
+    keys "$main" Delete
+    expectSpoken "Row 1, position 6: empty"
+    keys "$main" $((wrong[5] + 1)) Return
+    # The wrong guess holds no colour in its place: no black mark.
+    waitUntil 20 spokenHas "Row 1 marks: 0 black, [0-6] white" ||
+        fail "row 1's marks read: $(spoken | grep -oE 'Row 1 marks: [^[:cntrl:]]*' | head -n1)"
+    # The cursor's box on the next row describes the check just made.
+    spokenHas "Row 2, position 1: empty" "Row 1 marks: 0 black, " || fail "row 2 does not tell row 1's marks"
+    # The row's number describes its marks.
+    spokenHas "1" "Row 1 marks: 0 black, " || fail "row 1's number does not describe its marks"
+
+    step "row 2 through the colour frame by arrow keys"
+    for k in "${code[@]}"; do row2+=($(((k + 2) % 8))); done
+    for k in "${row2[@]}"; do
+        keys "$main" $(frameKeys "$k") Right
+    done
+    expectRowSpoken 2 "${row2[@]}"
+    keys "$main" Return
+    waitUntil 20 spokenHas "Row 2 marks: 0 black, [0-6] white" || fail "row 2 was not checked"
+
+    step "row 3: the code by digit keys wins"
+    keys "$main" $(for k in "${code[@]}"; do echo $((k + 1)); done)
+    expectRowSpoken 3 "${code[@]}"
+    keys "$main" Return
+    expectSpoken "Row 3 marks: 6 black, 0 white"
+    local results
+    results=$(window '^Huebreaker$')
+    waitUntil 20 resultsSpeak "Code position 6: ${colourNames[${code[5]}]}" ||
+        fail "the results window's code does not read as the code: $(hb_atspi_dump --caption Huebreaker 2>&1 | grep Code | tr '\t\n' ' |')"
+    keys "$results" Return
+    gone "$results"
+    # A faster game than the first run's sets a record: its window follows.
+    sleep 1
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$app" --name '^Huebreaker Best Times$' 2>/dev/null); do
+        keys "$id" Return
+        gone "$id"
+    done
+    keys "$main" ctrl+x
+    ended
+    grep -qx 'Colour%20Symbols=True' "$config/Huebreaker.conf" || fail "the colour symbols choice was not kept"
+    hb_atspi_stop
+    unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+}
+
 # The scenarios run in this order, each on what the one before left; the
 # arguments after the program choose some of them instead.
-scenarios=(firstRunWinsARecord secondRunLoses "saveThatCannotBeWritten blocked"
-    "saveThatCannotBeWritten read-only")
+scenarios=(firstRunWinsARecord secondRunLoses historyHoldsTheGames keyboardGameReadBack
+    "saveThatCannotBeWritten blocked" "saveThatCannotBeWritten read-only")
 [ $# -eq 0 ] || scenarios=("$@")
 for scenario in "${scenarios[@]}"; do
     $scenario

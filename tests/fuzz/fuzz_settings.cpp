@@ -75,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakeLauncher launcher;
     FakeWindowManager windows;
     GameSession session{theModule, store, clock, random, questions, windows};
-    Services services{store, clock, random, questions, launcher, windows, session};
+    FakeHistoryStore historyStore;
+    FakeUtcClock utc;
+    HistoryRecorder history{historyStore, questions, utc};
+    Services services{store, clock, random, questions, launcher, windows, session, history};
 
     Main(theModule, services, [] { return std::string(); });
     Module& m = theModule;
@@ -98,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("no repeated colour in the code");
     for (int i = 0; i < n; ++i) {
         model.pointerOverBox(1, i);
-        while (model.frameTimerRunning)
+        while (model.view().frameTimerRunning())
             model.colourFrameTick();
         model.pressOnColour(i % m.gameColours, MouseButton::left);
     }

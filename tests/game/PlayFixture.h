@@ -56,7 +56,7 @@ inline void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
     QVERIFY(row != 0);
     for (std::size_t k = 0; k < indices.size(); ++k) {
         model.pointerOverBox(row, static_cast<int>(k));
-        while (model.frameTimerRunning)
+        while (model.view().frameTimerRunning())
             model.colourFrameTick();
         model.pressOnColour(indices[k], MouseButton::left);
     }
@@ -90,7 +90,7 @@ struct GameHarness {
     // Points at a box and lets the colour frame open to its full size.
     void openFully(int row, int box) {
         model.pointerOverBox(row, box);
-        while (model.frameTimerRunning)
+        while (model.view().frameTimerRunning())
             model.colourFrameTick();
     }
 };

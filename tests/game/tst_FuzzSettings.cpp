@@ -194,7 +194,7 @@ private:
 void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
     for (std::size_t k = 0; k < indices.size(); ++k) {
         model.pointerOverBox(1, static_cast<int>(k));
-        while (model.frameTimerRunning)
+        while (model.view().frameTimerRunning())
             model.colourFrameTick();
         model.pressOnColour(indices[k], MouseButton::left);
     }

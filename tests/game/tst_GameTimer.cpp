@@ -12,7 +12,7 @@ namespace {
 struct TimedGame : GameHarness {
     TimedGame() {
         theModule.timedGame = true;
-        model.caption = "Huebreaker 2.0  [Ann]";
+        model.view().setCaption("Huebreaker 2.0  [Ann]");
         startWithCode(model, {1, 2, 3, 4}, clock);
     }
     // One real second: many ticks, one clock change among them.
@@ -52,10 +52,10 @@ void TestGameTimer::firstTickShowsZero() {
     TimedGame g;
     QVERIFY(g.model.gameTimerRunning);
     g.model.timerTick(g.clock);
-    QCOMPARE(g.model.gameTimeText, std::string("00:00:00"));
+    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:00"));
     g.clock.advanceSecond();
     g.model.timerTick(g.clock);
-    QCOMPARE(g.model.gameTimeText, std::string("00:00:01"));
+    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:01"));
 }
 
 void TestGameTimer::carries_data() {
@@ -81,7 +81,7 @@ void TestGameTimer::carries() {
     theModule.gameSeconds = static_cast<std::int16_t>(s);
     g.clock.advanceSecond();
     g.model.timerTick(g.clock);
-    QCOMPARE(QString::fromStdString(g.model.gameTimeText), after);
+    QCOMPARE(QString::fromStdString(g.model.view().gameTimeText()), after);
 }
 
 void TestGameTimer::timeText_data() {
@@ -106,7 +106,7 @@ void TestGameTimer::timeText() {
     theModule.gameSeconds = static_cast<std::int16_t>(s);
     MainFormModel model{theModule};
     model.timerDisplay();
-    QCOMPARE(QString::fromStdString(model.gameTimeText), text);
+    QCOMPARE(QString::fromStdString(model.view().gameTimeText()), text);
     const QStringList parts = text.split(':');
     QCOMPARE(QString::fromStdString(theModule.hoursText), parts[0]);
     QCOMPARE(QString::fromStdString(theModule.minutesText), parts[1]);
@@ -123,14 +123,14 @@ void TestGameTimer::aTickAddsAtMostOneSecond() {
     QCOMPARE(theModule.gameSeconds, 1);
     for (int i = 0; i < 3; ++i)
         g.second();
-    QCOMPARE(g.model.gameTimeText, std::string("00:00:04"));
+    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:04"));
 }
 
 void TestGameTimer::minimisedForFiveMinutes() {
     TimedGame g;
     g.second();
     g.model.windowMinimised();
-    QCOMPARE(g.model.caption, std::string("Huebreaker 2.0"));
+    QCOMPARE(g.model.view().caption(), std::string("Huebreaker 2.0"));
     QVERIFY(!g.model.gameTimerRunning);
     g.model.windowMinimised();             // a repeated notice keeps the player's caption
     for (int i = 0; i < 5 * 60 + 7; ++i) { // five minutes and a few seconds
@@ -140,11 +140,11 @@ void TestGameTimer::minimisedForFiveMinutes() {
     QCOMPARE(theModule.gameSeconds, 1);
 
     g.model.windowRestored();
-    QCOMPARE(g.model.caption, std::string("Huebreaker 2.0  [Ann]"));
+    QCOMPARE(g.model.view().caption(), std::string("Huebreaker 2.0  [Ann]"));
     QVERIFY(g.model.gameTimerRunning);
     for (int i = 0; i < 100; ++i)
         g.model.timerTick(g.clock);
-    QCOMPARE(g.model.gameTimeText, std::string("00:00:02")); // one second for the whole time away
+    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:02")); // one second for the whole time away
 }
 
 void TestGameTimer::restoringDoesNotRestartWhenNotCounting_data() {
@@ -179,26 +179,26 @@ void TestGameTimer::restoringDoesNotRestartWhenNotCounting() {
 void TestGameTimer::firstShowingTakesTheEmptySavedCaption() {
     MainFormModel model{theModule};
     model.windowRestored();
-    QCOMPARE(model.caption, std::string());
+    QCOMPARE(model.view().caption(), std::string());
 }
 
 void TestGameTimer::untimedGameEndShowsTheLastTime() {
     theModule.timedGame = false;
     GameHarness g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.gameTimeLabelShown && !g.model.gameTimeShown);
+    QVERIFY(!g.model.view().gameTimeLabelShown() && !g.model.view().gameTimeShown());
     g.guess({1, 2, 3, 4});
-    QVERIFY(g.model.gameTimeLabelShown && g.model.gameTimeShown);
-    QCOMPARE(g.model.gameTimeText, std::string()); // no game was timed in this run
+    QVERIFY(g.model.view().gameTimeLabelShown() && g.model.view().gameTimeShown());
+    QCOMPARE(g.model.view().gameTimeText(), std::string()); // no game was timed in this run
 }
 
 void TestGameTimer::timedGameSwitchedOffHidesTheLabels() {
     TimedGame g;
     g.model.quitGame(g.clock);
-    QVERIFY(g.model.gameTimeLabelShown && g.model.gameTimeShown);
+    QVERIFY(g.model.view().gameTimeLabelShown() && g.model.view().gameTimeShown());
     g.model.timedGameSwitchedOff();
-    QVERIFY(!g.model.gameTimeLabelShown);
-    QVERIFY(!g.model.gameTimeShown);
+    QVERIFY(!g.model.view().gameTimeLabelShown());
+    QVERIFY(!g.model.view().gameTimeShown());
 }
 
 QTEST_GUILESS_MAIN(TestGameTimer)

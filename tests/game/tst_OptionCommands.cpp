@@ -257,18 +257,17 @@ void TestOptionCommands::switchesFlipBothWays() {
 void TestOptionCommands::timedGameOffHidesTimeLabelsOnDoesNotShowThem() {
     MainFormModel model{theModule};
     theModule.timedGame = true;
-    model.gameTimeLabelShown = true;
-    model.gameTimeShown = true;
+    model.view().showGameTime(true);
 
     toggleTimedGame(theModule, model);
     QVERIFY(!theModule.timedGame);
-    QVERIFY(!model.gameTimeLabelShown);
-    QVERIFY(!model.gameTimeShown);
+    QVERIFY(!model.view().gameTimeLabelShown());
+    QVERIFY(!model.view().gameTimeShown());
 
     toggleTimedGame(theModule, model);
     QVERIFY(theModule.timedGame);
-    QVERIFY(!model.gameTimeLabelShown);
-    QVERIFY(!model.gameTimeShown);
+    QVERIFY(!model.view().gameTimeLabelShown());
+    QVERIFY(!model.view().gameTimeShown());
 }
 
 void TestOptionCommands::windowsHelpCommandLine() {

@@ -83,7 +83,7 @@ void TestPegEntry::onlyLiveBoxesReact() {
     g.model.displayColourSelectionFrame(false);
 
     g.model.pointerOverBox(row, box);
-    QVERIFY(!g.model.frameShown);
+    QVERIFY(!g.model.view().frameShown());
     QCOMPARE(theModule.currentRow, 2);
     QCOMPARE(g.model.currentBoxIndex, 1);
     QVERIFY(!g.model.pressOnBox(row, box, MouseButton::right));
@@ -110,9 +110,9 @@ void TestPegEntry::framePlace() {
     // Make the row the active one directly.
     model.board.row(row).boxShown.fill(true);
     model.pointerOverBox(row, box);
-    QVERIFY(model.frameShown);
-    QCOMPARE(model.frameLeft, left);
-    QCOMPARE(model.frameTop, top);
+    QVERIFY(model.view().frameShown());
+    QCOMPARE(model.view().frameLeft(), left);
+    QCOMPARE(model.view().frameTop(), top);
 }
 
 void TestPegEntry::frameGrowth_data() {
@@ -128,19 +128,19 @@ void TestPegEntry::frameGrowth() {
     resetModule(4, colours);
     Game g;
     g.model.pointerOverBox(1, 0);
-    QCOMPARE(g.model.frameHeight, 0.0f);
-    QCOMPARE(g.model.frameWidth, 0.0f);
-    QVERIFY(g.model.frameTimerRunning);
+    QCOMPARE(g.model.view().frameHeight(), 0.0f);
+    QCOMPARE(g.model.view().frameWidth(), 0.0f);
+    QVERIFY(g.model.view().frameTimerRunning());
     for (int step = 0; step < 5; ++step) {
         g.model.colourFrameTick();
-        QCOMPARE(g.model.frameHeight, heights[step]);
-        QCOMPARE(g.model.frameWidth, 132.0f * static_cast<float>(step + 1));
-        QVERIFY(g.model.frameTimerRunning);
+        QCOMPARE(g.model.view().frameHeight(), heights[step]);
+        QCOMPARE(g.model.view().frameWidth(), 132.0f * static_cast<float>(step + 1));
+        QVERIFY(g.model.view().frameTimerRunning());
     }
     g.model.colourFrameTick(); // the sixth tick only stops the timer
-    QVERIFY(!g.model.frameTimerRunning);
-    QCOMPARE(g.model.frameHeight, heights[4]);
-    QCOMPARE(g.model.frameWidth, 660.0f);
+    QVERIFY(!g.model.view().frameTimerRunning());
+    QCOMPARE(g.model.view().frameHeight(), heights[4]);
+    QCOMPARE(g.model.view().frameWidth(), 660.0f);
 }
 
 void TestPegEntry::movingAlongTheRowKeepsTheSize() {
@@ -148,19 +148,19 @@ void TestPegEntry::movingAlongTheRowKeepsTheSize() {
     g.model.pointerOverBox(1, 2);
     g.model.colourFrameTick();
     g.model.colourFrameTick();
-    const float height = g.model.frameHeight;
+    const float height = g.model.view().frameHeight();
     g.model.pointerOverBox(1, 0); // mid-growth
-    QCOMPARE(g.model.frameHeight, height);
-    QCOMPARE(g.model.frameLeft, 1080);
+    QCOMPARE(g.model.view().frameHeight(), height);
+    QCOMPARE(g.model.view().frameLeft(), 1080);
 
     g.openFully(1, 3);
     g.model.pointerOverBox(1, 1);
-    QCOMPARE(g.model.frameHeight, 1060.0f);
-    QCOMPARE(g.model.frameWidth, 660.0f);
-    QCOMPARE(g.model.frameLeft, 600 + 360 + 480);
+    QCOMPARE(g.model.view().frameHeight(), 1060.0f);
+    QCOMPARE(g.model.view().frameWidth(), 660.0f);
+    QCOMPARE(g.model.view().frameLeft(), 600 + 360 + 480);
     g.model.colourFrameTick(); // the timer was enabled again and stops at once
-    QVERIFY(!g.model.frameTimerRunning);
-    QCOMPARE(g.model.frameHeight, 1060.0f);
+    QVERIFY(!g.model.view().frameTimerRunning());
+    QCOMPARE(g.model.view().frameHeight(), 1060.0f);
 }
 
 // Closing does not stop the timer: it grows the hidden frame until it stops,
@@ -170,17 +170,17 @@ void TestPegEntry::closingLeavesTheTimerToRunOut() {
     g.model.pointerOverBox(1, 0);
     g.model.colourFrameTick();
     g.model.pointerOverWindowBackground();
-    QVERIFY(!g.model.frameShown);
-    QCOMPARE(g.model.frameHeight, 0.0f);
-    QVERIFY(g.model.frameTimerRunning);
+    QVERIFY(!g.model.view().frameShown());
+    QCOMPARE(g.model.view().frameHeight(), 0.0f);
+    QVERIFY(g.model.view().frameTimerRunning());
     for (int i = 0; i < 6; ++i)
         g.model.colourFrameTick();
-    QVERIFY(!g.model.frameTimerRunning);
+    QVERIFY(!g.model.view().frameTimerRunning());
 
     g.model.pointerOverBox(1, 1);
-    QCOMPARE(g.model.frameHeight, 0.0f);
-    QCOMPARE(g.model.frameWidth, 0.0f);
-    QVERIFY(g.model.frameTimerRunning);
+    QCOMPARE(g.model.view().frameHeight(), 0.0f);
+    QCOMPARE(g.model.view().frameWidth(), 0.0f);
+    QVERIFY(g.model.view().frameTimerRunning());
 }
 
 void TestPegEntry::closeRules_data() {
@@ -226,8 +226,8 @@ void TestPegEntry::closeRules() {
     else
         QFAIL("unknown event");
 
-    QCOMPARE(g.model.frameShown, !closes);
-    QCOMPARE(g.model.frameHeight, closes ? 0.0f : 1060.0f);
+    QCOMPARE(g.model.view().frameShown(), !closes);
+    QCOMPARE(g.model.view().frameHeight(), closes ? 0.0f : 1060.0f);
     QCOMPARE(g.model.board.row(1).boxes[2], 0x808080); // nothing but a left click on a colour paints
 }
 
@@ -236,7 +236,7 @@ void TestPegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
     g.openFully(1, 3);
     g.model.pressOnColour(4, MouseButton::left);
     QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
-    QVERIFY(!g.model.frameShown);
+    QVERIFY(!g.model.view().frameShown());
     for (std::size_t k : {0u, 1u, 2u})
         QCOMPARE(g.model.board.row(1).boxes[k], 0x808080);
 
@@ -249,7 +249,7 @@ void TestPegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
     // Once the row is checked the open frame paints nothing into it.
     g.guess({4, 1, 1, 4});
     g.model.displayColourSelectionFrame(true); // still pointing at row 1
-    while (g.model.frameTimerRunning)
+    while (g.model.view().frameTimerRunning())
         g.model.colourFrameTick();
     g.model.pressOnColour(0, MouseButton::left);
     QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
@@ -270,7 +270,7 @@ void TestPegEntry::sixColoursHideTheLastTwo() {
     resetModule(4, colours);
     Game g;
     g.openFully(1, 0);
-    QCOMPARE(g.model.colourFrameHeight, frameHeight);
+    QCOMPARE(g.model.view().colourFrameHeight(), frameHeight);
     for (int j = 0; j < 8; ++j)
         QCOMPARE(g.model.colourBoxVisible(j), j < colours);
     g.model.pressOnColour(7, MouseButton::left);
@@ -281,15 +281,15 @@ void TestPegEntry::frameOffersThePaletteInForce() {
     Game g;
     g.openFully(1, 0);
     for (std::size_t k = 0; k < 8; ++k) {
-        QCOMPARE(g.model.frameColours[k], colour(static_cast<int>(k)));
-        QCOMPARE(g.model.frameColourNames[k], theModule.gameColourNames[k]);
+        QCOMPARE(g.model.view().frameColours()[k], colour(static_cast<int>(k)));
+        QCOMPARE(g.model.view().frameColourNames()[k], theModule.gameColourNames[k]);
     }
     // A palette changed later is offered at the next pointer movement.
     theModule.gameColourValues[2] = 0x123456;
     theModule.gameColourNames[2] = "Sand";
     g.model.pointerOverBox(1, 1);
-    QCOMPARE(g.model.frameColours[2], 0x123456);
-    QCOMPARE(g.model.frameColourNames[2], std::string("Sand"));
+    QCOMPARE(g.model.view().frameColours()[2], 0x123456);
+    QCOMPARE(g.model.view().frameColourNames()[2], std::string("Sand"));
     g.model.pressOnColour(2, MouseButton::left);
     QCOMPARE(g.model.board.row(1).boxes[1], 0x123456); // the value is stored, not the index
 }
@@ -297,12 +297,12 @@ void TestPegEntry::frameOffersThePaletteInForce() {
 void TestPegEntry::copyToAllFollowsTheBoxUnderThePointer() {
     Game g;
     g.openFully(1, 1);
-    QVERIFY(!g.model.copyToAllBoxesEnabled);
+    QVERIFY(!g.model.view().copyToAllBoxesEnabled());
     g.model.pressOnColour(2, MouseButton::left);
     g.model.pointerOverBox(1, 1);
-    QVERIFY(g.model.copyToAllBoxesEnabled);
+    QVERIFY(g.model.view().copyToAllBoxesEnabled());
     g.model.pointerOverBox(1, 0);
-    QVERIFY(!g.model.copyToAllBoxesEnabled);
+    QVERIFY(!g.model.view().copyToAllBoxesEnabled());
 }
 
 void TestPegEntry::checkEnabledByTheLastEmptyBox_data() {
@@ -345,7 +345,7 @@ void TestPegEntry::rightClickOnABox() {
     g.openFully(1, 2);
     const bool popUp = g.model.pressOnBox(1, 2, MouseButton::right);
     QCOMPARE(popUp, extendedPopup);
-    QCOMPARE(g.model.frameShown, !extendedPopup);
+    QCOMPARE(g.model.view().frameShown(), !extendedPopup);
     if (popUp)
         g.model.doAllBoxesHaveColour(); // the window, once the menu returns
     QVERIFY(g.model.guessButtonEnabled);

@@ -1,6 +1,7 @@
 // The colour preview aid: which code box a check uncovers.
 #include "PlayFixture.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace hb;
@@ -29,6 +30,8 @@ private slots:
     void otherSizesUncoverNothing_data();
     void otherSizesUncoverNothing();
     void winOnRowThreeShowsTheWholeCode();
+    void theHelpNamesTheRowsThatUncover_data();
+    void theHelpNamesTheRowsThatUncover();
 };
 
 // A lost game with the aid on or off: after each row, the code boxes shown.
@@ -93,6 +96,42 @@ void TestPreview::winOnRowThreeShowsTheWholeCode() {
     QCOMPARE(shownCode(g.model), QString("000000"));
     QCOMPARE(g.guess({1, 2, 3, 4}), CheckOutcome::won);
     QCOMPARE(shownCode(g.model), QString("111100"));
+}
+
+// The help document tells the player after which rows the aid uncovers a
+// position; those rows are read off a lost game here.
+void TestPreview::theHelpNamesTheRowsThatUncover_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("sizeName");
+    QTest::newRow("four markers") << 4 << "four-marker";
+    QTest::newRow("six markers") << 6 << "six-marker";
+}
+
+void TestPreview::theHelpNamesTheRowsThatUncover() {
+    QFETCH(int, size);
+    QFETCH(QString, sizeName);
+    resetModule(size, 6);
+    theModule.colourPreview = true;
+    GameHarness g;
+    startWithCode(g.model, {1, 2, 3, 4, 5, 1}, g.clock);
+    QStringList rows;
+    QString before = shownCode(g.model);
+    for (int r = 1; r <= 9; ++r) { // row 10 ends the game and shows the whole code
+        g.guess(std::vector<int>(static_cast<std::size_t>(size), 0));
+        if (shownCode(g.model) != before)
+            rows << QString::number(r);
+        before = shownCode(g.model);
+    }
+    QVERIFY(rows.size() >= 2);
+    const QString last = rows.takeLast();
+    const QString expected =
+        QString("in a %1 game after rows %2 and %3").arg(sizeName, rows.join(", "), last);
+
+    QFile help(QStringLiteral(HB_HELP_DOCUMENT));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    // The document wraps its lines anywhere: compared with single spaces.
+    const QString text = QString::fromUtf8(help.readAll()).simplified();
+    QVERIFY2(text.contains(expected), qPrintable("the help does not say: " + expected));
 }
 
 QTEST_GUILESS_MAIN(TestPreview)

@@ -27,7 +27,7 @@ struct Game : GameHarness {
     // Right click on the box, the command, then the Check rule.
     template <typename Command> void viaMenu(int row, int box, Command command) {
         QVERIFY(model.pressOnBox(row, box, MouseButton::right));
-        QVERIFY(!model.frameShown);
+        QVERIFY(!model.view().frameShown());
         command();
         model.doAllBoxesHaveColour();
     }
@@ -70,7 +70,7 @@ void TestRowMenu::copyToAllBoxes() {
     g.model.board.row(1).boxes[0] = colour(1);
     g.model.board.row(1).boxes[2] = colour(4);
     g.model.pointerOverBox(1, 2);
-    QVERIFY(g.model.copyToAllBoxesEnabled);
+    QVERIFY(g.model.view().copyToAllBoxesEnabled());
     g.viaMenu(1, 2, [&] { g.model.copyToAllBoxes(); });
 
     for (int k = 0; k < 6; ++k)
@@ -96,7 +96,7 @@ void TestRowMenu::copyLastGuess() {
     theModule.colourRepetition = repetition;
     const std::vector<int> earlier{5, 5, 0, 5, 0, 0};
     Game g(5, 1, {earlier.begin(), earlier.begin() + size});
-    QVERIFY(g.model.copyLastGuessEnabled);
+    QVERIFY(g.model.view().copyLastGuessEnabled());
     const auto row4Marks = g.model.board.row(4).marks;
     g.viaMenu(5, 1, [&] { g.model.copyLastGuess(); });
 
@@ -111,7 +111,7 @@ void TestRowMenu::copyLastGuess() {
 // The item is disabled on row 1; called anyway, it must not read row 0.
 void TestRowMenu::copyLastGuessOnRowOneChangesNothing() {
     Game g(1, 0, {});
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
     g.model.copyLastGuess();
     for (int k = 0; k < 4; ++k)
         QCOMPARE(g.model.board.row(1).boxes[static_cast<std::size_t>(k)], empty);

@@ -33,8 +33,7 @@ void dirty(MainFormModel& model) {
         row.marks.fill(0x000000);
     }
     model.board.codeShown.fill(true);
-    model.gameTimeLabelShown = true;
-    model.gameTimeShown = true;
+    model.view().showGameTime(true);
 }
 
 } // namespace
@@ -71,17 +70,18 @@ void TestStartGame::windowCreationState() {
     }
     for (bool shown : model.board.codeShown)
         QVERIFY(!shown);
-    QVERIFY(!model.guessButtonShown);
+    QVERIFY(!model.view().guessButtonShown());
     QVERIFY(!model.guessButtonEnabled);
-    QVERIFY(model.gameTimeShown);
-    QVERIFY(model.gameTimeText.empty());
-    QVERIFY(!model.gameTimeLabelShown);
-    QVERIFY(model.startGameEnabled && model.newGameEnabled && model.optionsSubmenusEnabled);
-    QVERIFY(!model.quitGameEnabled);
-    QVERIFY(!model.copyLastGuessEnabled);
-    QVERIFY(!model.sixMarkerLayout);
-    QVERIFY(!model.gridLinesShown);
-    QVERIFY(!model.frameShown);
+    QVERIFY(model.view().gameTimeShown());
+    QVERIFY(model.view().gameTimeText().empty());
+    QVERIFY(!model.view().gameTimeLabelShown());
+    QVERIFY(model.view().startGameEnabled() && model.view().newGameEnabled() &&
+            model.view().optionsSubmenusEnabled());
+    QVERIFY(!model.view().quitGameEnabled());
+    QVERIFY(!model.view().copyLastGuessEnabled());
+    QVERIFY(!model.view().sixMarkerLayout());
+    QVERIFY(!model.view().gridLinesShown());
+    QVERIFY(!model.view().frameShown());
     QVERIFY(!model.gameTimerRunning);
 }
 
@@ -115,17 +115,17 @@ void TestStartGame::setupBoardClears() {
     resetModule(size, 6);
     theModule.playerName = player.toStdString();
     MainFormModel model{theModule};
-    model.gridLinesShown = !flag;
+    model.view().setGridLinesShown(!flag);
     dirty(model);
     model.setupBoard(flag);
 
-    QCOMPARE(model.gridLinesShown, flag);
+    QCOMPARE(model.view().gridLinesShown(), flag);
     verifyClearedRows(model);
     for (int r = 1; r <= 10; ++r)
         for (std::size_t k = 0; k < 6; ++k)
             QCOMPARE(model.board.row(r).boxes[k], k < static_cast<std::size_t>(size) ? 0x808080 : stale);
-    QVERIFY(!model.gameTimeLabelShown);
-    QVERIFY(!model.gameTimeShown);
+    QVERIFY(!model.view().gameTimeLabelShown());
+    QVERIFY(!model.view().gameTimeShown());
     for (std::size_t k = 0; k < 6; ++k)
         QCOMPARE(model.board.codeShown[k], codeStaysShown && k < static_cast<std::size_t>(size));
 }
@@ -149,21 +149,22 @@ void TestStartGame::startGameOpensRowOne() {
     MainFormModel model{theModule};
     dirty(model);
     model.setupNewGame(); // as Play does: the test-mode player sees the code
-    model.copyLastGuessEnabled = true;
-    model.iconLit = true;
+    model.view().setCopyLastGuessEnabled(true);
+    model.view().setIconLit(true);
     model.currentRowMarks = 7;
     model.currentBoxIndex = 3;
     FakeClock clock;
     ScriptedRandom random;
     model.startGame(random, clock);
 
-    QVERIFY(!model.startGameEnabled && !model.newGameEnabled && !model.optionsSubmenusEnabled);
-    QVERIFY(model.quitGameEnabled);
-    QVERIFY(model.guessButtonShown);
+    QVERIFY(!model.view().startGameEnabled() && !model.view().newGameEnabled() &&
+            !model.view().optionsSubmenusEnabled());
+    QVERIFY(model.view().quitGameEnabled());
+    QVERIFY(model.view().guessButtonShown());
     QVERIFY(!model.guessButtonEnabled);
-    QVERIFY(!model.copyLastGuessEnabled);
-    QVERIFY(!model.iconLit);
-    QVERIFY(model.gridLinesShown);
+    QVERIFY(!model.view().copyLastGuessEnabled());
+    QVERIFY(!model.view().iconLit());
+    QVERIFY(model.view().gridLinesShown());
     QCOMPARE(model.currentRowBoxes, 1);
     QCOMPARE(model.nextRowBoxes, 2);
     // The pointer, not Start Game, sets these.
@@ -191,7 +192,7 @@ void TestStartGame::startGameTimerOnlyWhenTimed() {
     MainFormModel untimed{theModule};
     untimed.startGame(random, clock);
     QVERIFY(!untimed.gameTimerRunning);
-    QVERIFY(!untimed.gameTimeLabelShown && !untimed.gameTimeShown);
+    QVERIFY(!untimed.view().gameTimeLabelShown() && !untimed.view().gameTimeShown());
     QCOMPARE(theModule.gameMinutes, 12);
 
     theModule.timedGame = true;
@@ -200,7 +201,7 @@ void TestStartGame::startGameTimerOnlyWhenTimed() {
     timed.startGame(random, clock);
     QVERIFY(timed.gameTimerRunning);
     QVERIFY(theModule.timerRunning);
-    QVERIFY(timed.gameTimeLabelShown && timed.gameTimeShown);
+    QVERIFY(timed.view().gameTimeLabelShown() && timed.view().gameTimeShown());
     QCOMPARE(theModule.gameMinutes, 0);
     QCOMPARE(theModule.lastClockSecond, 42);
 }
@@ -223,11 +224,11 @@ void TestStartGame::newGameCommandClearsAndOpensDialog() {
     g.guess({1, 2, 3, 4}); // won
 
     g.model.newGameCommand(g.windows);
-    QVERIFY(g.model.startGameEnabled && g.model.newGameEnabled);
-    QVERIFY(!g.model.quitGameEnabled);
-    QVERIFY(g.model.optionsSubmenusEnabled);
-    QVERIFY(!g.model.guessButtonShown && !g.model.guessButtonEnabled);
-    QVERIFY(!g.model.gridLinesShown);
+    QVERIFY(g.model.view().startGameEnabled() && g.model.view().newGameEnabled());
+    QVERIFY(!g.model.view().quitGameEnabled());
+    QVERIFY(g.model.view().optionsSubmenusEnabled());
+    QVERIFY(!g.model.view().guessButtonShown() && !g.model.guessButtonEnabled);
+    QVERIFY(!g.model.view().gridLinesShown());
     verifyClearedRows(g.model);
     for (bool shown : g.model.board.codeShown)
         QVERIFY(!shown);
@@ -255,7 +256,7 @@ void TestStartGame::setupNewGameLayoutAndTestModeCode() {
     MainFormModel model{theModule};
     model.board.codeShown.fill(true); // as a six-marker game in test mode leaves them
     model.setupNewGame();
-    QCOMPARE(model.sixMarkerLayout, sixLayout);
+    QCOMPARE(model.view().sixMarkerLayout(), sixLayout);
     for (int k = 0; k < 6; ++k)
         QCOMPARE(model.board.codeShown[static_cast<std::size_t>(k)], testMode && k < size);
 }

@@ -14,10 +14,10 @@ struct Menus {
 };
 
 void verifyMenus(const MainFormModel& m, Menus expected) {
-    QCOMPARE(m.startGameEnabled, expected.start);
-    QCOMPARE(m.quitGameEnabled, expected.quit);
-    QCOMPARE(m.newGameEnabled, expected.newGame);
-    QCOMPARE(m.optionsSubmenusEnabled, expected.options);
+    QCOMPARE(m.view().startGameEnabled(), expected.start);
+    QCOMPARE(m.view().quitGameEnabled(), expected.quit);
+    QCOMPARE(m.view().newGameEnabled(), expected.newGame);
+    QCOMPARE(m.view().optionsSubmenusEnabled(), expected.options);
 }
 
 constexpr Menus inGame{false, true, false, false};
@@ -30,7 +30,7 @@ void verifyEnded(const MainFormModel& m, int size) {
         QCOMPARE(m.board.codeShown[static_cast<std::size_t>(k)], k < size);
     QVERIFY(!m.guessButtonEnabled);
     QVERIFY(!m.gameTimerRunning);
-    QVERIFY(m.gameTimeLabelShown && m.gameTimeShown);
+    QVERIFY(m.view().gameTimeLabelShown() && m.view().gameTimeShown());
 }
 
 using Game = GameHarness;
@@ -81,7 +81,7 @@ void TestWholeGames::winOnRow() {
         QCOMPARE(g.guess({wrong.begin(), wrong.begin() + size}), CheckOutcome::goOn);
         QCOMPARE(activeRow(g.model), r + 1);
         QCOMPARE(g.model.board.row(r).state(size), RowState::marked);
-        QVERIFY(g.model.copyLastGuessEnabled);
+        QVERIFY(g.model.view().copyLastGuessEnabled());
         QVERIFY(!g.model.guessButtonEnabled);
         QVERIFY(g.model.gameTimerRunning);
         QVERIFY(!g.model.board.codeShown[0]);
@@ -90,7 +90,7 @@ void TestWholeGames::winOnRow() {
 
     verifyEnded(g.model, size);
     verifyMenus(g.model, noGame);
-    QVERIFY(g.model.iconLit);
+    QVERIFY(g.model.view().iconLit());
     QCOMPARE(theModule.currentRow, winningRow); // the number of guesses
     QCOMPARE(g.windows.shown, std::vector<Window>{Window::gameEnd});
     QVERIFY(g.questions.asked.empty());
@@ -132,10 +132,10 @@ void TestWholeGames::lossAfterRowTen() {
     QCOMPARE(g.questions.asked[0].style, 64);
     QCOMPARE(g.questions.asked[0].title, std::string("Task not completed"));
     QVERIFY(g.windows.shown.empty());
-    QVERIFY(!g.model.iconLit);
+    QVERIFY(!g.model.view().iconLit());
     verifyEnded(g.model, size);
     verifyMenus(g.model, noGame);
-    QVERIFY(g.model.copyLastGuessEnabled); // although no row is active
+    QVERIFY(g.model.view().copyLastGuessEnabled()); // although no row is active
     for (int r = 1; r <= 10; ++r)
         QCOMPARE(g.model.board.row(r).state(size), RowState::marked);
 }
@@ -146,13 +146,13 @@ void TestWholeGames::quitGame() {
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     QCOMPARE(g.guess({0, 0, 0, 0}), CheckOutcome::goOn);
     g.model.pointerOverBox(2, 0);
-    g.model.gameTimeText = "00:04:07";
+    g.model.view().setGameTimeText("00:04:07");
     g.model.quitGame(g.clock);
 
     verifyEnded(g.model, 4);
     verifyMenus(g.model, noGame);
-    QCOMPARE(g.model.gameTimeText, std::string("00:04:07"));
-    QVERIFY(!g.model.iconLit);
+    QCOMPARE(g.model.view().gameTimeText(), std::string("00:04:07"));
+    QVERIFY(!g.model.view().iconLit());
     QVERIFY(g.questions.asked.empty());
     QVERIFY(g.windows.shown.empty());
     QCOMPARE(theModule.currentRow, 2);
@@ -174,7 +174,7 @@ void TestWholeGames::quitGame() {
 void TestWholeGames::quitIgnoredWithoutAGame() {
     Game g;
     g.model.quitGame(g.clock);
-    QVERIFY(!g.model.gameTimeLabelShown);
+    QVERIFY(!g.model.view().gameTimeLabelShown());
     for (bool shown : g.model.board.codeShown)
         QVERIFY(!shown);
     verifyMenus(g.model, noGame);
@@ -188,25 +188,25 @@ void TestWholeGames::checkWithoutAFullRowDoesNothing() {
     check(g.model, g.questions, g.windows);
     QCOMPARE(activeRow(g.model), 1);
     QVERIFY(!g.model.board.row(1).markShown[0]);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
 }
 
 void TestWholeGames::copyLastGuessOffOnRowOneOfEveryGame() {
     Game g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
     g.guess({0, 0, 0, 0});
-    QVERIFY(g.model.copyLastGuessEnabled);
+    QVERIFY(g.model.view().copyLastGuessEnabled());
     g.guess({1, 2, 3, 4}); // won
 
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
     g.guess({0, 0, 0, 0});
     g.model.quitGame(g.clock);
-    QVERIFY(g.model.copyLastGuessEnabled);
+    QVERIFY(g.model.view().copyLastGuessEnabled());
 
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.copyLastGuessEnabled);
+    QVERIFY(!g.model.view().copyLastGuessEnabled());
 }
 
 // A won game lit the lamp; the next game puts it out and counts from zero.
@@ -216,14 +216,14 @@ void TestWholeGames::nextGameAfterAWin() {
     g.clock.advanceSecond();
     g.model.timerTick(g.clock);
     g.guess({1, 2, 3, 4});
-    QVERIFY(g.model.iconLit);
+    QVERIFY(g.model.view().iconLit());
     QCOMPARE(theModule.gameSeconds, 1); // the final time stays
 
     startWithCode(g.model, {4, 3, 2, 1}, g.clock);
-    QVERIFY(!g.model.iconLit);
+    QVERIFY(!g.model.view().iconLit());
     QCOMPARE(theModule.gameSeconds, 0);
     QVERIFY(g.model.gameTimerRunning);
-    QVERIFY(g.model.gameTimeLabelShown);
+    QVERIFY(g.model.view().gameTimeLabelShown());
 }
 
 QTEST_GUILESS_MAIN(TestWholeGames)

@@ -25,6 +25,7 @@ void useOtherSettings() {
     m.gameBoardColour = fromQColor(toQColor(defaultBoardColour));
     m.backgroundColour = 0x004001;
     m.useCustomColours = true;
+    m.colourSymbols = true;
 }
 
 // Each menu and item as "parent/name", depth first, in menu order.
@@ -69,6 +70,8 @@ void TestMainFormMenus::theMenuTree() {
         "mnuGame/mnuGameNewGame",
         "mnuGame/mnuGameBar1",
         "mnuGame/mnuGameBestTimes",
+        "mnuGame/mnuGameStatistics",
+        "mnuGame/mnuGameAnalyseLast",
         "mnuGame/mnuGameBar2",
         "mnuGame/mnuGameExit",
         "mnuOptions",
@@ -92,14 +95,16 @@ void TestMainFormMenus::theMenuTree() {
         "mnuOptions/mnuOptionsMiscOptions/mnuOptionsMiscOptionsSplash",
         "mnuOptions/mnuOptionsMiscOptions/mnuOptionsMiscOptionsBar1",
         "mnuOptions/mnuOptionsMiscOptions/mnuOptionsMiscOptionsSave",
+        "mnuOptions/mnuOptionsBar2",
+        "mnuOptions/mnuOptionsColourSymbols",
         "mnuHelp",
         "mnuHelp/mnuHelpHelp",
         "mnuHelp/mnuHelpBar1",
         "mnuHelp/mnuHelpAbout",
     };
     QCOMPARE(tree, expected);
-    for (const char* bar :
-         {"mnuGameBar1", "mnuGameBar2", "mnuOptionsBar1", "mnuOptionsMiscOptionsBar1", "mnuHelpBar1"})
+    for (const char* bar : {"mnuGameBar1", "mnuGameBar2", "mnuOptionsBar1", "mnuOptionsMiscOptionsBar1",
+                            "mnuOptionsBar2", "mnuHelpBar1"})
         QVERIFY(named<QAction>(f.form.get(), bar)->isSeparator());
 
     // The row menu is the window's own and never in the menu bar.
@@ -134,6 +139,9 @@ void TestMainFormMenus::itemsAtLoad_data() {
         {"mnuGameQuitGame", "&Quit Game", "F3", false, false, false},
         {"mnuGameNewGame", "&New Game Type / Player...", "F4", false, false, true},
         {"mnuGameBestTimes", "&Best Times...", "", false, false, true},
+        {"mnuGameStatistics", "&Statistics...", "", false, false, true},
+        // Nothing to analyse in an empty history.
+        {"mnuGameAnalyseLast", "&Analyse Last Game...", "", false, false, false},
         {"mnuGameExit", "E&xit Huebreaker", "Ctrl+X", false, false, true},
         {"mnuOptions", "&Options", "", false, false, true},
         {"mnuOptionsGameColours", "Game &Colours", "", false, false, true},
@@ -155,6 +163,7 @@ void TestMainFormMenus::itemsAtLoad_data() {
         {"mnuOptionsMiscOptionsTimedGame", "&Timed Game", "", true, false, true},
         {"mnuOptionsMiscOptionsSplash", "S&how Splash Screen at Startup", "", true, false, true},
         {"mnuOptionsMiscOptionsSave", "Save &Settings on Exit", "", true, false, true},
+        {"mnuOptionsColourSymbols", "Colour &Symbols", "", false, true, true},
         {"mnuHelp", "&Help", "", false, false, true},
         {"mnuHelpHelp", "&Help...", "F1", false, false, true},
         {"mnuHelpAbout", "&About Huebreaker 2.0...", "", false, false, true},
@@ -196,7 +205,7 @@ void TestMainFormMenus::itemsAtLoad() {
     // Exactly the items that mirror a setting carry a check mark.
     const bool mirrorsSetting = name.startsWith("mnuOptionsGameColours") || name.contains("Default") ||
                                 name.endsWith("Other") || name.startsWith("MnuOptionsGameAids") ||
-                                name.startsWith("mnuOptionsMiscOptions");
+                                name.startsWith("mnuOptionsMiscOptions") || name == "mnuOptionsColourSymbols";
     QCOMPARE(action->isCheckable(), mirrorsSetting && !action->menu());
 }
 
@@ -264,6 +273,8 @@ void TestMainFormMenus::optionCommandsSetTheChecks_data() {
                                 << QStringList{} << QStringList{"mnuOptionsMiscOptionsSplash"};
     QTest::addRow("save off") << "mnuOptionsMiscOptionsSave" << QList<int>{} << QList<int>{} << QStringList{}
                               << QStringList{"mnuOptionsMiscOptionsSave"};
+    QTest::addRow("colour symbols on") << "mnuOptionsColourSymbols" << QList<int>{} << QList<int>{}
+                                       << QStringList{"mnuOptionsColourSymbols"} << QStringList{};
     // The custom colours dialog sets the checks only when it succeeds.
     QTest::addRow("own colours asked for")
         << "mnuOptionsGameColoursSelect" << QList<int>{} << QList<int>{}

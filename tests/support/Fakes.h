@@ -5,6 +5,7 @@
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
 #include "game/GameSession.h"
+#include "game/HistoryRecorder.h"
 #include "game/HistoryStore.h"
 #include "game/Launcher.h"
 #include "game/Module.h"
@@ -181,46 +182,8 @@ public:
         bestTimesTypes.push_back(gameType);
         show(Window::bestTimes);
     }
-};
-
-// Parts of FakeServices that a test puts in place of the fakes.
-struct SwappedParts {
-    SettingsStore* store = nullptr;
-    RandomSource* random = nullptr;
-    Questions* questions = nullptr;
-    WindowManager* windows = nullptr;
-};
-
-// Fakes for every boundary, bundled as the Services a window takes, with a
-// real game session on them playing on theModule. A swapped part replaces
-// its fake everywhere, in the session too; the fake then stays unused.
-struct FakeServices {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeLauncher launcher;
-    FakeWindowManager windows;
-    GameSession session;
-    Services services;
-    RecordingListener events; // what the session told
-
-    explicit FakeServices(SwappedParts swapped = {})
-        : session(theModule, swapped.store ? *swapped.store : store, clock,
-                  swapped.random ? *swapped.random : random,
-                  swapped.questions ? *swapped.questions : questions,
-                  swapped.windows ? *swapped.windows : windows),
-          services{swapped.store ? *swapped.store : store,
-                   clock,
-                   swapped.random ? *swapped.random : random,
-                   swapped.questions ? *swapped.questions : questions,
-                   launcher,
-                   swapped.windows ? *swapped.windows : windows,
-                   session} {
-        session.addListener(events);
-    }
-    FakeServices(const FakeServices&) = delete;
-    FakeServices& operator=(const FakeServices&) = delete;
+    std::vector<GameId> analysed; // the game of each showAnalysis
+    void showAnalysis(GameId game) override { analysed.push_back(game); }
 };
 
 // A history in memory. `opened` is what open() reports; `failWrites` makes
@@ -261,6 +224,53 @@ class FakeUtcClock : public UtcClock {
 public:
     int readings = 0;
     std::string nowUtc() override;
+};
+
+// Parts of FakeServices that a test puts in place of the fakes.
+struct SwappedParts {
+    SettingsStore* store = nullptr;
+    RandomSource* random = nullptr;
+    Questions* questions = nullptr;
+    WindowManager* windows = nullptr;
+};
+
+// Fakes for every boundary, bundled as the Services a window takes, with a
+// real game session on them playing on theModule. A swapped part replaces
+// its fake everywhere, in the session too; the fake then stays unused.
+struct FakeServices {
+    FakeStore store;
+    FakeClock clock;
+    ScriptedRandom random;
+    ScriptedQuestions questions;
+    FakeLauncher launcher;
+    FakeWindowManager windows;
+    FakeHistoryStore historyStore;
+    FakeUtcClock utc;
+    // The history the windows read; nothing records into it unless a test
+    // makes a HistoryListener for it.
+    HistoryRecorder history;
+    GameSession session;
+    Services services;
+    RecordingListener events; // what the session told
+
+    explicit FakeServices(SwappedParts swapped = {})
+        : history(historyStore, swapped.questions ? *swapped.questions : questions, utc),
+          session(theModule, swapped.store ? *swapped.store : store, clock,
+                  swapped.random ? *swapped.random : random,
+                  swapped.questions ? *swapped.questions : questions,
+                  swapped.windows ? *swapped.windows : windows),
+          services{swapped.store ? *swapped.store : store,
+                   clock,
+                   swapped.random ? *swapped.random : random,
+                   swapped.questions ? *swapped.questions : questions,
+                   launcher,
+                   swapped.windows ? *swapped.windows : windows,
+                   session,
+                   history} {
+        session.addListener(events);
+    }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 };
 
 } // namespace hb::test

@@ -70,7 +70,10 @@ const char* runRealStore(const QByteArray& fileContent, const QString& folder) {
     FakeLauncher launcher;
     FakeWindowManager windows;
     GameSession session(theModule, store, clock, random, questions, windows);
-    Services services{store, clock, random, questions, launcher, windows, session};
+    FakeHistoryStore historyStore;
+    FakeUtcClock utc;
+    HistoryRecorder history(historyStore, questions, utc);
+    Services services{store, clock, random, questions, launcher, windows, session, history};
 
     Main(theModule, services, [] { return std::string(); });
     Module& m = theModule;

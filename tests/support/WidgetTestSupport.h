@@ -2,6 +2,7 @@
 // Helpers for tests that drive real windows.
 #include "Fakes.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QTest>
@@ -21,5 +22,9 @@ template <class T> T* named(QObject* root, const QString& name) {
 // open (checked every 10 ms), so a test can answer it; closes whatever is
 // still open after `watchdogMs`.
 void whenModalOpens(const std::function<void(QWidget*)>& action, int watchdogMs = 5000);
+
+// How many colours a picture shows, sampling every third pixel both ways: a
+// drawn window shows many, a blank one few.
+int distinctColours(const QImage& image);
 
 } // namespace hb::test

@@ -96,7 +96,10 @@ struct Run {
     FakeLauncher launcher;
     FakeWindowManager windows;
     GameSession session{theModule, store, clock, random, questions, windows};
-    Services services{store, clock, random, questions, launcher, windows, session};
+    FakeHistoryStore historyStore;
+    FakeUtcClock utc;
+    HistoryRecorder history{historyStore, questions, utc};
+    Services services{store, clock, random, questions, launcher, windows, session, history};
     explicit Run(const QString& file) : store(file) {}
     void main() {
         theModule = Module{};
