@@ -193,8 +193,8 @@ private slots:
     void initTestCase() {
         // A copy of the program, run by twoCopiesKeepEachOtherRecords: loads
         // the store, says so, waits for "save", sets its record and saves.
-        if (const QString spec = qEnvironmentVariable(copyVariable); !spec.isEmpty()) {
-            const QStringList parts = spec.split(',');
+        if (const QString copyArguments = qEnvironmentVariable(copyVariable); !copyArguments.isEmpty()) {
+            const QStringList parts = copyArguments.split(',');
             theModule = Module{};
             QtSettingsStore store(parts[0]);
             loadSettings(theModule, store);
