@@ -5,6 +5,7 @@
 // exits non-zero when a first paint takes longer than 500 ms.
 //
 //   analysis_bench [--runs N]
+#include "bench/SilentQuestions.h"
 #include "dialogs/analysisForm.h"
 #include "game/GameAnalysis.h"
 #include "game/HistoryRecorder.h"
@@ -26,14 +27,7 @@ using namespace hb;
 
 namespace {
 
-class SilentQuestions : public Questions {
-public:
-    int messageBox(const std::string& text, int, const std::string& title) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        return answerOk;
-    }
-    std::optional<ColourValue> chooseColour(ColourValue) override { return std::nullopt; }
-};
+using bench::SilentQuestions;
 
 // Notes the first paint of a widget.
 class PaintWatch : public QObject {

@@ -4,6 +4,7 @@
 // non-zero when a worst figure passes its bar.
 //
 //   history_bench [--games N] [--runs N] [--file PATH]
+#include "bench/SilentQuestions.h"
 #include "dialogs/statisticsForm.h"
 #include "game/HistoryRecorder.h"
 #include "game/HistoryStatistics.h"
@@ -31,14 +32,7 @@ using namespace hb;
 
 namespace {
 
-class SilentQuestions : public Questions {
-public:
-    int messageBox(const std::string& text, int, const std::string& title) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        return answerOk;
-    }
-    std::optional<ColourValue> chooseColour(ColourValue) override { return std::nullopt; }
-};
+using bench::SilentQuestions;
 
 bool failed = false;
 
