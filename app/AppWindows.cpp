@@ -39,10 +39,12 @@ private:
 } // namespace
 
 AppWindows::AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
-                       Questions& questions, Launcher& launcher, HistoryRecorder& history)
+                       Questions& questions, Launcher& launcher, HistoryRecorder& history,
+                       GuessChartMaker makeChart)
     : session_(module, store, clock, random, questions, *this),
       recording_(session_, history), services_{store,    clock, random,   questions,
                                                launcher, *this, session_, history},
+      makeChart_(std::move(makeChart)),
       watcher_(std::make_unique<WindowWatcher>([this] { endIfLastWindowClosed(); })) {}
 
 AppWindows::~AppWindows() {
@@ -96,7 +98,7 @@ QWidget* AppWindows::create(Window window) {
     case Window::customColours: return new CustomColoursForm(services_);
     case Window::about: return new AboutForm(services_);
     case Window::statistics: {
-        auto* statistics = new StatisticsForm(services_.history, services_.questions);
+        auto* statistics = new StatisticsForm(services_.history, services_.questions, makeChart_);
         QObject::connect(statistics, &StatisticsForm::analyseRequested, statistics,
                          [this](qint64 game) { showAnalysis(game); });
         return statistics;

@@ -4,6 +4,7 @@
 #include "game/HistoryRecorder.h"
 #include "game/Services.h"
 #include "game/WindowManager.h"
+#include "toolkit/GuessChart.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -26,9 +27,10 @@ class NewGameForm;
 class AppWindows : public WindowManager {
 public:
     // The windows and the game session play on `module`; the session's games
-    // are recorded in `history`, which the windows read.
+    // are recorded in `history`, which the windows read; `makeChart` draws
+    // the statistics window's chart.
     AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
-               Launcher& launcher, HistoryRecorder& history);
+               Launcher& launcher, HistoryRecorder& history, GuessChartMaker makeChart);
     ~AppWindows() override;
 
     MainWindowPort& mainWindow() override;
@@ -63,6 +65,7 @@ private:
     GameSession session_;
     HistoryListener recording_;
     Services services_;
+    GuessChartMaker makeChart_;
     std::unique_ptr<MainForm> main_;
     QPointer<QWidget> windows_[windowKinds];
     bool ending_ = false;

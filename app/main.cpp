@@ -7,6 +7,7 @@
 #include "toolkit/DefaultFont.h"
 #include "toolkit/DeferredStyleIcons.h"
 #include "toolkit/EndRequests.h"
+#include "toolkit/GuessChartModule.h"
 #include "toolkit/MixingRandom.h"
 #include "toolkit/QtLauncher.h"
 #include "toolkit/QtQuestions.h"
@@ -52,9 +53,11 @@ int main(int argc, char* argv[]) {
     hb::SqliteHistoryStore historyStore;
     hb::QtUtcClock utc;
     hb::HistoryRecorder history(historyStore, questions, utc);
+    // The statistics window's chart, from a module loaded when first drawn.
+    hb::GuessChartModule charts(hb::GuessChartModule::besideProgram());
     // The one record of the shared state, handed to everything that changes it.
     hb::Module& module = hb::theModule;
-    hb::AppWindows windows(module, store, clock, random, questions, launcher, history);
+    hb::AppWindows windows(module, store, clock, random, questions, launcher, history, charts.maker());
     hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
     hb::Main(module, windows.services(), hb::windowsDirectory);

@@ -1,24 +1,18 @@
 #include "statisticsForm.h"
 
-#include "toolkit/DialogWindow.h"
 #include "HistoryListModel.h"
 #include "game/BestTimes.h"
 #include "game/HistoryCsv.h"
 #include "game/HistoryReader.h"
 #include "game/HistoryStatistics.h"
 #include "game/PlayerQuestions.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/Twips.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
-#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +20,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTreeView>
-#include <QValueAxis>
+#include <algorithm>
 
 namespace hb {
 
@@ -74,8 +68,10 @@ QString chooseSaveFile(QWidget* parent, const QString& suggested) {
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
-StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, SaveFileChooser chooseFile)
-    : QDialog(nullptr), history_(history), questions_(questions), chooseFile_(std::move(chooseFile)) {
+StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
+                               SaveFileChooser chooseFile)
+    : QDialog(nullptr), history_(history), questions_(questions), makeChart_(std::move(makeChart)),
+      chooseFile_(std::move(chooseFile)) {
     setObjectName("statisticsForm");
     setUpDialogWindow(this, "Statistics", DialogFrame::dialog, frameWidth + 2 * 120, frameHeight + 2 * 120);
     buildControls();
@@ -134,43 +130,19 @@ void StatisticsForm::buildControls() {
         caption->setBuddy(values_[i]);
     }
 
-    bars_ = new QBarSet("Games");
-    bars_->setColor(QColor(0, 0, 160));
-    bars_->setLabelColor(Qt::black);
-    bars_->setLabelFont(arialFont(8, true));
-    for (std::size_t i = 0; i < guessBars; ++i)
-        bars_->append(0);
-    auto* series = new QBarSeries;
-    series->append(bars_);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat("@value");
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(0, 2, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setTitle("Rows of won games, and games lost");
-    chart->setTitleFont(arialFont(8.25, true));
-    auto* rowsAxis = new QBarCategoryAxis;
-    QStringList categories;
+    GuessChartLook look;
+    look.title = "Rows of won games, and games lost";
     for (int r = 1; r <= 10; ++r)
-        categories << QString::number(r);
-    categories << "Lost";
-    rowsAxis->append(categories);
-    rowsAxis->setLabelsFont(arialFont(8));
-    chart->addAxis(rowsAxis, Qt::AlignBottom);
-    series->attachAxis(rowsAxis);
-    countAxis_ = new QValueAxis;
-    countAxis_->setLabelFormat("%d");
-    countAxis_->setLabelsFont(arialFont(8));
-    chart->addAxis(countAxis_, Qt::AlignLeft);
-    series->attachAxis(countAxis_);
-    auto* view = new QChartView(chart, frame);
+        look.categories << QString::number(r);
+    look.categories << "Lost";
+    look.setName = "Games";
+    look.barColour = QColor(0, 0, 160);
+    look.titleFont = arialFont(8.25, true);
+    look.axisFont = arialFont(8);
+    look.valueFont = arialFont(8, true);
+    chart_ = makeChart_(frame, look);
+    QWidget* view = chart_->widget();
     view->setObjectName("guessChart");
-    view->setRenderHint(QPainter::Antialiasing);
     const int chartLeft = margin + captionWidth + valueWidth + margin;
     view->setGeometry(pxRect(chartLeft, 1050, frameWidth - margin - chartLeft, 3000));
 
@@ -236,14 +208,9 @@ void StatisticsForm::refresh() {
         &t.played, &t.won, &t.winPercent, &t.currentStreak, &t.bestStreak, &t.averageGuesses, &t.averageTime};
     for (int i = 0; i < 7; ++i)
         values_[i]->setText(QString::fromStdString(*texts[i]));
-    int tallest = 0;
-    for (std::size_t i = 0; i < guessBars; ++i) {
-        bars_->replace(int(i), figures.bars[i]);
-        tallest = std::max(tallest, figures.bars[i]);
-    }
-    const int top = axisTop(tallest);
-    countAxis_->setRange(0, top);
-    countAxis_->setTickCount(top <= 5 ? top + 1 : 6);
+    const std::vector<int> bars(figures.bars.begin(), figures.bars.end());
+    const int top = axisTop(*std::max_element(bars.begin(), bars.end()));
+    chart_->setBars(bars, top, top <= 5 ? top + 1 : 6);
     model_->setGames(std::move(games));
     updateAnalyse();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/HistoryRecords.h"
+#include "toolkit/GuessChart.h"
 
 #include <QDialog>
 #include <functional>
@@ -8,9 +9,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeView;
-
-class QBarSet;
-class QValueAxis;
 
 namespace hb {
 
@@ -30,7 +28,9 @@ QString chooseSaveFile(QWidget* parent, const QString& suggested);
 class StatisticsForm : public QDialog {
     Q_OBJECT
 public:
-    StatisticsForm(HistoryReader& history, Questions& questions, SaveFileChooser chooseFile = chooseSaveFile);
+    // The chart of the rows won games took is made by `makeChart`.
+    StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
+                   SaveFileChooser chooseFile = chooseSaveFile);
     ~StatisticsForm() override;
 
     // What the window shows now.
@@ -51,13 +51,13 @@ private:
 
     HistoryReader& history_;
     Questions& questions_;
+    GuessChartMaker makeChart_;
     SaveFileChooser chooseFile_;
     int subscription_ = 0;
     QComboBox* mode_ = nullptr;
     QComboBox* player_ = nullptr;
     QLabel* values_[7] = {};
-    QBarSet* bars_ = nullptr;
-    QValueAxis* countAxis_ = nullptr;
+    GuessChart* chart_ = nullptr; // a child widget
     HistoryListModel* model_ = nullptr;
     QTreeView* list_ = nullptr;
     QPushButton* analyse_ = nullptr;

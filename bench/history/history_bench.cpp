@@ -9,6 +9,7 @@
 #include "game/HistoryRecorder.h"
 #include "game/HistoryStatistics.h"
 #include "game/PlayerQuestions.h"
+#include "toolkit/GuessChartModule.h"
 #include "toolkit/QtUtcClock.h"
 #include "toolkit/SqliteHistoryStore.h"
 
@@ -198,16 +199,23 @@ int main(int argc, char** argv) {
     played = computeStatistics(recorder.games({})).played;
 
     {
+        // The window's chart from this build's charts' module, as the
+        // program draws it; the first window pays for loading the module.
+        GuessChartModule charts({HB_CHARTS_MODULE_DIR});
         int shown = 0;
         const Figures window = measure(std::max(5, runs / 3), [&] {
-            StatisticsForm form(recorder, questions);
+            StatisticsForm form(recorder, questions, charts.maker());
             form.show();
             QApplication::processEvents();
             form.repaint();
             shown += form.isVisible();
         });
+        if (!charts.error().isEmpty()) {
+            std::fprintf(stderr, "history_bench: no chart: %s\n", qPrintable(charts.error()));
+            return 2;
+        }
         row("statistics window shown (all games)", window, 200);
-        StatisticsForm form(recorder, questions);
+        StatisticsForm form(recorder, questions, charts.maker());
         form.show();
         QApplication::processEvents();
         auto* mode = form.findChild<QComboBox*>("statisticsMode");

@@ -44,7 +44,7 @@ struct App {
     FakeHistoryStore historyStore;
     FakeUtcClock utc;
     HistoryRecorder history{historyStore, questions, utc};
-    AppWindows windows{theModule, store, clock, random, questions, launcher, history};
+    AppWindows windows{theModule, store, clock, random, questions, launcher, history, builtCharts()};
     int quits = 0;
 
     App() {

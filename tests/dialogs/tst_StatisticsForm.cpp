@@ -136,12 +136,12 @@ void TestStatisticsForm::cleanup() {
 }
 
 std::unique_ptr<StatisticsForm> TestStatisticsForm::makeForm() {
-    auto form =
-        std::make_unique<StatisticsForm>(*recorder_, *questions_, [this](QWidget*, const QString& suggested) {
-            ++chooserCalls_;
-            [&] { QVERIFY(suggested.endsWith(".csv")); }();
-            return chosenFile_;
-        });
+    auto form = std::make_unique<StatisticsForm>(*recorder_, *questions_, builtCharts(),
+                                                 [this](QWidget*, const QString& suggested) {
+                                                     ++chooserCalls_;
+                                                     [&] { QVERIFY(suggested.endsWith(".csv")); }();
+                                                     return chosenFile_;
+                                                 });
     form->show();
     return form;
 }

@@ -503,6 +503,36 @@ secondRunLoses() {
         fail "the store changed: $(diff <(storeLines "$work/after-win.conf") <(storeLines "$config/Huebreaker.conf") | tr '\n' ' ')"
 }
 
+# Qt Charts is no part of the program's start: the charts' module and Qt
+# Charts are mapped into the program only once the statistics window opens,
+# and then draw its chart. A first run out of test mode, where the window
+# is on offer.
+mapped() { grep -q "$1" "/proc/$app/maps"; }
+statisticsDrawTheirChart() {
+    step "the statistics window loads the charts' module and draws its chart"
+    mkdir -p "$work/charts-config"
+    start "$work/charts-config"
+    keys "$(window 'first time')" Return # welcome: Continue
+    passSplash
+    keys "$(window '^Huebreaker$' 347x226)" Return # Play
+    local main
+    main=$(window '^Huebreaker 2\.0$')
+    ! mapped libQt6Charts || fail "Qt Charts was loaded before a chart was drawn"
+    ! mapped huebreaker-charts || fail "the charts' module was loaded before a chart was drawn"
+    # The Game menu opens on Start Game; its access key S moves on to the
+    # next item with that key, Statistics.
+    keys "$main" alt+g s Return
+    local statistics
+    statistics=$(window '^Statistics$')
+    mapped huebreaker-charts || fail "the statistics window did not load the charts' module"
+    mapped libQt6Charts || fail "the statistics window did not load Qt Charts"
+    ! grep -q "chart module cannot be used" "$log" || fail "the charts' module was refused: $(cat "$log")"
+    keys "$statistics" Escape
+    gone "$statistics"
+    keys "$main" ctrl+x
+    ended
+}
+
 # Root ignores file modes, so the store is put below a regular file; as a
 # plain user a read-only store file is tried as well.
 saveThatCannotBeWritten() { # how: "blocked" or "read-only"
@@ -727,7 +757,7 @@ keyboardGameReadBack() {
 # The scenarios run in this order, each on what the one before left; the
 # arguments after the program choose some of them instead.
 scenarios=(firstRunWinsARecord secondRunLoses historyHoldsTheGames keyboardGameReadBack
-    "saveThatCannotBeWritten blocked" "saveThatCannotBeWritten read-only")
+    "saveThatCannotBeWritten blocked" "saveThatCannotBeWritten read-only" statisticsDrawTheirChart)
 [ $# -eq 0 ] || scenarios=("$@")
 for scenario in "${scenarios[@]}"; do
     $scenario

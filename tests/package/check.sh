@@ -4,10 +4,11 @@
 # 1. Unpacked into a throwaway root (dpkg -x): the file list, the control
 #    fields, desktop-file-validate, appstreamcli, lintian and the manual page;
 #    the unpacked program started under a private Xvfb finds its own help
-#    document on F1.
+#    document on F1 and its own charts' module for the statistics window.
 # 2. As root on this machine: installed with apt, started through its
 #    desktop entry to its first window, the entry's icon found in the theme,
-#    F1 opens the installed help document; then removed, and nothing of it is
+#    F1 opens the installed help document, the statistics window loads the
+#    installed charts' module; then removed, and nothing of it is
 #    left.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,8 +28,12 @@ fail() { echo "package: FAILED: $*" >&2; exit 1; }
 step() { echo "package: $*"; }
 
 id=example.brindlewax.Huebreaker
+# The charts' module, in the architecture's folder for a program's own
+# libraries.
+module=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/huebreaker/libhuebreaker-charts.so
 expected_files="\
 /usr/games/huebreaker
+$module
 /usr/share/applications/$id.desktop
 /usr/share/doc/huebreaker/changelog.gz
 /usr/share/doc/huebreaker/copyright
@@ -99,8 +104,8 @@ visible() { # title regex: waits for a visible window of the program
 
 # Starts the program ($1) for a returning player, plays through the new game
 # dialog to the main window and presses F1: the help document opened must be
-# $2.
-helpFromProgram() { # program, expected document
+# $2; then opens the statistics window, which must load the charts' module $3.
+helpFromProgram() { # program, expected document, expected charts' module
     rm -rf "$work/config" "$work/opened"
     mkdir "$work/config"
     cp "$here/returning-player.conf" "$work/config/Huebreaker.conf"
@@ -119,13 +124,22 @@ helpFromProgram() { # program, expected document
         sleep 0.1
     done
     [ "$(cat "$work/opened")" = "$2" ] || fail "F1 opened '$(cat "$work/opened")', expected '$2'"
+    # The statistics window draws its chart with the charts' module the
+    # package installs, which start-up did not load. The Game menu opens on
+    # Start Game; its access key S moves on to Statistics.
+    ! grep -q "libQt6Charts" "/proc/$pid/maps" || fail "Qt Charts was loaded at start"
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool key alt+g s Return
+    visible '^Statistics$' >/dev/null
+    grep -q " $3\$" "/proc/$pid/maps" ||
+        fail "the statistics window did not load $3: $(grep -i chart "/proc/$pid/maps"; cat "$work/out.log")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
 }
 
-helpFromProgram "$root/usr/games/huebreaker" "$root/usr/share/games/huebreaker/help.html"
-step "the unpacked program opens its own help document on F1"
+helpFromProgram "$root/usr/games/huebreaker" "$root/usr/share/games/huebreaker/help.html" "$root$module"
+step "the unpacked program opens its own help document on F1 and draws charts with its own module"
 
 # --- 2. Installed with apt, then removed ---------------------------------
 if [ "$(id -u)" -ne 0 ]; then
@@ -153,8 +167,8 @@ program=$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/games command -v "$exec_line") 
 [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon in the hicolor theme"
 step "desktop entry $entry runs $program, icon $icon in hicolor"
 
-helpFromProgram "$program" /usr/share/games/huebreaker/help.html
-step "the installed program reached its windows and opens /usr/share/games/huebreaker/help.html on F1"
+helpFromProgram "$program" /usr/share/games/huebreaker/help.html "$module"
+step "the installed program reached its windows, opens /usr/share/games/huebreaker/help.html on F1, draws charts with $module"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq huebreaker >"$work/apt.log" 2>&1 || fail "apt: $(cat "$work/apt.log")"
 installed=

@@ -1,5 +1,7 @@
 #include "WidgetTestSupport.h"
 
+#include "toolkit/GuessChartModule.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSet>
@@ -37,6 +39,11 @@ int distinctColours(const QImage& image) {
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
+}
+
+GuessChartMaker builtCharts() {
+    static GuessChartModule module({HB_CHARTS_MODULE_DIR});
+    return module.maker();
 }
 
 } // namespace hb::test

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive real windows.
 #include "Fakes.h"
+#include "toolkit/GuessChart.h"
 
 #include <QImage>
 #include <QObject>
@@ -26,5 +27,9 @@ void whenModalOpens(const std::function<void(QWidget*)>& action, int watchdogMs 
 // How many colours a picture shows, sampling every third pixel both ways: a
 // drawn window shows many, a blank one few.
 int distinctColours(const QImage& image);
+
+// Charts drawn by the real charts' module of this build, loaded as the
+// program loads it.
+GuessChartMaker builtCharts();
 
 } // namespace hb::test
