@@ -135,7 +135,11 @@ void NewGameForm::buildControls() {
     connect(quitButton_, &QPushButton::clicked, this, &NewGameForm::quit);
 
     // Scratch field for formatting the count, below the visible area.
-    theOutput_ = new QLineEdit("theOutput", this);
+    // Made empty and given its text once it has the dialog's font: text in a
+    // new line edit is first laid out in the application's font, a face this
+    // dialog never shows.
+    theOutput_ = new QLineEdit(this);
+    theOutput_->setText("theOutput");
     theOutput_->setObjectName("theOutput");
     theOutput_->setGeometry(pxRect(120, clientHeight + 120, 1215, 285));
     theOutput_->setFocusPolicy(Qt::NoFocus);

@@ -131,6 +131,10 @@ MainForm::MainForm(Services& services)
     client_->setObjectName("mainFormClient");
     client_->setFixedSize(pxSize(clientWidth, clientHeight));
     client_->setAutoFillBackground(true);
+    // Each panel takes its fill before its controls exist: the load step
+    // below then finds it in place, instead of passing a new palette down to
+    // every box of the board.
+    setFill(client_, backgroundFill());
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     watch(client_, Target::background);
@@ -186,6 +190,7 @@ void MainForm::buildBoard(QWidget* client) {
     board_->setObjectName("theBoard");
     board_->setAccessibleName(QStringLiteral("Board"));
     board_->setAutoFillBackground(true);
+    setFill(board_, boardFill());
     watch(board_, Target::boardClick);
 
     const QFont labelFont = arialFont(12, true);
@@ -224,6 +229,7 @@ void MainForm::buildMarks(QWidget* client) {
     marks_->setObjectName("theMarks");
     marks_->setAccessibleName(QStringLiteral("Marks"));
     marks_->setAutoFillBackground(true);
+    setFill(marks_, backgroundFill());
     watch(marks_, Target::marks);
 
     for (int row = 1; row <= rowCount; ++row)
@@ -439,10 +445,18 @@ void MainForm::refreshFromSettings() {
 }
 
 void MainForm::paintFormColours() {
-    setFill(board_, toQColor(session_.module().gameBoardColour));
-    const QColor background = toQColor(session_.module().backgroundColour);
+    setFill(board_, boardFill());
+    const QColor background = backgroundFill();
     setFill(client_, background);
     setFill(marks_, background);
+}
+
+QColor MainForm::boardFill() const {
+    return toQColor(session_.module().gameBoardColour);
+}
+
+QColor MainForm::backgroundFill() const {
+    return toQColor(session_.module().backgroundColour);
 }
 
 // --- Showing the model ---

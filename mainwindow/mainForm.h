@@ -104,6 +104,8 @@ private:
     void showCursor();
     void syncTimers();
     void paintFormColours();
+    QColor boardFill() const;
+    QColor backgroundFill() const;
 
     void handlePointer(const Place& place, QEvent* event);
     // A key of keyboard play: true when it acted.
