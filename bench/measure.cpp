@@ -96,19 +96,30 @@ long long cpuNs(pid_t pid) {
     return total;
 }
 
-// Times any thread of a process has been switched out so far: each wake-up
-// of a thread ends in one, whether it gave up the processor (voluntary) or
-// had it taken.
-long long contextSwitches(pid_t pid) {
-    long long total = 0;
+// How often the threads of a process have been switched out so far. A thread
+// that sleeps and is woken runs until it sleeps again, and going to sleep is
+// a voluntary switch: those count its wake-ups, one each. An involuntary
+// switch is the processor taken from a running thread (here, mostly by the
+// X server that the program's drawing has just woken on the same core); the
+// thread stays ready to run, and the processor does not go to sleep for it.
+struct Switches {
+    long long voluntary = 0;
+    long long involuntary = 0;
+};
+
+Switches contextSwitches(pid_t pid) {
+    Switches total;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code ec;
     for (const auto& task : fs::directory_iterator(tasks, ec)) {
         std::ifstream in(task.path() / "status");
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                total += std::atoll(line.c_str() + line.find(':') + 1);
+        for (std::string line; std::getline(in, line);) {
+            const long long n = std::atoll(line.c_str() + line.find(':') + 1);
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                total.voluntary += n;
+            else if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total.involuntary += n;
+        }
     }
     return total;
 }
@@ -285,6 +296,7 @@ struct Sample {
     double xserver = 0; // % of one core, the X server
     double restacksPerSecond = 0;
     double wakeupsPerSecond = 0;
+    double preemptionsPerSecond = 0;
     double peakMiB = 0;
 };
 
@@ -293,17 +305,18 @@ struct Sample {
 Sample sampleIdle(const Options& o, Child& child, StackWatch& stack) {
     std::this_thread::sleep_for(1500ms);
     stack.reset();
-    const long long t0 = monotonicNs(), c0 = cpuNs(child.pid()), x0 = cpuNs(o.xserver),
-                    w0 = contextSwitches(child.pid());
+    const long long t0 = monotonicNs(), c0 = cpuNs(child.pid()), x0 = cpuNs(o.xserver);
+    const Switches w0 = contextSwitches(child.pid());
     std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
-    const long long t1 = monotonicNs(), c1 = cpuNs(child.pid()), x1 = cpuNs(o.xserver),
-                    w1 = contextSwitches(child.pid());
+    const long long t1 = monotonicNs(), c1 = cpuNs(child.pid()), x1 = cpuNs(o.xserver);
+    const Switches w1 = contextSwitches(child.pid());
     Sample s;
     const double wall = double(t1 - t0);
     s.cpu = 100.0 * double(c1 - c0) / wall;
     s.xserver = 100.0 * double(x1 - x0) / wall;
     s.restacksPerSecond = double(stack.count()) * 1e9 / wall;
-    s.wakeupsPerSecond = double(w1 - w0) * 1e9 / wall;
+    s.wakeupsPerSecond = double(w1.voluntary - w0.voluntary) * 1e9 / wall;
+    s.preemptionsPerSecond = double(w1.involuntary - w0.involuntary) * 1e9 / wall;
     s.peakMiB = child.finish() / 1024.0;
     return s;
 }
@@ -518,6 +531,9 @@ int main(int argc, char** argv) {
             };
             rows.push_back({std::string("wake-ups, ") + c.name, "per s", med(real, &Sample::wakeupsPerSecond),
                             med(minimal, &Sample::wakeupsPerSecond), c.wakeupBar, true});
+            rows.push_back({"  processor taken while running", "per s",
+                            med(real, &Sample::preemptionsPerSecond),
+                            med(minimal, &Sample::preemptionsPerSecond), 0});
             rows.push_back({"  CPU", "% core", med(real, &Sample::cpu), med(minimal, &Sample::cpu), 0});
             rows.push_back({"  CPU with the X server", "% core",
                             med(real, &Sample::cpu) + med(real, &Sample::xserver),
