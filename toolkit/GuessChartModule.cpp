@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 
 namespace hb {
@@ -49,15 +48,16 @@ bool GuessChartModule::load() {
             failures << library_.errorString();
             continue;
         }
-        const auto interface =
+        // Not named "interface": Windows headers define that word.
+        const auto interfaceOf =
             reinterpret_cast<GuessChartInterfaceFunction>(library_.resolve(guessChartInterfaceSymbol));
         const auto make = reinterpret_cast<GuessChartMakeFunction>(library_.resolve(guessChartMakeSymbol));
-        if (!interface || !make) {
+        if (!interfaceOf || !make) {
             failures << library_.fileName() + ": not a chart module of this program";
             library_.unload();
             continue;
         }
-        if (interface() != guessChartInterface) {
+        if (interfaceOf() != guessChartInterface) {
             failures << library_.fileName() + ": made for another version of the program";
             library_.unload();
             continue;
