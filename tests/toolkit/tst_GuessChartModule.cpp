@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +94,7 @@ void TestGuessChartModule::theRealModuleDrawsTheChart() {
 void TestGuessChartModule::unusableModulesArePassedOver_data() {
     QTest::addColumn<QString>("file"); // copied in as the module; empty: a text file
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a text file") << QString() << "";
+    QTest::newRow("a text file") << QString() << "Cannot load library";
     QTest::newRow("a library without the entry points")
         << QString(HB_FOREIGN_MODULE) << "not a chart module of this program";
     QTest::newRow("a module of another version")
