@@ -1,6 +1,8 @@
 #include "ColourBox.h"
 
 #include "ColourSymbols.h"
+#include "HighContrast.h"
+#include "OuterRing.h"
 #include "SystemColours.h"
 
 #include <QAccessible>
@@ -59,6 +61,10 @@ ColourBox::ColourBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+ColourBox::~ColourBox() {
+    delete ring_;
+}
+
 void ColourBox::setColour(int value) {
     if (value == colour_)
         return;
@@ -92,7 +98,26 @@ void ColourBox::setCursorShown(bool shown) {
     if (shown == cursorShown_)
         return;
     cursorShown_ = shown;
-    update();
+    showRing();
+}
+
+void ColourBox::showRing() {
+    const bool wanted = (hasFocus() || cursorShown_) && parentWidget();
+    if (!wanted && !ring_)
+        return;
+    if (!ring_)
+        ring_ = new OuterRing(this);
+    ring_->setShown(wanted);
+}
+
+bool ColourBox::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        // The ring belongs to the old parent's children: a new one is made
+        // in the new parent when it is next shown.
+        delete ring_;
+        showRing();
+    }
+    return QWidget::event(event);
 }
 
 void ColourBox::paintEvent(QPaintEvent*) {
@@ -110,16 +135,20 @@ void ColourBox::paintEvent(QPaintEvent*) {
         p.setPen(QColor(255, 255, 255, 160));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
-    }
-    if (hasFocus() || cursorShown_) {
-        // A white ring around a black one reads on every colour the box can
-        // hold, light or dark.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5));
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRect(QRectF(r).adjusted(3, 3, -3, -3));
+    } else if (highContrast() && parentWidget()) {
+        // A plain box that differs from its panel (a mark) gets an outline
+        // in the ink that stands out on the panel, so that its edge reads
+        // even where the box itself is as dark as the panel (a black mark on
+        // the dark marks panel). A box in the panel's colour (a blank mark)
+        // stays plain.
+        const QColor panel = parentWidget()->palette().color(parentWidget()->backgroundRole());
+        if (fill == panel)
+            return;
+        const QColor ink = symbolInk(panel);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), ink);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ink);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), ink);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), ink);
     }
 }
 
@@ -135,12 +164,12 @@ void ColourBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ColourBox::focusInEvent(QFocusEvent* event) {
-    update();
+    showRing();
     QWidget::focusInEvent(event);
 }
 
 void ColourBox::focusOutEvent(QFocusEvent* event) {
-    update();
+    showRing();
     QWidget::focusOutEvent(event);
 }
 

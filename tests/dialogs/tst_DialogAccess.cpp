@@ -40,9 +40,13 @@ QStringList customColoursChain() {
                  << "okButton";
 }
 
-// A widget as it paints itself.
+// A widget as it shows, with a few pixels round it: a colour box's focus
+// ring lies outside the box.
 QImage look(QWidget* widget) {
-    return widget->grab().toImage();
+    QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return widget->grab().toImage();
+    return parent->grab(widget->geometry().adjusted(-4, -4, 4, 4)).toImage();
 }
 
 } // namespace
