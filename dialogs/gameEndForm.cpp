@@ -86,14 +86,16 @@ void GameEndForm::buildControls() {
     statistics->setObjectName("GameStatisticsFrame1");
     statistics->setFont(regular);
     statistics->setGeometry(pxRect(120, 1230, innerWidth, 1665));
-    addLabel(statistics, "playerNameLabel", "Player Name:", 150, 300, 1200, labelHeight);
+    QLabel* playerNameLabel =
+        addLabel(statistics, "playerNameLabel", "Player Name:", 150, 300, 1200, labelHeight);
     thePlayerName_ = addLabel(statistics, "thePlayerName", "playerName", 1380, 300, 2025, 2 * labelHeight,
                               Qt::AlignRight | Qt::AlignTop);
     thePlayerName_->setWordWrap(true);
-    addLabel(statistics, "numberOfGuessesLabel", "Number of Guesses Taken:", 150, 855, 2400, labelHeight);
+    QLabel* numberOfGuessesLabel =
+        addLabel(statistics, "numberOfGuessesLabel", "Number of Guesses Taken:", 150, 855, 2400, labelHeight);
     theNumberOfGuesses_ =
         addLabel(statistics, "theNumberOfGuesses", "numberOfGuesses", 2580, 855, 825, labelHeight, right);
-    addLabel(statistics, "gameTimeLabel", "Game Time:", 150, 1140, 1080, labelHeight);
+    QLabel* gameTimeLabel = addLabel(statistics, "gameTimeLabel", "Game Time:", 150, 1140, 1080, labelHeight);
     // Two lines high: the longest times in words need the room.
     theGameTime_ = addLabel(statistics, "theGameTime", "gameTime", 1245, 1140, 2160, 2 * labelHeight,
                             Qt::AlignRight | Qt::AlignTop);
@@ -103,10 +105,12 @@ void GameEndForm::buildControls() {
     settings->setObjectName("gameStatisticsFrame2");
     settings->setFont(regular);
     settings->setGeometry(pxRect(120, 3015, innerWidth, 1515));
-    addLabel(settings, "numberOfMarkersLabel", "Number of Markers:", 150, 300, 2400, labelHeight);
+    QLabel* numberOfMarkersLabel =
+        addLabel(settings, "numberOfMarkersLabel", "Number of Markers:", 150, 300, 2400, labelHeight);
     theNumberOfMarkers_ =
         addLabel(settings, "theNumberOfMarkers", "numberOfMarkers", 2580, 300, 825, labelHeight, right);
-    addLabel(settings, "numberOfColoursLabel", "Number of Colours:", 150, 585, 2400, labelHeight);
+    QLabel* numberOfColoursLabel =
+        addLabel(settings, "numberOfColoursLabel", "Number of Colours:", 150, 585, 2400, labelHeight);
     theNumberOfColours_ =
         addLabel(settings, "theNumberOfColours", "numberOfColours", 2580, 585, 825, labelHeight, right);
     thePreviewStatus_ = addLabel(settings, "thePreviewStatus", "previewStatus", 150, 900, 3255, labelHeight);
@@ -122,7 +126,17 @@ void GameEndForm::buildControls() {
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &GameEndForm::close);
 
-    // A value reads out with the heading it stands beside.
+    // A frame reads out by its own caption: without a name of its own, an
+    // inner frame would take the caption of the frame around it.
+    for (QGroupBox* box : {frame, statistics, settings})
+        box->setAccessibleName(box->title());
+    // A value reads out with the heading it stands beside, and is labelled
+    // by it.
+    playerNameLabel->setBuddy(thePlayerName_);
+    numberOfGuessesLabel->setBuddy(theNumberOfGuesses_);
+    gameTimeLabel->setBuddy(theGameTime_);
+    numberOfMarkersLabel->setBuddy(theNumberOfMarkers_);
+    numberOfColoursLabel->setBuddy(theNumberOfColours_);
     theCodeFrame_->setAccessibleName("Code");
     thePlayerName_->setAccessibleDescription("Player Name");
     theNumberOfGuesses_->setAccessibleDescription("Number of Guesses Taken");

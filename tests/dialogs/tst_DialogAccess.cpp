@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace hb;
@@ -231,6 +232,44 @@ private slots:
             for (const auto& relation : face->relations(QAccessible::Label))
                 labels << relation.first->text(QAccessible::Name);
             QCOMPARE(labels, QStringList{named<QLabel>(window, label)->text()});
+        }
+    }
+
+    // The results window read through its accessible tree, as a screen
+    // reader walks it: each frame is there under its own caption, and each
+    // value is labelled by the label beside it, then by its frame.
+    void resultsFramesAndLabels() {
+        QDialog* window = open(Dialog::gameEnd);
+        QHash<QString, QAccessibleInterface*> tree;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+            if (face->object())
+                tree.insert(face->object()->objectName(), face);
+            for (int i = 0; i < face->childCount(); ++i)
+                walk(face->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        const std::pair<const char*, const char*> frames[] = {
+            {"gameStatisticsFrame", "Congratulations! You have won the game!"},
+            {"GameStatisticsFrame1", "Game Statistics"},
+            {"gameStatisticsFrame2", "Game Settings"}};
+        for (const auto& [name, caption] : frames) {
+            QVERIFY2(tree.contains(name), name);
+            QCOMPARE(int(tree[name]->role()), int(QAccessible::Grouping));
+            QCOMPARE(tree[name]->text(QAccessible::Name), QString(caption));
+        }
+        const std::array<const char*, 3> values[] = {
+            {"thePlayerName", "Player Name:", "Game Statistics"},
+            {"theNumberOfGuesses", "Number of Guesses Taken:", "Game Statistics"},
+            {"theGameTime", "Game Time:", "Game Statistics"},
+            {"theNumberOfMarkers", "Number of Markers:", "Game Settings"},
+            {"theNumberOfColours", "Number of Colours:", "Game Settings"}};
+        for (const auto& [value, label, frame] : values) {
+            QVERIFY2(tree.contains(value), value);
+            QStringList labels;
+            for (const auto& relation : tree[value]->relations(QAccessible::Label))
+                labels << relation.first->text(QAccessible::Name);
+            QCOMPARE(labels, (QStringList{label, frame}));
+            QCOMPARE(tree[value]->text(QAccessible::Name), named<QLabel>(window, value)->text());
         }
     }
 
