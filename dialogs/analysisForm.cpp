@@ -1,12 +1,12 @@
 #include "analysisForm.h"
 
-#include "toolkit/DialogWindow.h"
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/Twips.h"
 
 #include <QDateTime>
@@ -92,6 +92,23 @@ std::array<ColourValue, 8> paletteOf(const std::string& text) {
     return colours;
 }
 
+// A colour of the game's palette by name, as the board names it: the name in
+// play when the colour is in play at that position, else the name the
+// default palette or the player's own palette gives it there; the position
+// when no palette holds it.
+QString colourName(const std::array<ColourValue, 8>& palette, int position) {
+    const auto p = static_cast<std::size_t>(position);
+    const ColourValue colour = palette[p];
+    const Module& m = theModule;
+    if (m.gameColourValues[p] == colour && !m.gameColourNames[p].empty())
+        return QString::fromStdString(m.gameColourNames[p]);
+    if (defaultColourValues[p] == colour)
+        return QString::fromLatin1(defaultColourNames[p]);
+    if (m.customColours[p] == colour && !m.customNames[p].empty())
+        return QString::fromStdString(m.customNames[p]);
+    return QStringLiteral("colour %1").arg(position + 1);
+}
+
 QString typeText(const GameRecord& game) {
     const int index = gameTypeIndex(game.start.positions, game.start.colours);
     QString text = QString::fromLatin1(gameTypeNames[static_cast<std::size_t>(index)]);
@@ -140,8 +157,9 @@ void AnalysisForm::buildControls() {
     auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
                               240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
-        code_[static_cast<std::size_t>(p)] = box(frame, QStringLiteral("analysisCode(%1)").arg(p),
-                                                 frameWidth - margin - (6 - p) * boxStep, 240, analysisBoxSize);
+        code_[static_cast<std::size_t>(p)] =
+            box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
+                240, analysisBoxSize);
     codeCaption->setBuddy(code_[0]);
 
     for (int c = 0; c < columnCount; ++c)
@@ -190,6 +208,10 @@ void AnalysisForm::buildControls() {
         line.after->setAccessibleName(QStringLiteral("Row %1, codes possible after").arg(row));
         line.couldBe->setAccessibleName(QStringLiteral("Row %1, could be the code").arg(row));
         line.leaves->setAccessibleName(QStringLiteral("Row %1, what the solver's guess leaves").arg(row));
+        // Shown when the row has something to say: a row never played
+        // shows nothing, to the eye or to a screen reader.
+        for (QLabel* figure : {line.before, line.after, line.couldBe, line.leaves})
+            figure->hide();
     }
 
     const int summaryTop = lineTop(11) + 60;
@@ -227,7 +249,7 @@ void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vect
         b->setColour(palette_[static_cast<std::size_t>(position)]);
         b->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
         b->setAccessibleName(
-            QStringLiteral("%1 position %2: colour %3").arg(what).arg(p + 1).arg(position + 1));
+            QStringLiteral("%1 position %2: %3").arg(what).arg(p + 1).arg(colourName(palette_, position)));
         b->show();
     }
 }
@@ -286,6 +308,7 @@ void AnalysisForm::showGame() {
         line.row->setAccessibleDescription(
             QStringLiteral("%1 black, %2 white").arg(row.blacks).arg(row.whites));
         line.before->setText(QStringLiteral("..."));
+        line.before->show();
     }
     int played = 0;
     for (const CheckedRow& row : game.rows)
@@ -297,6 +320,7 @@ void AnalysisForm::showGame() {
         if (!held[static_cast<std::size_t>(n - 1)]) {
             line.row->show();
             line.couldBe->setText(QStringLiteral("Not in the history"));
+            line.couldBe->show();
         }
     }
 }
@@ -333,6 +357,8 @@ void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     if (row.row < 1 || row.row > 10)
         return;
     Line& line = lines_[static_cast<std::size_t>(row.row - 1)];
+    line.before->show();
+    line.couldBe->show();
     if (!row.readable) {
         line.before->setText(QStringLiteral("-"));
         line.couldBe->setText(QStringLiteral("Not readable"));
@@ -343,6 +369,8 @@ void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     line.couldBe->setText(row.couldBeCode ? QStringLiteral("Yes") : QStringLiteral("No"));
     showColours(line.suggestion, row.suggestion, QStringLiteral("Row %1 solver's guess").arg(row.row));
     line.leaves->setText(leavesText(row));
+    line.after->show();
+    line.leaves->show();
 }
 
 void AnalysisForm::showSummary(std::optional<int> solverRows) {

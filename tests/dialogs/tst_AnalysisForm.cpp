@@ -13,6 +13,7 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/SqliteHistoryStore.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
@@ -54,6 +55,10 @@ private slots:
     void cleanup();
     void aWonGame();
     void colourSymbols();
+    void colourNames_data();
+    void colourNames();
+    void noEmptyRows_data();
+    void noEmptyRows();
     void aTestModeGameWithARowMissing();
     void aGameTheHistoryDoesNotHold();
     void closedWhileTheSolverWorks();
@@ -64,7 +69,8 @@ private slots:
 private:
     // Records a game: "guess blacks whites" rows, the code at its end.
     GameId record(int positions, int colours, bool repeats, bool testMode, Outcome outcome,
-                  const std::string& code, const std::vector<CheckedRow>& rows);
+                  const std::string& code, const std::vector<CheckedRow>& rows,
+                  const std::string& playedIn = palette);
     std::unique_ptr<AnalysisForm> openFinished(GameId id);
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -76,14 +82,15 @@ private:
 };
 
 GameId TestAnalysisForm::record(int positions, int colours, bool repeats, bool testMode, Outcome outcome,
-                                const std::string& code, const std::vector<CheckedRow>& rows) {
+                                const std::string& code, const std::vector<CheckedRow>& rows,
+                                const std::string& playedIn) {
     GameStart start;
     start.player = "Ann";
     start.positions = positions;
     start.colours = colours;
     start.repeats = repeats;
     start.testMode = testMode;
-    start.palette = palette;
+    start.palette = playedIn;
     recorder_->startGame(start);
     const GameId id = *recorder_->gameInProgress();
     for (const CheckedRow& row : rows)
@@ -182,6 +189,85 @@ void TestAnalysisForm::colourSymbols() {
         const int suggested = named<ColourBox>(form.get(), "analysisSuggestion1(0)")->symbol();
         QVERIFY(on ? suggested >= 0 : suggested == -1);
     }
+}
+
+void TestAnalysisForm::colourNames_data() {
+    QTest::addColumn<QString>("playedIn");
+    QTest::addColumn<bool>("ownPaletteInPlay");
+    QTest::addColumn<QStringList>("names");
+    const QString own = "#102030,#203040,#304050,#405060,#506070,#607080,#708090,#8090A0";
+    QTest::newRow("the default palette")
+        << QString::fromStdString(palette) << false << QStringList{"Purple", "Black", "Blue", "Yellow"};
+    QTest::newRow("an own palette in play") << own << true << QStringList{"Plum", "Soot", "Sea", "Sand"};
+    QTest::newRow("an own palette no longer held")
+        << own << false << QStringList{"colour 8", "colour 1", "colour 5", "colour 3"};
+}
+
+// The window names the colours as the board does: by the names of the
+// palette the game was played in, and by position only when no palette the
+// program holds has the colour.
+void TestAnalysisForm::colourNames() {
+    QFETCH(QString, playedIn);
+    QFETCH(bool, ownPaletteInPlay);
+    QFETCH(QStringList, names);
+    if (ownPaletteInPlay) {
+        theModule.gameColourValues = {0x302010, 0x403020, 0x504030, 0x605040,
+                                      0x706050, 0x807060, 0x908070, 0xA09080};
+        theModule.gameColourNames = {"Soot", "Rust", "Sand", "Moss", "Sea", "Chalk", "Amber", "Plum"};
+    }
+    const GameId id =
+        record(4, 8, true, false, Outcome::won, "8153", {{1, "8153", 4, 0, {}}}, playedIn.toStdString());
+    auto form = openFinished(id);
+    QStringList code, guess;
+    for (int p = 0; p < 4; ++p) {
+        code << QAccessible::queryAccessibleInterface(
+                    named<ColourBox>(form.get(), QString("analysisCode(%1)").arg(p)))
+                    ->text(QAccessible::Name);
+        guess << named<ColourBox>(form.get(), QString("analysisGuess1(%1)").arg(p))->accessibleName();
+    }
+    QStringList expectedCode, expectedGuess;
+    for (int p = 0; p < 4; ++p) {
+        expectedCode << QString("Code position %1: %2").arg(p + 1).arg(names[p]);
+        expectedGuess << QString("Row 1 guess position %1: %2").arg(p + 1).arg(names[p]);
+    }
+    QCOMPARE(code, expectedCode);
+    QCOMPARE(guess, expectedGuess);
+}
+
+void TestAnalysisForm::noEmptyRows_data() {
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("shownRows");
+    QTest::newRow("quit before the first check") << int(Outcome::quit) << 0 << 0;
+    QTest::newRow("won in four rows") << int(Outcome::won) << 4 << 4;
+    QTest::newRow("lost, the rows missing") << int(Outcome::lost) << 0 << 10;
+}
+
+// Only the rows played show, and every figure on show says something: a
+// screen reader meets no empty line.
+void TestAnalysisForm::noEmptyRows() {
+    QFETCH(int, outcome);
+    QFETCH(int, rows);
+    QFETCH(int, shownRows);
+    std::vector<CheckedRow> played;
+    const char* guesses[] = {"1122", "1122", "3456", "4365"};
+    const std::pair<int, int> marks[] = {{0, 0}, {0, 0}, {0, 4}, {4, 0}};
+    for (int r = 0; r < rows; ++r)
+        played.push_back({r + 1, guesses[r], marks[r].first, marks[r].second, {}});
+    const GameId id = record(4, 6, true, false, Outcome(outcome), "4365", played);
+    auto form = openFinished(id);
+    int shown = 0;
+    for (int r = 1; r <= 10; ++r) {
+        shown += named<QLabel>(form.get(), QString("analysisRow(%1)").arg(r))->isVisibleTo(form.get());
+        for (const char* figure : {"analysisBefore", "analysisAfter", "analysisCouldBe", "analysisLeaves"}) {
+            auto* label = named<QLabel>(form.get(), QString("%1(%2)").arg(figure).arg(r));
+            QVERIFY2(!label->isVisibleTo(form.get()) || !label->text().isEmpty(),
+                     qPrintable(label->objectName() + " is shown empty"));
+            QCOMPARE(label->isVisibleTo(form.get()),
+                     r <= rows ? true : r <= shownRows && QLatin1String(figure) == "analysisCouldBe");
+        }
+    }
+    QCOMPARE(shown, shownRows);
 }
 
 void TestAnalysisForm::aTestModeGameWithARowMissing() {
