@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -59,6 +60,25 @@ int axisTop(int tallest) {
         return wanted;
     const int step = (wanted + 4) / 5;
     return step * 5;
+}
+
+// The chart in words, for a screen reader: the won games by the rows they
+// took, the rows no game took left out, then the games lost.
+QString chartInWords(const std::vector<int>& bars) {
+    const QLocale locale;
+    QStringList parts;
+    for (std::size_t r = 1; r < bars.size(); ++r) {
+        if (bars[r - 1] == 0)
+            continue;
+        const QString rows =
+            r == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(locale.toString(int(r)));
+        parts << (parts.isEmpty() ? QStringLiteral("Games won in %1: %2") : QStringLiteral("in %1: %2"))
+                     .arg(rows, locale.toString(bars[r - 1]));
+    }
+    if (parts.isEmpty())
+        parts << QStringLiteral("No games won");
+    parts << QStringLiteral("games lost: %1").arg(locale.toString(bars.empty() ? 0 : bars.back()));
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -143,6 +163,8 @@ void StatisticsForm::buildControls() {
     chart_ = makeChart_(frame, look);
     QWidget* view = chart_->widget();
     view->setObjectName("guessChart");
+    // A screen reader reads the chart by its title and its bars in words.
+    view->setAccessibleName(look.title);
     const int chartLeft = margin + captionWidth + valueWidth + margin;
     view->setGeometry(pxRect(chartLeft, 1050, frameWidth - margin - chartLeft, 3000));
 
@@ -211,6 +233,7 @@ void StatisticsForm::refresh() {
     const std::vector<int> bars(figures.bars.begin(), figures.bars.end());
     const int top = axisTop(*std::max_element(bars.begin(), bars.end()));
     chart_->setBars(bars, top, top <= 5 ? top + 1 : 6);
+    chart_->widget()->setAccessibleDescription(chartInWords(bars));
     model_->setGames(std::move(games));
     updateAnalyse();
 }

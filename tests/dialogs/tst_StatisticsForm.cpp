@@ -8,6 +8,7 @@
 #include "game/HistoryRecorder.h"
 #include "toolkit/SqliteHistoryStore.h"
 
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -171,6 +172,12 @@ void TestStatisticsForm::window() {
         QCOMPARE(named<QLabel>(form.get(), c[0])->text(), c[1]);
     QCOMPARE(figures(form.get()), (QStringList{"10", "7", "70", "1", "2", "4.1", "00:02:43"}));
     QCOMPARE(barValues(form.get()), "0 2 1 1 1 1 1 0 0 0 1");
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(named<QWidget>(form.get(), "guessChart"));
+    QCOMPARE(chart->text(QAccessible::Name), "Rows of won games, and games lost");
+    QCOMPARE(chart->text(QAccessible::Description),
+             "Games won in 2 rows: 2; in 3 rows: 1; in 4 rows: 1; in 5 rows: 1; in 6 rows: 1; in 7 rows: 1; "
+             "games lost: 1");
     QCOMPARE(named<QPushButton>(form.get(), "exportButton")->text(), "Export...");
     QCOMPARE(named<QPushButton>(form.get(), "analyseButton")->text(), "Analyse...");
     QVERIFY(!named<QPushButton>(form.get(), "analyseButton")->isEnabled());
@@ -185,23 +192,30 @@ void TestStatisticsForm::choices_data() {
     QTest::addColumn<QString>("player");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("bars");
+    QTest::addColumn<QString>("spoken");
     QTest::addColumn<int>("listed");
     QTest::newRow("four markers, six colours")
         << "Four Markers, Six Colours"
         << "All Players" << QStringList{"5", "4", "80", "2", "2", "3.5", "00:01:57"}
-        << "0 1 1 1 1 0 0 0 0 0 1" << 5;
+        << "0 1 1 1 1 0 0 0 0 0 1"
+        << "Games won in 2 rows: 1; in 3 rows: 1; in 4 rows: 1; in 5 rows: 1; games lost: 1" << 5;
     QTest::newRow("Ann") << "All Game Types"
                          << "Ann" << QStringList{"6", "4", "67", "1", "2", "3.5", "00:01:57"}
-                         << "0 1 1 1 1 0 0 0 0 0 1" << 6;
+                         << "0 1 1 1 1 0 0 0 0 0 1"
+                         << "Games won in 2 rows: 1; in 3 rows: 1; in 4 rows: 1; in 5 rows: 1; games lost: 1"
+                         << 6;
     QTest::newRow("Bob, untimed") << "Four Markers, Eight Colours"
                                   << "Bob" << QStringList{"3", "2", "67", "1", "1", "4.0", "-"}
-                                  << "0 1 0 0 0 1 0 0 0 0 0" << 3;
+                                  << "0 1 0 0 0 1 0 0 0 0 0"
+                                  << "Games won in 2 rows: 1; in 6 rows: 1; games lost: 0" << 3;
     QTest::newRow("no name") << "All Game Types"
                              << "Not Set" << QStringList{"1", "1", "100", "1", "1", "7.0", "00:05:01"}
-                             << "0 0 0 0 0 0 1 0 0 0 0" << 1;
+                             << "0 0 0 0 0 0 1 0 0 0 0"
+                             << "Games won in 7 rows: 1; games lost: 0" << 1;
     QTest::newRow("nothing to count")
         << "Six Markers, Six Colours"
-        << "Bob" << QStringList{"0", "0", "-", "-", "-", "-", "-"} << "0 0 0 0 0 0 0 0 0 0 0" << 0;
+        << "Bob" << QStringList{"0", "0", "-", "-", "-", "-", "-"} << "0 0 0 0 0 0 0 0 0 0 0"
+        << "No games won; games lost: 0" << 0;
 }
 
 void TestStatisticsForm::choices() {
@@ -212,6 +226,9 @@ void TestStatisticsForm::choices() {
     choose(named<QComboBox>(form.get(), "statisticsPlayer"), player);
     QTEST(figures(form.get()), "shown");
     QTEST(barValues(form.get()), "bars");
+    QTEST(QAccessible::queryAccessibleInterface(named<QWidget>(form.get(), "guessChart"))
+              ->text(QAccessible::Description),
+          "spoken");
     QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
 }
 
