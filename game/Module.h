@@ -85,8 +85,10 @@ struct Module {
     bool configurationCreated = false;
     bool seedCustomColours = false;
 
-    // Accessibility: each palette position drawn with its own symbol.
+    // Accessibility: each palette position drawn with its own symbol; the
+    // high-contrast look.
     bool colourSymbols = false;
+    bool highContrast = false;
 };
 
 extern Module theModule;

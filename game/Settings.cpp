@@ -229,15 +229,23 @@ std::string encode(const Target& target) {
 
 const std::string accessibilitySection = "Accessibility";
 const std::string colourSymbolsKey = "Colour Symbols";
+const std::string highContrastKey = "High Contrast";
+
+// Each choice on its own: one unreadable value leaves the other as stored.
+bool readAccessibilityFlag(SettingsStore& store, const std::string& key) {
+    const std::optional<std::string> text = store.get(accessibilitySection, key);
+    const std::optional<bool> on = text ? decodeFlag(*text) : std::nullopt;
+    return on.value_or(false);
+}
 
 void readAccessibility(SettingsStore& store, Module& m) {
-    const std::optional<std::string> text = store.get(accessibilitySection, colourSymbolsKey);
-    const std::optional<bool> on = text ? decodeFlag(*text) : std::nullopt;
-    m.colourSymbols = on.value_or(false);
+    m.colourSymbols = readAccessibilityFlag(store, colourSymbolsKey);
+    m.highContrast = readAccessibilityFlag(store, highContrastKey);
 }
 
 bool saveAccessibility(SettingsStore& store, const Module& m) {
-    return store.save(accessibilitySection, colourSymbolsKey, m.colourSymbols ? "True" : "False");
+    return store.save(accessibilitySection, colourSymbolsKey, m.colourSymbols ? "True" : "False") &&
+           store.save(accessibilitySection, highContrastKey, m.highContrast ? "True" : "False");
 }
 
 } // namespace

@@ -378,6 +378,7 @@ playAndWin() { # main window
 wonStore() {
     cat <<'STORE'
 Accessibility/Colour Symbols=False
+Accessibility/High Contrast=False
 BT/BT0GmA=
 BT/BT0Gs=0
 BT/BT0Hr=0

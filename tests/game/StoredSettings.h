@@ -169,6 +169,7 @@ inline QStringList persisted(const Module& m) {
     add("configurationCreated", m.configurationCreated);
     add("seedCustomColours", m.seedCustomColours);
     add("colourSymbols", m.colourSymbols);
+    add("highContrast", m.highContrast);
     return out;
 }
 

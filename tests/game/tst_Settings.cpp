@@ -106,10 +106,13 @@ private slots:
         QVERIFY(saveSettings(theModule, store, questions));
         // The accessibility choices follow the 53 keys.
         const StoreKey symbols{"Accessibility", "Colour Symbols"};
+        const StoreKey contrast{"Accessibility", "High Contrast"};
         StoredValues expected = fullStore();
         expected[symbols] = "False";
+        expected[contrast] = "False";
         std::vector<StoreKey> order = keysInOrder();
         order.push_back(symbols);
+        order.push_back(contrast);
         QCOMPARE(lines(store.values), lines(expected));
         QVERIFY(store.saveOrder == order);
         QCOMPARE(store.commits, 1);
@@ -317,63 +320,89 @@ private slots:
         QCOMPARE(persisted(theModule), persisted(expected));
     }
 
-    // "Colour Symbols" is read after the 53 keys and on its own: whatever it
-    // holds, they read exactly as they would without it.
-    void colourSymbols_data() {
+    // "Colour Symbols" and "High Contrast" are read after the 53 keys and
+    // each on its own: whatever one holds, the 53 keys and the other choice
+    // read exactly as they would without it.
+    void accessibilityChoices_data() {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("failingKey"); // empty: the 53 keys read cleanly
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("on");
-        QTest::newRow("absent") << QString() << false << QByteArray() << false;
-        QTest::newRow("True") << QString() << true << QByteArray("True") << true;
-        QTest::newRow("False") << QString() << true << QByteArray("False") << false;
-        QTest::newRow("true in lower case") << QString() << true << QByteArray("true") << true;
-        QTest::newRow("empty text") << QString() << true << QByteArray() << false;
-        QTest::newRow("garbage") << QString() << true << QByteArray("yes please") << false;
-        QTest::newRow("huge garbage") << QString() << true << QByteArray(100000, 'x') << false;
-        QTest::newRow("True after a failing key") << "Game Size" << true << QByteArray("True") << true;
-        QTest::newRow("garbage after a failing key") << "BT2Hr" << true << QByteArray("on") << false;
-        QTest::newRow("absent after a failing key") << "Custom Colour 5" << false << QByteArray() << false;
+        for (const char* key : {"Colour Symbols", "High Contrast"}) {
+            auto row = [key](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", key, name) << QString(key);
+            };
+            row("absent") << QString() << false << QByteArray() << false;
+            row("True") << QString() << true << QByteArray("True") << true;
+            row("False") << QString() << true << QByteArray("False") << false;
+            row("true in lower case") << QString() << true << QByteArray("true") << true;
+            row("empty text") << QString() << true << QByteArray() << false;
+            row("garbage") << QString() << true << QByteArray("yes please") << false;
+            row("huge garbage") << QString() << true << QByteArray(100000, 'x') << false;
+            row("True after a failing key") << "Game Size" << true << QByteArray("True") << true;
+            row("garbage after a failing key") << "BT2Hr" << true << QByteArray("on") << false;
+            row("absent after a failing key") << "Custom Colour 5" << false << QByteArray() << false;
+        }
     }
-    void colourSymbols() {
+    void accessibilityChoices() {
+        QFETCH(QString, key);
         QFETCH(QString, failingKey);
         QFETCH(bool, stored);
         QFETCH(QByteArray, text);
         QFETCH(bool, on);
+        const bool symbols = key == "Colour Symbols";
+        const QRegularExpression others(symbols ? "^(?!colourSymbols=)" : "^(?!highContrast=)");
+        auto flag = [symbols] { return symbols ? theModule.colourSymbols : theModule.highContrast; };
         FakeStore without = failingKey.isEmpty() ? storeWith(fullStore()) : fullStoreWith(failingKey, "x");
+        // The other choice is stored on: it stays on whatever this one holds.
+        without.values[{"Accessibility", symbols ? "High Contrast" : "Colour Symbols"}] = "True";
         loadSettings(theModule, without);
-        const QStringList otherKeys = persisted(theModule).filter(QRegularExpression("^(?!colourSymbols=)"));
-        QCOMPARE(theModule.colourSymbols, false);
+        const QStringList otherKeys = persisted(theModule).filter(others);
+        QCOMPARE(flag(), false);
+        QCOMPARE(symbols ? theModule.highContrast : theModule.colourSymbols, true);
 
         theModule = Module{};
         FakeStore with = without;
         if (stored)
-            with.values[{"Accessibility", "Colour Symbols"}] = text.toStdString();
+            with.values[{"Accessibility", key.toStdString()}] = text.toStdString();
         loadSettings(theModule, with);
-        QCOMPARE(theModule.colourSymbols, on);
-        QCOMPARE(persisted(theModule).filter(QRegularExpression("^(?!colourSymbols=)")), otherKeys);
-        if (failingKey.isEmpty())
-            QCOMPARE(otherKeys, persisted(fullSettings()).filter(QRegularExpression("^(?!colourSymbols=)")));
+        QCOMPARE(flag(), on);
+        QCOMPARE(persisted(theModule).filter(others), otherKeys);
+        if (failingKey.isEmpty()) {
+            Module expected = fullSettings();
+            (symbols ? expected.highContrast : expected.colourSymbols) = true;
+            QCOMPARE(otherKeys, persisted(expected).filter(others));
+        }
     }
 
-    // The choice is written after the 53 keys and reads back.
-    void colourSymbolsRoundTrip_data() {
-        QTest::addColumn<bool>("on");
-        QTest::newRow("on") << true;
-        QTest::newRow("off") << false;
+    // The choices are written after the 53 keys and read back.
+    void accessibilityRoundTrip_data() {
+        QTest::addColumn<bool>("symbols");
+        QTest::addColumn<bool>("contrast");
+        QTest::newRow("symbols on") << true << false;
+        QTest::newRow("high contrast on") << false << true;
+        QTest::newRow("both on") << true << true;
+        QTest::newRow("both off") << false << false;
     }
-    void colourSymbolsRoundTrip() {
-        QFETCH(bool, on);
+    void accessibilityRoundTrip() {
+        QFETCH(bool, symbols);
+        QFETCH(bool, contrast);
         theModule = fullSettings();
-        theModule.colourSymbols = on;
+        theModule.colourSymbols = symbols;
+        theModule.highContrast = contrast;
         FakeStore store;
         ScriptedQuestions questions;
         QVERIFY(saveSettings(theModule, store, questions));
-        QCOMPARE(store.value("Accessibility", "Colour Symbols"), std::string(on ? "True" : "False"));
-        QVERIFY(store.saveOrder.back() == (StoreKey{"Accessibility", "Colour Symbols"}));
+        QCOMPARE(store.value("Accessibility", "Colour Symbols"), std::string(symbols ? "True" : "False"));
+        QCOMPARE(store.value("Accessibility", "High Contrast"), std::string(contrast ? "True" : "False"));
+        QVERIFY(store.saveOrder.size() >= 2);
+        QVERIFY(store.saveOrder[store.saveOrder.size() - 2] == (StoreKey{"Accessibility", "Colour Symbols"}));
+        QVERIFY(store.saveOrder.back() == (StoreKey{"Accessibility", "High Contrast"}));
         theModule = Module{};
         loadSettings(theModule, store);
-        QCOMPARE(theModule.colourSymbols, on);
+        QCOMPARE(theModule.colourSymbols, symbols);
+        QCOMPARE(theModule.highContrast, contrast);
     }
 
     // Saving switched off writes only the version and the switch; whatever
@@ -394,6 +423,7 @@ private slots:
         theModule.installedVersion = "2.0";
         theModule.saveSettingsOnExit = false;
         theModule.colourSymbols = true; // unwritten like the rest
+        theModule.highContrast = true;
         ScriptedQuestions questions;
         QVERIFY(saveSettings(theModule, store, questions));
         QCOMPARE(lines(store.values), lines(expected));
