@@ -141,7 +141,9 @@ void ColourBox::paintEvent(QPaintEvent*) {
         // even where the box itself is as dark as the panel (a black mark on
         // the dark marks panel). A box in the panel's colour (a blank mark)
         // stays plain.
-        const QColor panel = parentWidget()->palette().color(parentWidget()->backgroundRole());
+        const auto* panelBox = qobject_cast<const ColourBox*>(parentWidget());
+        const QColor panel = panelBox ? toQColor(panelBox->colour())
+                                      : parentWidget()->palette().color(parentWidget()->backgroundRole());
         if (fill == panel)
             return;
         const QColor ink = symbolInk(panel);

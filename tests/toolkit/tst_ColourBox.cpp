@@ -347,6 +347,33 @@ private slots:
         QCOMPARE(pixelsOf(on, blank->geometry(), ratio), pixelsOf(off, blank->geometry(), ratio));
     }
 
+    // A panel may itself be a box (the analysis window's marks panel): a
+    // blank mark in its colour stays plain in high contrast, a white one is
+    // outlined in black, the ink that stands out on the grey.
+    void marksOnABoxPanel() {
+        ColourBox panel;
+        panel.resize(50, 30);
+        panel.setColour(0x808080);
+        auto* blank = new ColourBox(&panel);
+        blank->setFramed(false);
+        blank->setGeometry(4, 4, 9, 9);
+        blank->setColour(0x808080);
+        auto* white = new ColourBox(&panel);
+        white->setFramed(false);
+        white->setGeometry(20, 4, 9, 9);
+        white->setColour(0xFFFFFF);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QImage off = rendered(panel, panel.rect(), 1);
+        setHighContrast(true);
+        const QImage on = rendered(panel, panel.rect(), 1);
+        setHighContrast(false);
+        QCOMPARE(pixelsOf(on, blank->geometry(), 1), pixelsOf(off, blank->geometry(), 1));
+        QCOMPARE(on.pixel(20, 8), qRgb(0, 0, 0));
+        QCOMPARE(on.pixel(24, 8), qRgb(255, 255, 255));
+        QCOMPARE(off.pixel(20, 8), qRgb(255, 255, 255));
+    }
+
     void keys_data() {
         QTest::addColumn<bool>("pressable");
         QTest::addColumn<int>("key");
