@@ -739,6 +739,13 @@ keyboardGameReadBack() {
     results=$(window '^Huebreaker$')
     waitUntil 20 resultsSpeak "Code position 6: ${colourNames[${code[5]}]}" ||
         fail "the results window's code does not read as the code: $(hb_atspi_dump --caption Huebreaker 2>&1 | grep Code | tr '\t\n' ' |')"
+    # Each frame by its own caption; a value labelled by its label, then its frame.
+    local told
+    told=$(hb_atspi_dump --caption Huebreaker --timeout 5 2>/dev/null)
+    grep -qP '^\s+panel\tGame Statistics\t' <<<"$told" && grep -qP '^\s+panel\tGame Settings\t' <<<"$told" ||
+        fail "the results window's frames do not read by their captions: $(grep -P '^\s+panel' <<<"$told" | tr '\t\n' ' |')"
+    grep -qP '\tTest Mode\t.*\tlabelled by: Player Name:\tlabelled by: Game Statistics$' <<<"$told" ||
+        fail "the player's name is not labelled by its label: $(grep -F 'Test Mode' <<<"$told" | tr '\t\n' ' |')"
     keys "$results" Return
     gone "$results"
     # A faster game than the first run's sets a record: its window follows.
