@@ -4,17 +4,29 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace hb {
 
 int QtQuestions::messageBox(const std::string& text, int style, const std::string& title) {
+    return messageBoxSpoken(text, style, title, std::string());
+}
+
+int QtQuestions::messageBoxSpoken(const std::string& text, int style, const std::string& title,
+                                  const std::string& spoken) {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName("messageBox");
     // Above the dialogs that keep themselves in front, so it can be answered.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
+    if (!spoken.empty()) {
+        const QString told = QString::fromStdString(spoken);
+        box.setAccessibleDescription(told);
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(box.text() + QLatin1Char('\n') + told);
+    }
     const int buttons = style & 0x0F;
     const int icon = style & 0xF0;
     box.setIcon(icon == styleInformation ? QMessageBox::Information : QMessageBox::NoIcon);

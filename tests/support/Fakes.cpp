@@ -63,13 +63,20 @@ float ScriptedRandom::next() {
 }
 
 int ScriptedQuestions::messageBox(const std::string& text, int style, const std::string& title) {
-    asked.push_back({text, style, title});
+    asked.push_back({text, style, title, std::string()});
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();
         return a;
     }
     return (style & 0x0F) == styleYesNo ? answerNo : answerOk;
+}
+
+int ScriptedQuestions::messageBoxSpoken(const std::string& text, int style, const std::string& title,
+                                        const std::string& spoken) {
+    const int answer = messageBox(text, style, title);
+    asked.back().spoken = spoken;
+    return answer;
 }
 
 std::optional<ColourValue> ScriptedQuestions::chooseColour(ColourValue) {

@@ -104,6 +104,7 @@ public:
         std::string text;
         int style;
         std::string title;
+        std::string spoken; // told to a screen reader besides the text
     };
     std::vector<Asked> asked;
     std::deque<int> answers;
@@ -111,6 +112,8 @@ public:
     int colourChoosers = 0;
 
     int messageBox(const std::string& text, int style, const std::string& title) override;
+    int messageBoxSpoken(const std::string& text, int style, const std::string& title,
+                         const std::string& spoken) override;
     std::optional<ColourValue> chooseColour(ColourValue initial) override;
 };
 
