@@ -581,8 +581,8 @@ private slots:
         theModule = fullSettings();
         ScriptedQuestions questions;
         QVERIFY(saveSettings(theModule, store, questions));
-        // The 53 keys and the accessibility choice.
-        QCOMPARE(values.size(), std::size_t(54));
+        // The 53 keys and the two accessibility choices.
+        QCOMPARE(values.size(), std::size_t(55));
         const Module saved = theModule;
         theModule = Module{};
         loadSettings(theModule, store);
