@@ -9,6 +9,7 @@
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/HighContrast.h"
 
 #include "WidgetTestSupport.h"
 
@@ -126,6 +127,28 @@ private slots:
             QVERIFY(!control->hasFocus());
             QVERIFY2(look(control) != focused, qPrintable(name + " shows no focus mark"));
         }
+    }
+
+    // In high contrast a dialog's focused button shows a solid two-tone
+    // mark, a dark ring with a light one inside; off, the button is as it
+    // always was.
+    void highContrastFocusMark() {
+        QDialog* window = open(Dialog::newGame);
+        auto* ok = named<QPushButton>(window, "okButton");
+        ok->setFocus(Qt::TabFocusReason);
+        QVERIFY(ok->hasFocus());
+        const QImage off = ok->grab().toImage();
+        setHighContrast(true);
+        const QImage on = ok->grab().toImage();
+        setHighContrast(false);
+        QCOMPARE(ok->grab().toImage(), off);
+        const int middle = on.height() / 2;
+        for (const int x : {3, 4})
+            QCOMPARE(on.pixel(x, middle), qRgb(0, 0, 0));
+        QCOMPARE(on.pixel(5, middle), qRgb(255, 255, 255));
+        QCOMPARE(on.pixel(on.width() - 4, middle), qRgb(0, 0, 0));
+        QCOMPARE(on.pixel(on.width() / 2, 3), qRgb(0, 0, 0));
+        QVERIFY(off.pixel(4, middle) != qRgb(0, 0, 0) || off.pixel(5, middle) != qRgb(255, 255, 255));
     }
 
     void keys_data() {
