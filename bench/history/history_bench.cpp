@@ -70,7 +70,7 @@ void row(const char* what, Figures f, double bar) {
 bool generate(const QString& file, int games) {
     {
         SqliteHistoryStore store(file);
-        if (store.open().fault != HistoryFault::none)
+        if (store.open({})->fault != HistoryFault::none)
             return false;
     }
     bool ok = false;

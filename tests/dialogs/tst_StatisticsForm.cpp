@@ -123,6 +123,8 @@ void TestStatisticsForm::init() {
     store_ = std::make_unique<SqliteHistoryStore>(file);
     questions_ = std::make_unique<ScriptedQuestions>();
     clock_ = std::make_unique<FakeUtcClock>();
+    // This run starts after the earlier ones ended.
+    clock_->readings = 60;
     recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
     playThisRun(*recorder_);
     chosenFile_ = dir_->filePath("games.csv");
@@ -225,7 +227,7 @@ void TestStatisticsForm::theList() {
     QCOMPARE(headings, (QStringList{"Date", "Game Type", "Outcome", "Rows", "Time"}));
     // Newest first: this run's win, then the killed run's game.
     QCOMPARE(listRow(list, 0),
-             (QStringList{"20/12/2026 09:00", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
+             (QStringList{"20/12/2026 09:01", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
     QCOMPARE(listRow(list, 1),
              (QStringList{"20/12/2026 09:00", "Six Markers, Six Colours", "Abandoned", "2", "-"}));
     QCOMPARE(listRow(list, 4),
