@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +90,7 @@ private slots:
     void analyseTheSelectedGame();
     void closes_data();
     void closes();
+    void theListReadsAsItIsScrolled();
     void screenshot();
 
 private:
@@ -310,6 +312,29 @@ void TestStatisticsForm::closes() {
     form->activateWindow();
     QTest::keyClick(named<QComboBox>(form.get(), "statisticsMode"), Qt::Key(key));
     QVERIFY(!form->isVisible());
+}
+
+void TestStatisticsForm::theListReadsAsItIsScrolled() {
+    // Another program adds 450 games: the window reads them as it opens, and
+    // lists them a page at a time.
+    QVERIFY(addGeneratedGames(dir_->filePath("history.sqlite"), 450));
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    QCOMPARE(figures(form.get()).value(0), "460");
+    // A page or two, as many as the view asked for to fill itself.
+    int listed = list->model()->rowCount();
+    QVERIFY2(listed == 200 || listed == 400, qPrintable(QString::number(listed)));
+    QScrollBar* bar = list->verticalScrollBar();
+    while (listed < 460) {
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        QCOMPARE(list->model()->rowCount(), std::min(460, listed + 200));
+        listed = list->model()->rowCount();
+    }
+    // Newest first, down to the oldest game of the file.
+    QCOMPARE(listRow(list, 0).value(0), "20/12/2026 09:01");
+    QCOMPARE(listRow(list, 459).value(0), "01/01/2026 00:01");
+    QVERIFY(!list->model()->canFetchMore({}));
 }
 
 void TestStatisticsForm::screenshot() {
