@@ -203,12 +203,12 @@ void HistoryRecorder::endGame(Outcome outcome, std::optional<int> seconds, const
 
 void HistoryRecorder::endProgram(std::optional<int> seconds, const std::string& code) {
     // The last chance for what is unwritten: one more try, and an open still
-    // under way is waited for.
+    // under way is waited for when something waits for it.
     if (playing_)
         finish(Outcome::abandoned, seconds, code);
     else
         write();
-    if (opening_ == Opening::underWay)
+    if (opening_ == Opening::underWay && !unwritten_.empty())
         store_.finishOpening();
 }
 

@@ -42,6 +42,7 @@ private slots:
     void aLockAtOpeningIsTriedAgain();
     void gamesWaitForAnOpenInTheBackground();
     void theProgramsEndWaitsForTheOpen();
+    void theProgramsEndWaitsOnlyForSomethingToWrite();
     void testModeKeepsNoName();
     void renamedFileShowsOneMessageAndRecords();
     void helpers();
@@ -282,6 +283,14 @@ void TestHistoryRecorder::theProgramsEndWaitsForTheOpen() {
     QCOMPARE(store_->games_.size(), 1u);
     QCOMPARE(store_->games_[0].end->outcome, Outcome::abandoned);
     QCOMPARE(store_->games_[0].rows.size(), 1u);
+}
+
+void TestHistoryRecorder::theProgramsEndWaitsOnlyForSomethingToWrite() {
+    store_->inBackground = true;
+    recorder_->open();
+    recorder_->endProgram(std::nullopt, "");
+    QVERIFY(store_->openUnderWay);
+    QCOMPARE(store_->writes, 0);
 }
 
 void TestHistoryRecorder::testModeKeepsNoName() {
