@@ -1,6 +1,7 @@
 #include "HistoryListModel.h"
 
 #include "game/BestTimes.h"
+#include "game/HistoryReader.h"
 #include "game/HistoryStatistics.h"
 
 #include <QDateTime>
@@ -28,10 +29,37 @@ QString startedText(const std::string& started) {
 
 } // namespace
 
-void HistoryListModel::setGames(std::vector<GameSummary> games) {
+HistoryListModel::HistoryListModel(HistoryReader& history, QObject* parent)
+    : QAbstractTableModel(parent), history_(history) {}
+
+void HistoryListModel::setChoice(const HistoryChoice& choice) {
     beginResetModel();
-    games_ = std::move(games);
+    choice_ = choice;
+    games_.clear();
+    games_.shrink_to_fit();
+    more_ = true;
     endResetModel();
+    // The first page at once: the list shows the newest games as it opens.
+    fetchMore({});
+}
+
+bool HistoryListModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && more_;
+}
+
+void HistoryListModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid() || !more_)
+        return;
+    const std::optional<GamePlace> after =
+        games_.empty() ? std::nullopt : std::optional(placeOf(games_.back()));
+    std::vector<GameSummary> page = history_.gamesBefore(choice_, after, pageSize);
+    more_ = page.size() == pageSize;
+    if (page.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    games_.insert(games_.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    endInsertRows();
 }
 
 int HistoryListModel::rowCount(const QModelIndex& parent) const {

@@ -168,7 +168,7 @@ void StatisticsForm::buildControls() {
     const int chartLeft = margin + captionWidth + valueWidth + margin;
     view->setGeometry(pxRect(chartLeft, 1050, frameWidth - margin - chartLeft, 3000));
 
-    model_ = new HistoryListModel(this);
+    model_ = new HistoryListModel(history_, this);
     list_ = new QTreeView(frame);
     list_->setObjectName("historyList");
     list_->setModel(model_);
@@ -223,8 +223,8 @@ void StatisticsForm::fillPlayers() {
 }
 
 void StatisticsForm::refresh() {
-    std::vector<GameSummary> games = history_.games(choice());
-    const HistoryStatistics figures = computeStatistics(games);
+    const HistoryChoice chosen = choice();
+    const HistoryStatistics figures = history_.statistics(chosen);
     const StatisticsTexts t = statisticsTexts(figures);
     const std::string* texts[] = {
         &t.played, &t.won, &t.winPercent, &t.currentStreak, &t.bestStreak, &t.averageGuesses, &t.averageTime};
@@ -234,7 +234,7 @@ void StatisticsForm::refresh() {
     const int top = axisTop(*std::max_element(bars.begin(), bars.end()));
     chart_->setBars(bars, top, top <= 5 ? top + 1 : 6);
     chart_->widget()->setAccessibleDescription(chartInWords(bars));
-    model_->setGames(std::move(games));
+    model_->setChoice(chosen);
     updateAnalyse();
 }
 
@@ -254,7 +254,8 @@ void StatisticsForm::exportClicked() {
     const QString file = chooseFile_(this, QDir(folder).filePath("Huebreaker games.csv"));
     if (file.isEmpty())
         return;
-    const std::string csv = historyCsv(model_->games());
+    // Every game of the choice, not only those the list has read.
+    const std::string csv = historyCsv(history_.games(choice()));
     QSaveFile out(file);
     const bool written = out.open(QIODevice::WriteOnly) &&
                          out.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && out.commit();

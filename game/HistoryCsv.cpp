@@ -1,13 +1,21 @@
 #include "HistoryCsv.h"
 
+#include <string_view>
+
 namespace hb {
 
 namespace {
 
+// The first characters a spreadsheet takes as the start of a formula.
+bool formulaLike(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    const bool formula = formulaLike(text);
+    if (!formula && text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    std::string quoted = "\"";
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"')
             quoted += '"';
@@ -19,7 +27,8 @@ std::string field(const std::string& text) {
 } // namespace
 
 std::string historyCsv(const std::vector<GameSummary>& games) {
-    std::string csv = "id,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n";
+    std::string csv = csvByteOrderMark;
+    csv += "id,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n";
     for (const GameSummary& g : games) {
         csv += std::to_string(g.id) + ',' + field(g.started) + ',' + field(g.ended) + ',' + field(g.player) +
                ',' + std::to_string(g.positions) + ',' + std::to_string(g.colours) + ',' +

@@ -1,6 +1,8 @@
 #pragma once
 #include "HistoryRecords.h"
+#include "HistoryStatistics.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,13 @@ public:
     // Ended games of the choice, newest first; test-mode games and the game
     // being played left out.
     virtual std::vector<GameSummary> games(const HistoryChoice& choice) = 0;
+    // The statistics of the same games, counted at once however long the
+    // history.
+    virtual HistoryStatistics statistics(const HistoryChoice& choice) = 0;
+    // The same games a page at a time: up to `count` of them that come
+    // before `after` (from the newest when none), newest first.
+    virtual std::vector<GameSummary>
+    gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after, std::size_t count) = 0;
     virtual std::vector<std::string> players() = 0;
     // One ended game in full by id, test-mode games included; nothing for
     // an id the history does not hold or the game being played.

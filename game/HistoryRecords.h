@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace hb {
@@ -69,6 +70,20 @@ struct GameSummary {
     int rows = 0; // rows checked
     bool operator==(const GameSummary&) const = default;
 };
+
+// Where a game stands in the history's order: by the time it started, two
+// games started in the same second by their id.
+struct GamePlace {
+    std::string started;
+    GameId id = 0;
+    bool operator==(const GamePlace&) const = default;
+    bool operator<(const GamePlace& other) const {
+        return std::tie(started, id) < std::tie(other.started, other.id);
+    }
+};
+inline GamePlace placeOf(const GameSummary& game) {
+    return {game.started, game.id};
+}
 
 // One game in full, as the analysis reads it: how it was started, its rows
 // in row order (a history of an older version may miss some), and its end.

@@ -17,40 +17,46 @@ int rounded(std::int64_t numerator, std::int64_t denominator) {
 
 } // namespace
 
-HistoryStatistics computeStatistics(const std::vector<GameSummary>& newestFirst) {
-    HistoryStatistics s;
-    std::int64_t rowsOfWins = 0, timedWins = 0, secondsOfWins = 0;
-    bool streakBroken = false;
-    int run = 0;
-    for (const GameSummary& game : newestFirst) {
-        ++s.played;
-        if (game.outcome == Outcome::won) {
-            ++s.won;
-            ++run;
-            s.bestStreak = std::max(s.bestStreak, run);
-            if (!streakBroken)
-                ++s.currentStreak;
-            rowsOfWins += game.rows;
-            if (game.rows >= 1 && game.rows <= 10)
-                ++s.bars[static_cast<std::size_t>(game.rows - 1)];
-            if (game.timed && game.seconds) {
-                ++timedWins;
-                secondsOfWins += *game.seconds;
-            }
-        } else {
-            run = 0;
-            streakBroken = true;
-            if (game.outcome == Outcome::lost)
-                ++s.bars[lostBar];
-        }
+void StatisticsCounts::add(const GameSummary& game) {
+    ++played_;
+    if (game.outcome != Outcome::won) {
+        run_ = 0;
+        if (game.outcome == Outcome::lost)
+            ++bars_[lostBar];
+        return;
     }
-    if (s.played > 0)
-        s.winPercent = rounded(100 * std::int64_t(s.won), s.played);
-    if (s.won > 0)
-        s.averageTenths = rounded(10 * rowsOfWins, s.won);
-    if (timedWins > 0)
-        s.averageSeconds = rounded(secondsOfWins, timedWins);
+    ++won_;
+    bestRun_ = std::max(bestRun_, ++run_);
+    rowsOfWins_ += game.rows;
+    if (game.rows >= 1 && game.rows <= 10)
+        ++bars_[static_cast<std::size_t>(game.rows - 1)];
+    if (game.timed && game.seconds) {
+        ++timedWins_;
+        secondsOfWins_ += *game.seconds;
+    }
+}
+
+HistoryStatistics StatisticsCounts::statistics() const {
+    HistoryStatistics s;
+    s.played = played_;
+    s.won = won_;
+    s.currentStreak = run_;
+    s.bestStreak = bestRun_;
+    s.bars = bars_;
+    if (played_ > 0)
+        s.winPercent = rounded(100 * std::int64_t(won_), played_);
+    if (won_ > 0)
+        s.averageTenths = rounded(10 * rowsOfWins_, won_);
+    if (timedWins_ > 0)
+        s.averageSeconds = rounded(secondsOfWins_, timedWins_);
     return s;
+}
+
+HistoryStatistics computeStatistics(const std::vector<GameSummary>& newestFirst) {
+    StatisticsCounts counts;
+    for (auto game = newestFirst.rbegin(); game != newestFirst.rend(); ++game)
+        counts.add(*game);
+    return counts.statistics();
 }
 
 std::string gameTimeText(const std::optional<int>& seconds) {

@@ -3,6 +3,7 @@
 #include "HistoryRecords.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,25 @@ struct HistoryStatistics {
     bool operator==(const HistoryStatistics&) const = default;
 };
 
-// `newestFirst` as the history lists a choice. Rounding is to the nearest,
-// halves up.
+// The counts behind the figures, taken one game at a time in the order the
+// games started (oldest first), so that a long history is counted once and
+// kept up to date by adding each game that ends.
+class StatisticsCounts {
+public:
+    void add(const GameSummary& game);
+    // Rounding is to the nearest, halves up.
+    HistoryStatistics statistics() const;
+
+private:
+    int played_ = 0;
+    int won_ = 0;
+    std::int64_t rowsOfWins_ = 0, timedWins_ = 0, secondsOfWins_ = 0;
+    int run_ = 0; // won games since the last one that was not won
+    int bestRun_ = 0;
+    std::array<int, guessBars> bars_{};
+};
+
+// `newestFirst` as the history lists a choice.
 HistoryStatistics computeStatistics(const std::vector<GameSummary>& newestFirst);
 
 // The figures as the window shows them; "-" where there is nothing to count.

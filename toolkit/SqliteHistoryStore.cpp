@@ -1,18 +1,19 @@
 #include "SqliteHistoryStore.h"
 
+#include "game/BestTimes.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
-#include <atomic>
 #include <optional>
-#include <set>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -52,20 +53,44 @@ const char* const schemaVersion1[] = {
     "CREATE INDEX games_by_player ON games(player, positions, colours)",
 };
 
-struct Migration {
-    const char* const* begin;
-    const char* const* end;
+// Version 2: a test-mode game keeps no player name (the test mode's name is
+// a secret); marks that no game gives are refused (SQLite adds no CHECK to a
+// table that exists, so triggers check them; rows a file already holds stay
+// as they are, and readers treat them as unreadable); and the indexes that
+// list a long history in order, a page at a time.
+constexpr char marksRule[] = "NOT (typeof(NEW.blacks) = 'integer' AND typeof(NEW.whites) = 'integer' AND "
+                             "NEW.blacks BETWEEN 0 AND 6 AND NEW.whites BETWEEN 0 AND 6 AND "
+                             "NEW.blacks + NEW.whites <= length(NEW.guess))";
+const QString schemaVersion2[] = {
+    QStringLiteral("UPDATE games SET player = '' WHERE test_mode = 1"),
+    QStringLiteral("CREATE TRIGGER rows_marks_checked BEFORE INSERT ON rows WHEN %1 "
+                   "BEGIN SELECT RAISE(ABORT, 'CHECK constraint failed: marks'); END")
+        .arg(QLatin1String(marksRule)),
+    QStringLiteral(
+        "CREATE TRIGGER rows_marks_checked_on_update BEFORE UPDATE OF guess, blacks, whites ON rows "
+        "WHEN %1 BEGIN SELECT RAISE(ABORT, 'CHECK constraint failed: marks'); END")
+        .arg(QLatin1String(marksRule)),
+    QStringLiteral("CREATE INDEX games_in_order ON games(started, id)"),
+    QStringLiteral("CREATE INDEX games_of_player ON games(player, started, id)"),
+    QStringLiteral("CREATE INDEX games_of_type ON games(positions, colours, started, id)"),
 };
-// migrations[v] takes a file of version v to version v + 1.
-const Migration migrations[] = {
-    {std::begin(schemaVersion1), std::end(schemaVersion1)},
-};
-static_assert(std::size(migrations) == SqliteHistoryStore::schemaVersion);
+
+QStringList statementsOf(int version) {
+    QStringList list;
+    if (version == 0)
+        for (const char* s : schemaVersion1)
+            list << QString::fromUtf8(s);
+    if (version == 1)
+        for (const QString& s : schemaVersion2)
+            list << s;
+    return list;
+}
 
 // SQLite's primary result codes that the store tells apart.
 constexpr int sqliteBusy = 5;
 constexpr int sqliteLocked = 6;
 constexpr int sqliteCorrupt = 11;
+constexpr int sqliteConstraint = 19;
 constexpr int sqliteNotADatabase = 26;
 
 int primaryCode(const QSqlError& error) {
@@ -76,7 +101,11 @@ int primaryCode(const QSqlError& error) {
 
 HistoryFault faultOf(const QSqlError& error) {
     const int code = primaryCode(error);
-    return code == sqliteBusy || code == sqliteLocked ? HistoryFault::locked : HistoryFault::unwritable;
+    if (code == sqliteBusy || code == sqliteLocked)
+        return HistoryFault::locked;
+    // A rule of the file (its game gone, a value out of range) refuses it
+    // for good: trying again would never write it.
+    return code == sqliteConstraint ? HistoryFault::refused : HistoryFault::unwritable;
 }
 
 std::atomic<int> connections{0};
@@ -106,6 +135,19 @@ QString refusedPlace(const QString& file) {
 #endif
 }
 
+// The history and every file SQLite may open beside it: its rollback
+// journal, its WAL and the WAL's shared memory. SQLite opens a journal it
+// finds before it reads a page, so a FIFO there would block it for ever.
+// Empty when all of them are usable, else the file refused and why.
+QString refusedFiles(const QString& file) {
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) {
+        const QString path = file + QLatin1String(side);
+        if (const QString refused = refusedPlace(path); !refused.isEmpty())
+            return QDir::toNativeSeparators(path) + " " + refused;
+    }
+    return {};
+}
+
 QVariant orNull(const std::optional<int>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
 }
@@ -114,57 +156,84 @@ QVariant textOrNull(const std::string& text) {
     return text.empty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::fromStdString(text));
 }
 
-} // namespace
+std::string locationOf(const QString& file) {
+    return QDir::toNativeSeparators(file).toStdString();
+}
 
-struct SqliteHistoryStore::Connection {
-    QSqlDatabase db;
-    std::optional<QSqlQuery> addGame, addRow, endGame;
+// The columns a GameSummary is read from, in summaryOf's order.
+const QString summaryColumns =
+    QStringLiteral("id, started, ended, player, positions, colours, timed, seconds, outcome, "
+                   "(SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+
+GameSummary summaryOf(const QSqlQuery& q) {
+    GameSummary g;
+    g.id = q.value(0).toLongLong();
+    g.started = q.value(1).toString().toStdString();
+    g.ended = q.value(2).toString().toStdString();
+    g.player = q.value(3).toString().toStdString();
+    g.positions = q.value(4).toInt();
+    g.colours = q.value(5).toInt();
+    g.timed = q.value(6).toInt() != 0;
+    if (const QVariant s = q.value(7); !s.isNull())
+        g.seconds = s.toInt();
+    // A game its program never ended (killed, or the power gone) is
+    // abandoned.
+    g.outcome = outcomeFromText(q.value(8).toString().toStdString()).value_or(Outcome::abandoned);
+    g.rows = q.value(9).toInt();
+    return g;
+}
+
+// What the history's check found.
+enum class Check { history, empty, foreign, newer, locked, failed };
+
+// One connection to the file, on the thread that makes it.
+class FileConnection {
+public:
+    FileConnection(QString file, QString name, int busyMs)
+        : file_(std::move(file)), name_(std::move(name)), busyMs_(busyMs) {}
+    ~FileConnection() { close(); }
+    FileConnection(const FileConnection&) = delete;
+    FileConnection& operator=(const FileConnection&) = delete;
+
+    QSqlDatabase& db() { return db_; }
+    std::string location() const { return locationOf(file_); }
+
+    bool connect(bool readOnly) {
+        close();
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db_.setDatabaseName(file_);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_);
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db_.setConnectOptions(options);
+        return db_.open();
+    }
+
+    void close() {
+        if (!db_.isValid())
+            return;
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    // Checks, renames, migrates: the connection stays open unless the
+    // access is none.
+    HistoryOpened openChecked(bool afterRename);
+
+private:
+    Check check(QString& detail);
+    bool migrate(int from, QString& detail, HistoryFault& fault);
+    QString renameBroken();
+
+    QString file_;
+    QString name_;
+    int busyMs_;
+    QSqlDatabase db_;
 };
 
-SqliteHistoryStore::SqliteHistoryStore() : SqliteHistoryStore(defaultFile()) {}
-
-SqliteHistoryStore::SqliteHistoryStore(const QString& file, int busyTimeoutMs)
-    : file_(file), busyTimeoutMs_(busyTimeoutMs),
-      connectionName_(QStringLiteral("history-%1").arg(connections.fetch_add(1))) {}
-
-SqliteHistoryStore::~SqliteHistoryStore() {
-    disconnect();
-}
-
-QString SqliteHistoryStore::defaultFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/history.sqlite";
-}
-
-std::string SqliteHistoryStore::location() const {
-    return QDir::toNativeSeparators(file_).toStdString();
-}
-
-bool SqliteHistoryStore::connect(bool readOnly) {
-    db_ = std::make_unique<Connection>();
-    db_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_->db.setDatabaseName(file_);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_);
-    if (readOnly)
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db_->db.setConnectOptions(options);
-    return db_->db.open();
-}
-
-void SqliteHistoryStore::disconnect() {
-    if (!db_)
-        return;
-    db_->addGame.reset();
-    db_->addRow.reset();
-    db_->endGame.reset();
-    db_->db.close();
-    db_.reset();
-    QSqlDatabase::removeDatabase(connectionName_);
-    cache_.clear();
-    dataVersion_.reset();
-}
-
-SqliteHistoryStore::Check SqliteHistoryStore::check(QString& detail) {
-    QSqlQuery q(db_->db);
+Check FileConnection::check(QString& detail) {
+    QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
         detail = q.lastError().text();
         const int code = primaryCode(q.lastError());
@@ -181,7 +250,7 @@ SqliteHistoryStore::Check SqliteHistoryStore::check(QString& detail) {
     }
     const int version = q.value(0).toInt();
     q.finish();
-    if (version > schemaVersion)
+    if (version > SqliteHistoryStore::schemaVersion)
         return Check::newer;
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
         detail = q.lastError().text();
@@ -195,18 +264,17 @@ SqliteHistoryStore::Check SqliteHistoryStore::check(QString& detail) {
     return tables.contains("games") && tables.contains("rows") ? Check::history : Check::foreign;
 }
 
-bool SqliteHistoryStore::migrate(int from, QString& detail, HistoryFault& fault) {
-    QSqlQuery q(db_->db);
-    for (int version = from; version < schemaVersion; ++version) {
+bool FileConnection::migrate(int from, QString& detail, HistoryFault& fault) {
+    QSqlQuery q(db_);
+    for (int version = from; version < SqliteHistoryStore::schemaVersion; ++version) {
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
             detail = q.lastError().text();
             fault = faultOf(q.lastError());
             return false;
         }
         bool ok = true;
-        const Migration& m = migrations[version];
-        for (auto statement = m.begin; ok && statement != m.end; ++statement)
-            ok = q.exec(QString::fromUtf8(*statement));
+        for (const QString& statement : statementsOf(version))
+            ok = ok && q.exec(statement);
         ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
         ok = ok && q.exec(QStringLiteral("COMMIT"));
         if (!ok) {
@@ -219,7 +287,7 @@ bool SqliteHistoryStore::migrate(int from, QString& detail, HistoryFault& fault)
     return true;
 }
 
-QString SqliteHistoryStore::renameBroken() {
+QString FileConnection::renameBroken() {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString target = file_ + ".broken-" + stamp;
     for (int n = 2; QFileInfo::exists(target); ++n)
@@ -235,35 +303,23 @@ QString SqliteHistoryStore::renameBroken() {
     return target;
 }
 
-HistoryOpened SqliteHistoryStore::open() {
-    disconnect();
-    writable_ = false;
-    if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
-        return {HistoryOpened::Access::none, HistoryFault::unwritable, location() + " (no folder)"};
-    const HistoryOpened opened = openChecked(false);
-    // Read now, while the program starts, so the statistics show at once.
-    load();
-    return opened;
-}
-
-HistoryOpened SqliteHistoryStore::openChecked(bool afterRename) {
+HistoryOpened FileConnection::openChecked(bool afterRename) {
     using Access = HistoryOpened::Access;
-    if (const QString refused = refusedPlace(file_); !refused.isEmpty())
-        return {Access::none, HistoryFault::unwritable, location() + " " + refused.toStdString()};
+    if (const QString refused = refusedFiles(file_); !refused.isEmpty())
+        return {Access::none, HistoryFault::unwritable, refused.toStdString()};
     if (!connect(false)) {
-        const std::string why = db_->db.lastError().text().toStdString();
-        disconnect();
+        const std::string why = db_.lastError().text().toStdString();
+        close();
         return {Access::none, HistoryFault::unwritable, location() + " (" + why + ")"};
     }
     QString detail;
-    const Check found = check(detail);
-    switch (found) {
-    case Check::locked: disconnect(); return {Access::none, HistoryFault::locked, location()};
+    switch (check(detail)) {
+    case Check::locked: close(); return {Access::none, HistoryFault::locked, location()};
     case Check::failed:
-        disconnect();
+        close();
         return {Access::none, HistoryFault::unwritable, location() + " (" + detail.toStdString() + ")"};
     case Check::foreign: {
-        disconnect();
+        close();
         if (afterRename)
             return {Access::none, HistoryFault::unwritable, location()};
         const QString kept = renameBroken();
@@ -271,14 +327,13 @@ HistoryOpened SqliteHistoryStore::openChecked(bool afterRename) {
             return {Access::none, HistoryFault::unwritable, location() + " (cannot be renamed)"};
         HistoryOpened fresh = openChecked(true);
         if (fresh.fault == HistoryFault::none)
-            fresh = {fresh.access, HistoryFault::renamedBroken, QDir::toNativeSeparators(kept).toStdString()};
+            fresh = {fresh.access, HistoryFault::renamedBroken, locationOf(kept)};
         return fresh;
     }
     case Check::newer:
         // A newer program's file is read as it is and never written.
-        disconnect();
         if (!connect(true)) {
-            disconnect();
+            close();
             return {Access::none, HistoryFault::newerVersion, location()};
         }
         return {Access::readOnly, HistoryFault::newerVersion, location()};
@@ -286,7 +341,7 @@ HistoryOpened SqliteHistoryStore::openChecked(bool afterRename) {
     case Check::history: break;
     }
 
-    QSqlQuery q(db_->db);
+    QSqlQuery q(db_);
     const bool wal = q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && q.next() &&
                      q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     if (!wal) {
@@ -295,34 +350,246 @@ HistoryOpened SqliteHistoryStore::openChecked(bool afterRename) {
                 location() + " (" + error.text().toStdString() + ")"};
     }
     q.finish();
+    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // A new file is version 0 and takes every migration.
+    q.exec(QStringLiteral("PRAGMA user_version"));
+    const int version = q.next() ? q.value(0).toInt() : SqliteHistoryStore::schemaVersion;
+    q.finish();
+    HistoryFault fault = HistoryFault::unwritable;
+    if (version < SqliteHistoryStore::schemaVersion && !migrate(version, detail, fault))
+        return {Access::readOnly, fault, location() + " (" + detail.toStdString() + ")"};
+    return {Access::readWrite, HistoryFault::none, location()};
+}
+
+// The positions and colours of each game type, as gameTypeIndex counts them.
+constexpr int typePositions[] = {4, 4, 6, 6};
+constexpr int typeColours[] = {6, 8, 6, 8};
+
+} // namespace
+
+struct SqliteHistoryStore::Reading {
+    HistoryOpened opened{HistoryOpened::Access::readWrite, HistoryFault::none, {}};
+    HistoryTally tally;
+    std::optional<EndPlace> lastEnded;
+    bool complete = false; // every game was read
+};
+
+struct SqliteHistoryStore::Connection {
+    Connection(const QString& file, const QString& name, int busyMs) : file(file, name, busyMs) {}
+    FileConnection file;
+    std::optional<QSqlQuery> addGame, addRow, endGame;
+};
+
+SqliteHistoryStore::SqliteHistoryStore()
+    : SqliteHistoryStore(defaultFile(), defaultBusyTimeoutMs, Opening::onWorker) {}
+
+SqliteHistoryStore::SqliteHistoryStore(const QString& file, int busyTimeoutMs, Opening opening)
+    : file_(file), busyTimeoutMs_(busyTimeoutMs), opening_(opening),
+      connectionName_(QStringLiteral("history-%1").arg(connections.fetch_add(1))),
+      context_(std::make_unique<QObject>()) {}
+
+SqliteHistoryStore::~SqliteHistoryStore() {
+    stop_ = true;
+    if (worker_.joinable())
+        worker_.join();
+    disconnect();
+}
+
+QString SqliteHistoryStore::defaultFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/history.sqlite";
+}
+
+std::string SqliteHistoryStore::location() const {
+    return locationOf(file_);
+}
+
+bool SqliteHistoryStore::busy() const {
+    return job_ != Job::none;
+}
+
+SqliteHistoryStore::Reading SqliteHistoryStore::read(bool open, std::vector<GameId> leftOut) const {
+    Reading r;
+    FileConnection c(file_, connectionName_ + "-reader", openBusyTimeoutMs);
+    if (open) {
+        if (!QDir().mkpath(QFileInfo(file_).absolutePath())) {
+            r.opened = {HistoryOpened::Access::none, HistoryFault::unwritable, location() + " (no folder)"};
+            return r;
+        }
+        r.opened = c.openChecked(false);
+        if (r.opened.access == HistoryOpened::Access::none)
+            return r;
+    } else if (!refusedFiles(file_).isEmpty() || !c.connect(true)) {
+        return r;
+    }
+    QSqlQuery q(c.db());
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT " + summaryColumns + ", test_mode FROM games ORDER BY started, id"))
+        return r;
+    std::sort(leftOut.begin(), leftOut.end());
+    for (int n = 0; q.next(); ++n) {
+        if (n % 4096 == 0 && stop_)
+            return r;
+        const GameSummary g = summaryOf(q);
+        if (!g.ended.empty() && (!r.lastEnded || *r.lastEnded < EndPlace{g.ended, g.id}))
+            r.lastEnded = EndPlace{g.ended, g.id};
+        if (q.value(10).toInt() == 0 && !std::binary_search(leftOut.begin(), leftOut.end(), g.id))
+            r.tally.add(g);
+    }
+    r.complete = true;
+    return r;
+}
+
+std::optional<HistoryOpened> SqliteHistoryStore::open(HistoryStoreEvents events) {
+    stop_ = true;
+    if (worker_.joinable())
+        worker_.join();
+    stop_ = false;
+    disconnect();
+    done_.reset();
+    events_ = std::move(events);
+    if (opening_ == Opening::inPlace) {
+        Reading r = read(true, {});
+        return attach(r);
+    }
+    start(Job::opening);
+    return std::nullopt;
+}
+
+void SqliteHistoryStore::start(Job job) {
+    job_ = job;
+    std::vector<GameId> leftOut;
+    for (const auto& [id, game] : own_)
+        leftOut.push_back(id);
+    endsAtReading_ = ends_;
+    if (opening_ == Opening::inPlace) {
+        done_ = std::make_unique<Reading>(read(job == Job::opening, std::move(leftOut)));
+        takeReading();
+        return;
+    }
+    if (worker_.joinable())
+        worker_.join();
+    worker_ = std::thread([this, job, leftOut = std::move(leftOut)]() mutable {
+        auto reading = std::make_unique<Reading>(read(job == Job::opening, std::move(leftOut)));
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = std::move(reading);
+        }
+        // The store's thread takes it from its event loop; a store gone
+        // meanwhile takes its context with it, and the call with that.
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { takeReading(); }, Qt::QueuedConnection);
+    });
+}
+
+void SqliteHistoryStore::finishOpening() {
+    if (job_ != Job::opening)
+        return;
+    if (worker_.joinable())
+        worker_.join();
+    takeReading();
+}
+
+void SqliteHistoryStore::takeReading() {
+    std::unique_ptr<Reading> reading;
+    {
+        const std::lock_guard lock(mutex_);
+        reading = std::move(done_);
+    }
+    if (!reading)
+        return;
+    if (worker_.joinable())
+        worker_.join();
+    const Job job = job_;
+    job_ = Job::none;
+    if (job == Job::opening) {
+        const HistoryOpened opened = attach(*reading);
+        if (opening_ == Opening::onWorker && events_.opened)
+            events_.opened(opened);
+        return;
+    }
+    if (job != Job::rereading || !reading->complete)
+        return;
+    if (ends_ != endsAtReading_) {
+        // A game ended here while the file was read: read again.
+        start(Job::rereading);
+        return;
+    }
+    tally_ = std::move(reading->tally);
+    lastEnded_ = reading->lastEnded;
+    if (opening_ == Opening::onWorker && events_.changed)
+        events_.changed();
+}
+
+HistoryOpened SqliteHistoryStore::attach(Reading& reading) {
+    using Access = HistoryOpened::Access;
+    HistoryOpened opened = reading.opened;
+    if (opened.access == Access::none)
+        return opened;
+    // The worker checked the files; a FIFO put there since would block this
+    // thread.
+    if (const QString refused = refusedFiles(file_); !refused.isEmpty())
+        return {Access::none, HistoryFault::unwritable, refused.toStdString()};
+    db_ = std::make_unique<Connection>(file_, connectionName_, busyTimeoutMs_);
+    if (!db_->file.connect(opened.access == Access::readOnly)) {
+        const std::string why = db_->file.db().lastError().text().toStdString();
+        disconnect();
+        return {Access::none, HistoryFault::unwritable, location() + " (" + why + ")"};
+    }
+    tally_ = std::move(reading.tally);
+    lastEnded_ = reading.lastEnded;
+    QSqlQuery q(db_->file.db());
+    // Changes only when another connection has written to the file.
+    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+        dataVersion_ = q.value(0).toLongLong();
+    q.finish();
+    if (opened.access != Access::readWrite)
+        return opened;
     // A kill loses no committed write with the WAL at NORMAL; only a power
     // cut can take back the last few.
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs_));
     // Checkpoints run at game ends (endGame); this one is the safety net.
     q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 4000"));
-
-    // A new file is version 0 and takes every migration.
-    q.exec(QStringLiteral("PRAGMA user_version"));
-    const int version = q.next() ? q.value(0).toInt() : schemaVersion;
-    q.finish();
-    HistoryFault fault = HistoryFault::unwritable;
-    if (version < schemaVersion && !migrate(version, detail, fault))
-        return {Access::readOnly, fault, location() + " (" + detail.toStdString() + ")"};
-
-    db_->addGame.emplace(db_->db);
+    db_->addGame.emplace(db_->file.db());
     db_->addGame->prepare(QStringLiteral("INSERT INTO games (started, player, positions, colours, repeats, "
                                          "preview, timed, test_mode, palette) "
                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    db_->addRow.emplace(db_->db);
+    db_->addRow.emplace(db_->file.db());
     db_->addRow->prepare(QStringLiteral(
         "INSERT INTO rows (game_id, row, guess, blacks, whites, seconds) VALUES (?, ?, ?, ?, ?, ?)"));
-    db_->endGame.emplace(db_->db);
-    db_->endGame->prepare(QStringLiteral(
-        "UPDATE games SET ended = ?, outcome = ?, seconds = ?, code = ? WHERE id = ? AND ended IS NULL"));
+    db_->endGame.emplace(db_->file.db());
+    db_->endGame->prepare(
+        QStringLiteral("UPDATE games SET ended = ?, outcome = ?, seconds = ?, code = ? WHERE id = ?"));
     writable_ = true;
-    return {Access::readWrite, HistoryFault::none, location()};
+    return opened;
+}
+
+void SqliteHistoryStore::disconnect() {
+    writable_ = false;
+    if (db_) {
+        db_->addGame.reset();
+        db_->addRow.reset();
+        db_->endGame.reset();
+        db_.reset();
+    }
+    tally_ = {};
+    lastEnded_.reset();
+    own_.clear();
+    dataVersion_.reset();
+}
+
+void SqliteHistoryStore::rereadIfChanged() {
+    if (!db_ || job_ != Job::none)
+        return;
+    QSqlQuery q(db_->file.db());
+    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+        return;
+    const qint64 version = q.value(0).toLongLong();
+    q.finish();
+    if (dataVersion_ && version == *dataVersion_)
+        return;
+    dataVersion_ = version;
+    start(Job::rereading);
 }
 
 HistoryFault SqliteHistoryStore::addGame(const GameStart& start, GameId& id) {
@@ -342,18 +609,14 @@ HistoryFault SqliteHistoryStore::addGame(const GameStart& start, GameId& id) {
         return faultOf(q.lastError());
     id = q.lastInsertId().toLongLong();
     q.finish();
-    if (!start.testMode) {
-        GameSummary g;
-        g.id = id;
-        g.started = start.started;
-        g.player = start.player;
-        g.positions = start.positions;
-        g.colours = start.colours;
-        g.timed = start.timed;
-        if (!cache_.empty() && cache_.back().id > id)
-            dataVersion_.reset(); // out of order: read again
-        cache_.push_back(std::move(g));
-    }
+    OwnGame& own = own_[id];
+    own.summary.id = id;
+    own.summary.started = start.started;
+    own.summary.player = start.player;
+    own.summary.positions = start.positions;
+    own.summary.colours = start.colours;
+    own.summary.timed = start.timed;
+    own.testMode = start.testMode;
     return HistoryFault::none;
 }
 
@@ -370,8 +633,8 @@ HistoryFault SqliteHistoryStore::addRow(GameId id, const CheckedRow& row) {
     if (!q.exec())
         return faultOf(q.lastError());
     q.finish();
-    if (GameSummary* g = cached(id))
-        g->rows = std::max(g->rows, row.row);
+    if (const auto own = own_.find(id); own != own_.end())
+        ++own->second.summary.rows;
     return HistoryFault::none;
 }
 
@@ -389,84 +652,121 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
     // A game the file does not hold (removed by hand meanwhile) took no end.
     const bool updated = q.numRowsAffected() == 1;
     q.finish();
-    if (!updated)
-        return HistoryFault::unwritable;
+    if (!updated) {
+        own_.erase(id);
+        return HistoryFault::refused;
+    }
     // The journal goes back into the file between games, never during one:
     // a check stays a small append.
-    QSqlQuery(db_->db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    if (GameSummary* g = cached(id)) {
-        g->ended = end.ended;
-        g->outcome = end.outcome;
-        g->seconds = end.seconds;
+    QSqlQuery(db_->file.db()).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    ++ends_;
+    if (!lastEnded_ || *lastEnded_ < EndPlace{end.ended, id})
+        lastEnded_ = EndPlace{end.ended, id};
+    const auto own = own_.find(id);
+    if (own == own_.end()) {
+        if (job_ == Job::none)
+            start(Job::rereading);
+        return HistoryFault::none;
     }
+    OwnGame game = std::move(own->second);
+    own_.erase(own);
+    game.summary.ended = end.ended;
+    game.summary.outcome = end.outcome;
+    game.summary.seconds = end.seconds;
+    if (game.testMode)
+        return HistoryFault::none;
+    if (tally_.comesLast(game.summary))
+        tally_.add(game.summary);
+    else if (job_ == Job::none)
+        start(Job::rereading); // another program started a game after this one
     return HistoryFault::none;
 }
 
-GameSummary* SqliteHistoryStore::cached(GameId id) {
-    // The game written to is nearly always the newest.
-    for (auto g = cache_.rbegin(); g != cache_.rend(); ++g)
-        if (g->id == id)
-            return &*g;
-    return nullptr;
-}
-
-void SqliteHistoryStore::load() {
-    if (!db_ || !db_->db.isOpen())
-        return;
-    QSqlQuery q(db_->db);
+std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
+                                                    const std::optional<GamePlace>& after,
+                                                    std::optional<std::size_t> count,
+                                                    std::optional<GameId> leftOut) {
+    if (!db_)
+        return {};
+    const bool typeChosen = choice.gameType && *choice.gameType >= 0 && *choice.gameType < 4;
+    if (choice.gameType && !typeChosen)
+        return {};
+    QString where = QStringLiteral(" WHERE test_mode = 0");
+    if (choice.player)
+        where += QStringLiteral(" AND player = ?");
+    if (typeChosen)
+        where += QStringLiteral(" AND positions = ? AND colours = ?");
+    if (after)
+        where += QStringLiteral(" AND (started, id) < (?, ?)");
+    if (leftOut)
+        where += QStringLiteral(" AND id <> ?");
+    QString tail = QStringLiteral(" ORDER BY started DESC, id DESC");
+    if (count)
+        tail += QStringLiteral(" LIMIT ?");
+    // The index that walks the choice in order; SQLite would otherwise take
+    // the older one by player and type and sort all of a player's games.
+    const QString index = choice.player ? QStringLiteral("games_of_player")
+                          : typeChosen  ? QStringLiteral("games_of_type")
+                                        : QStringLiteral("games_in_order");
+    QSqlQuery q(db_->file.db());
     q.setForwardOnly(true);
-    // Changes only when another connection has written to the file.
-    const std::optional<qint64> version = q.exec(QStringLiteral("PRAGMA data_version")) && q.next()
-                                              ? std::optional(q.value(0).toLongLong())
-                                              : std::nullopt;
-    q.finish();
-    if (version && version == dataVersion_)
-        return;
-    cache_.clear();
-    dataVersion_ = version;
-    q.exec(QStringLiteral("SELECT max(id) FROM games"));
-    if (q.next())
-        cache_.reserve(std::size_t(std::max(0LL, q.value(0).toLongLong())));
-    q.finish();
-    if (!q.exec(
-            QStringLiteral("SELECT id, started, ended, player, positions, colours, timed, seconds, outcome, "
-                           "(SELECT count(*) FROM rows WHERE rows.game_id = games.id) FROM games WHERE "
-                           "test_mode = 0 ORDER BY id")))
-        return;
-    while (q.next()) {
-        GameSummary g;
-        g.id = q.value(0).toLongLong();
-        g.started = q.value(1).toString().toStdString();
-        g.ended = q.value(2).toString().toStdString();
-        g.player = q.value(3).toString().toStdString();
-        g.positions = q.value(4).toInt();
-        g.colours = q.value(5).toInt();
-        g.timed = q.value(6).toInt() != 0;
-        if (const QVariant s = q.value(7); !s.isNull())
-            g.seconds = s.toInt();
-        // A game its program never ended (killed, or the power gone) is
-        // abandoned.
-        g.outcome = outcomeFromText(q.value(8).toString().toStdString()).value_or(Outcome::abandoned);
-        g.rows = q.value(9).toInt();
-        cache_.push_back(std::move(g));
+    // A file of a newer version may lack the index: then without it.
+    if (!q.prepare("SELECT " + summaryColumns + " FROM games INDEXED BY " + index + where + tail) &&
+        !q.prepare("SELECT " + summaryColumns + " FROM games" + where + tail))
+        return {};
+    if (choice.player)
+        q.addBindValue(QString::fromStdString(*choice.player));
+    if (typeChosen) {
+        q.addBindValue(typePositions[*choice.gameType]);
+        q.addBindValue(typeColours[*choice.gameType]);
     }
-}
-
-std::vector<GameSummary> SqliteHistoryStore::games(const HistoryChoice& choice) {
-    load();
+    if (after) {
+        q.addBindValue(QString::fromStdString(after->started));
+        q.addBindValue(QVariant::fromValue<qlonglong>(after->id));
+    }
+    if (leftOut)
+        q.addBindValue(QVariant::fromValue<qlonglong>(*leftOut));
+    if (count)
+        q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(*count, 1u << 30))));
     std::vector<GameSummary> games;
-    if (!choice.player && !choice.gameType)
-        games.reserve(cache_.size());
-    for (auto g = cache_.rbegin(); g != cache_.rend(); ++g)
-        if (inChoice(*g, choice))
-            games.push_back(*g);
+    if (!q.exec())
+        return games;
+    while (q.next())
+        games.push_back(summaryOf(q));
     return games;
 }
 
+std::vector<GameSummary> SqliteHistoryStore::games(const HistoryChoice& choice) {
+    return select(choice, std::nullopt, std::nullopt, std::nullopt);
+}
+
+std::vector<GameSummary> SqliteHistoryStore::gamesBefore(const HistoryChoice& choice,
+                                                         const std::optional<GamePlace>& after,
+                                                         std::size_t count, std::optional<GameId> leftOut) {
+    return select(choice, after, count, leftOut);
+}
+
+HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId>) {
+    // The game being played is never in the counts: its store adds a game
+    // when it ends.
+    rereadIfChanged();
+    return tally_.statistics(choice);
+}
+
+std::vector<std::string> SqliteHistoryStore::players() {
+    rereadIfChanged();
+    return tally_.players();
+}
+
+std::optional<GameId> SqliteHistoryStore::lastEndedGame() {
+    rereadIfChanged();
+    return lastEnded_ ? std::optional(lastEnded_->second) : std::nullopt;
+}
+
 std::optional<GameRecord> SqliteHistoryStore::game(GameId id) {
-    if (!db_ || !db_->db.isOpen())
+    if (!db_)
         return std::nullopt;
-    QSqlQuery q(db_->db);
+    QSqlQuery q(db_->file.db());
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral("SELECT started, player, positions, colours, repeats, preview, timed, test_mode, "
@@ -512,27 +812,6 @@ std::optional<GameRecord> SqliteHistoryStore::game(GameId id) {
         game.rows.push_back(std::move(row));
     }
     return game;
-}
-
-std::optional<GameId> SqliteHistoryStore::lastEndedGame() {
-    if (!db_ || !db_->db.isOpen())
-        return std::nullopt;
-    QSqlQuery q(db_->db);
-    // The end times are UTC texts of one form, so they sort as times; two
-    // games ended in the same second go by their order of starting.
-    if (!q.exec(QStringLiteral(
-            "SELECT id FROM games WHERE ended IS NOT NULL ORDER BY ended DESC, id DESC LIMIT 1")) ||
-        !q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
-}
-
-std::vector<std::string> SqliteHistoryStore::players() {
-    load();
-    std::set<std::string> names;
-    for (const GameSummary& g : cache_)
-        names.insert(g.player);
-    return {names.begin(), names.end()};
 }
 
 } // namespace hb

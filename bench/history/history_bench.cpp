@@ -1,9 +1,13 @@
-// Measures the game history on a generated history: the statistics of a
-// choice (read and computed), the statistics window shown, and one checked
-// row recorded. Prints median and worst figures in milliseconds, and exits
-// non-zero when a worst figure passes its bar.
+// Measures the game history on a generated history: opening it on its worker
+// (and the longest the window's thread went without running a 1 ms timer
+// meanwhile), the statistics of a choice, the statistics window shown, a
+// page of the list read, one checked row recorded, and the peak resident
+// memory of a run with this history against the same run with an empty one.
+// Prints median and worst figures in milliseconds, and exits non-zero when a
+// worst figure passes its bar.
 //
 //   history_bench [--games N] [--runs N] [--file PATH]
+//   history_bench --memory PATH     one run for the memory figure: prints VmHWM
 #include "bench/SilentQuestions.h"
 #include "dialogs/statisticsForm.h"
 #include "game/HistoryRecorder.h"
@@ -16,13 +20,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
+#include <QTreeView>
 #include <QVariant>
 #include <algorithm>
 #include <cstdio>
@@ -70,7 +79,7 @@ void row(const char* what, Figures f, double bar) {
 bool generate(const QString& file, int games) {
     {
         SqliteHistoryStore store(file);
-        if (store.open().fault != HistoryFault::none)
+        if (store.open({})->fault != HistoryFault::none)
             return false;
     }
     bool ok = false;
@@ -121,8 +130,9 @@ bool generate(const QString& file, int games) {
                 check.addBindValue(id);
                 check.addBindValue(r);
                 check.addBindValue(QString(positions, '1'));
-                check.addBindValue(r == rows && outcome == 0 ? positions : 1);
-                check.addBindValue(1);
+                const bool winning = r == rows && outcome == 0;
+                check.addBindValue(winning ? positions : 1);
+                check.addBindValue(winning ? 0 : 1);
                 check.addBindValue(timed ? QVariant(seconds * r / rows)
                                          : QVariant(QMetaType(QMetaType::Int)));
                 ok = check.exec();
@@ -136,6 +146,82 @@ bool generate(const QString& file, int games) {
     }
     QSqlDatabase::removeDatabase("generate");
     return ok;
+}
+
+// Opens the history on its worker; the event loop runs meanwhile, and the
+// longest it went without running a 1 ms timer is `longestWaitMs`.
+void openOnWorker(HistoryRecorder& recorder, SqliteHistoryStore& store, double& longestWaitMs) {
+    QEventLoop loop;
+    const int subscription = recorder.subscribe([&] { loop.quit(); });
+    QElapsedTimer since;
+    longestWaitMs = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestWaitMs = std::max(longestWaitMs, double(since.nsecsElapsed()) / 1e6);
+        since.start();
+    });
+    since.start();
+    tick.start();
+    recorder.open();
+    if (store.busy())
+        loop.exec();
+    recorder.unsubscribe(subscription);
+}
+
+// The peak resident memory of this process, in KiB, from /proc.
+long peakResidentKiB() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// One run as a player meets the history: opened, the statistics window
+// shown with its chart and scrolled down ten pages, a game played.
+int memoryRun(const QString& file) {
+    SqliteHistoryStore store(file, SqliteHistoryStore::defaultBusyTimeoutMs,
+                             SqliteHistoryStore::Opening::onWorker);
+    SilentQuestions questions;
+    QtUtcClock clock;
+    HistoryRecorder recorder(store, questions, clock);
+    double wait = 0;
+    openOnWorker(recorder, store, wait);
+    GuessChartModule charts({HB_CHARTS_MODULE_DIR});
+    {
+        StatisticsForm form(recorder, questions, charts.maker());
+        form.show();
+        QApplication::processEvents();
+        auto* list = form.findChild<QTreeView*>("historyList");
+        for (int page = 0; page < 10; ++page) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+        }
+        GameStart start;
+        start.player = "Bench";
+        recorder.startGame(start);
+        recorder.recordRow({1, "1234", 1, 1, 10});
+        recorder.endGame(Outcome::lost, 100, "1234");
+        QApplication::processEvents();
+    }
+    std::printf("VmHWM %ld\n", peakResidentKiB());
+    return 0;
+}
+
+// The peak resident memory of a memory run on `file`, in KiB.
+long memoryOf(const QString& file) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--memory", file});
+    if (!child.waitForFinished(600000))
+        return -1;
+    const QByteArray out = child.readAllStandardOutput();
+    const qsizetype at = out.indexOf("VmHWM ");
+    return at < 0 ? -1 : out.mid(at + 6).trimmed().toLong();
 }
 
 } // namespace
@@ -154,6 +240,8 @@ int main(int argc, char** argv) {
         else if (args[i] == "--file")
             file = args[i + 1];
     }
+    if (args.size() == 3 && args[1] == "--memory")
+        return memoryRun(args[2]);
     QTemporaryDir dir;
     if (file.isEmpty())
         file = dir.filePath("history.sqlite");
@@ -168,20 +256,26 @@ int main(int argc, char** argv) {
                     QFileInfo(file).size() / 1048576.0);
     }
 
-    SqliteHistoryStore store(file);
+    const long emptyKiB = memoryOf(dir.filePath("empty/history.sqlite"));
+    const long fullKiB = memoryOf(file);
+
+    SqliteHistoryStore store(file, SqliteHistoryStore::defaultBusyTimeoutMs,
+                             SqliteHistoryStore::Opening::onWorker);
     SilentQuestions questions;
     QtUtcClock clock;
     HistoryRecorder recorder(store, questions, clock);
     QElapsedTimer opening;
     opening.start();
-    recorder.open();
+    double longestWait = 0;
+    openOnWorker(recorder, store, longestWait);
     const double openMs = double(opening.nsecsElapsed()) / 1e6;
 
     std::printf("\n| %-52s | %8s | %8s | %6s | %-4s |\n", "Figure (ms)", "median", "worst", "bar", "");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(10, '-').c_str(),
                 std::string(10, '-').c_str(), std::string(8, '-').c_str(), std::string(6, '-').c_str());
-    std::printf("| %-52s | %8.2f | %8s | %6s | %-4s |\n", "opening the history (quick_check included)",
-                openMs, "-", "-", "-");
+    std::printf("| %-52s | %8.2f | %8s | %6s | %-4s |\n",
+                "opening on its worker (quick_check included)", openMs, "-", "-", "-");
+    row("window's thread: longest wait while it opens", {longestWait, longestWait}, 16);
     struct Choice {
         const char* name;
         HistoryChoice choice;
@@ -195,8 +289,8 @@ int main(int argc, char** argv) {
     };
     int played = 0;
     for (const Choice& c : choices)
-        row(c.name, measure(runs, [&] { computeStatistics(recorder.games(c.choice)); }), 50);
-    played = computeStatistics(recorder.games({})).played;
+        row(c.name, measure(runs, [&] { recorder.statistics(c.choice); }), 50);
+    played = recorder.statistics({}).played;
 
     {
         // The window's chart from this build's charts' module, as the
@@ -219,6 +313,14 @@ int main(int argc, char** argv) {
         form.show();
         QApplication::processEvents();
         auto* mode = form.findChild<QComboBox*>("statisticsMode");
+        auto* list = form.findChild<QTreeView*>("historyList");
+        row("statistics window: the list's next page read",
+            measure(runs,
+                    [&] {
+                        list->model()->fetchMore({});
+                        QApplication::processEvents();
+                    }),
+            16);
         row("statistics window: another game type chosen",
             measure(runs,
                     [&] {
@@ -252,6 +354,13 @@ int main(int argc, char** argv) {
     const Figures check{checks[checks.size() / 2], checks.back()};
     row("recording a game's end (checkpoint included)", {ends[ends.size() / 2], ends.back()}, 0);
     row("recording a check", check, 5);
-    std::printf("\n%d games in the history (%d counted for all types and players)\n", games, played);
+    std::printf("\n%d games in the history (%d counted for all types and players), %.1f MiB\n", games, played,
+                QFileInfo(file).size() / 1048576.0);
+    const double extraMiB = double(fullKiB - emptyKiB) / 1024.0;
+    std::printf("peak resident memory: %.1f MiB with an empty history, %.1f MiB with this one: %+.1f MiB "
+                "(bar +10): %s\n",
+                emptyKiB / 1024.0, fullKiB / 1024.0, extraMiB,
+                emptyKiB > 0 && fullKiB > 0 && extraMiB <= 10 ? "pass" : "FAIL");
+    failed = failed || emptyKiB <= 0 || fullKiB <= 0 || extraMiB > 10;
     return failed ? 1 : 0;
 }

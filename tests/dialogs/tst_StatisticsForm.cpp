@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -90,6 +91,7 @@ private slots:
     void analyseTheSelectedGame();
     void closes_data();
     void closes();
+    void theListReadsAsItIsScrolled();
     void screenshot();
 
 private:
@@ -124,6 +126,8 @@ void TestStatisticsForm::init() {
     store_ = std::make_unique<SqliteHistoryStore>(file);
     questions_ = std::make_unique<ScriptedQuestions>();
     clock_ = std::make_unique<FakeUtcClock>();
+    // This run starts after the earlier ones ended.
+    clock_->readings = 60;
     recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
     playThisRun(*recorder_);
     chosenFile_ = dir_->filePath("games.csv");
@@ -242,7 +246,7 @@ void TestStatisticsForm::theList() {
     QCOMPARE(headings, (QStringList{"Date", "Game Type", "Outcome", "Rows", "Time"}));
     // Newest first: this run's win, then the killed run's game.
     QCOMPARE(listRow(list, 0),
-             (QStringList{"20/12/2026 09:00", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
+             (QStringList{"20/12/2026 09:01", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
     QCOMPARE(listRow(list, 1),
              (QStringList{"20/12/2026 09:00", "Six Markers, Six Colours", "Abandoned", "2", "-"}));
     QCOMPARE(listRow(list, 4),
@@ -256,10 +260,11 @@ void TestStatisticsForm::exportWritesTheChoice() {
     named<QPushButton>(form.get(), "exportButton")->click();
     QCOMPARE(chooserCalls_, 1);
     const QByteArray csv = readFile(chosenFile_);
-    QCOMPARE(csv, QByteArray("id,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n"
-                             "7,2026-12-20T09:00:12Z,2026-12-20T09:00:13Z,Bob,4,8,0,,won,6\r\n"
-                             "6,2026-12-20T09:00:10Z,2026-12-20T09:00:11Z,Bob,4,8,0,,quit,1\r\n"
-                             "5,2026-12-20T09:00:08Z,2026-12-20T09:00:09Z,Bob,4,8,0,,won,2\r\n"));
+    QCOMPARE(csv,
+             QByteArray("\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n"
+                        "7,2026-12-20T09:00:12Z,2026-12-20T09:00:13Z,Bob,4,8,0,,won,6\r\n"
+                        "6,2026-12-20T09:00:10Z,2026-12-20T09:00:11Z,Bob,4,8,0,,quit,1\r\n"
+                        "5,2026-12-20T09:00:08Z,2026-12-20T09:00:09Z,Bob,4,8,0,,won,2\r\n"));
     // Cancelled: nothing written.
     QVERIFY(QFile::remove(chosenFile_));
     chosenFile_.clear();
@@ -324,6 +329,29 @@ void TestStatisticsForm::closes() {
     form->activateWindow();
     QTest::keyClick(named<QComboBox>(form.get(), "statisticsMode"), Qt::Key(key));
     QVERIFY(!form->isVisible());
+}
+
+void TestStatisticsForm::theListReadsAsItIsScrolled() {
+    // Another program adds 450 games: the window reads them as it opens, and
+    // lists them a page at a time.
+    QVERIFY(addGeneratedGames(dir_->filePath("history.sqlite"), 450));
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    QCOMPARE(figures(form.get()).value(0), "460");
+    // A page or two, as many as the view asked for to fill itself.
+    int listed = list->model()->rowCount();
+    QVERIFY2(listed == 200 || listed == 400, qPrintable(QString::number(listed)));
+    QScrollBar* bar = list->verticalScrollBar();
+    while (listed < 460) {
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        QCOMPARE(list->model()->rowCount(), std::min(460, listed + 200));
+        listed = list->model()->rowCount();
+    }
+    // Newest first, down to the oldest game of the file.
+    QCOMPARE(listRow(list, 0).value(0), "20/12/2026 09:01");
+    QCOMPARE(listRow(list, 459).value(0), "01/01/2026 00:01");
+    QVERIFY(!list->model()->canFetchMore({}));
 }
 
 void TestStatisticsForm::screenshot() {

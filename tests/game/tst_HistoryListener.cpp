@@ -157,8 +157,9 @@ void TestHistoryListener::aPlayedGameIsRecorded_data() {
         << QStringList{
                "game Ann 4/6 repeats=1 preview=0 timed=0 test=0", "row 1 1234 4 0 -", "end won - 1234",
                "game Ann 4/6 repeats=1 preview=0 timed=0 test=0", "row 1 4441 3 0 -", "end quit - 4444"};
+    // The test mode's name is kept out of the history; `test_mode` tells the game.
     QTest::newRow("test mode") << 4 << true << testName << QStringList{"start:0123", "guess:0123"}
-                               << QStringList{"game " + testName + " 4/6 repeats=1 preview=0 timed=1 test=1",
+                               << QStringList{"game '' 4/6 repeats=1 preview=0 timed=1 test=1",
                                               "row 1 1234 4 0 0", "end won 0 1234"};
     QTest::newRow("no game, Exit") << 4 << true << "Ann" << QStringList{"exit"} << QStringList{};
 }

@@ -36,8 +36,14 @@ private slots:
     void observersHearOfEndedGames();
     void faultAtOpening_data();
     void faultAtOpening();
-    void writeFault_data();
-    void writeFault();
+    void aPassingWriteFaultLosesNothing_data();
+    void aPassingWriteFaultLosesNothing();
+    void aFaultStillThereAtTheEndLosesOnlyTheUnwritten();
+    void aLockAtOpeningIsTriedAgain();
+    void gamesWaitForAnOpenInTheBackground();
+    void theProgramsEndWaitsForTheOpen();
+    void theProgramsEndWaitsOnlyForSomethingToWrite();
+    void testModeKeepsNoName();
     void renamedFileShowsOneMessageAndRecords();
     void helpers();
 
@@ -112,6 +118,7 @@ void TestHistoryRecorder::theGameInProgressIsNoStatistic() {
 }
 
 void TestHistoryRecorder::observersHearOfEndedGames() {
+    recorder_->open();
     int a = 0, b = 0;
     const int first = recorder_->subscribe([&] { ++a; });
     recorder_->subscribe([&] { ++b; });
@@ -133,8 +140,6 @@ void TestHistoryRecorder::faultAtOpening_data() {
     QTest::addColumn<QString>("says");
     QTest::newRow("folder cannot be made")
         << int(HistoryOpened::Access::none) << int(HistoryFault::unwritable) << "cannot be written";
-    QTest::newRow("locked by another copy")
-        << int(HistoryOpened::Access::none) << int(HistoryFault::locked) << "another copy";
     QTest::newRow("newer version, read-only")
         << int(HistoryOpened::Access::readOnly) << int(HistoryFault::newerVersion) << "newer version";
 }
@@ -166,28 +171,134 @@ void TestHistoryRecorder::faultAtOpening() {
     QCOMPARE(recorder_->games({}).size(), access == int(HistoryOpened::Access::none) ? 0u : 1u);
 }
 
-void TestHistoryRecorder::writeFault_data() {
+void TestHistoryRecorder::aPassingWriteFaultLosesNothing_data() {
     QTest::addColumn<int>("failFrom"); // the write that fails: 0 the game, 1 its row, 2 its end
     QTest::addColumn<int>("fault");
-    QTest::newRow("disk full at Start Game") << 0 << int(HistoryFault::unwritable);
-    QTest::newRow("locked at a check") << 1 << int(HistoryFault::locked);
-    QTest::newRow("unwritable at the end") << 2 << int(HistoryFault::unwritable);
+    QTest::addColumn<QString>("says");
+    QTest::newRow("disk full at Start Game")
+        << 0 << int(HistoryFault::unwritable) << "cannot be written just now";
+    QTest::newRow("locked at a check") << 1 << int(HistoryFault::locked) << "another program";
+    QTest::newRow("unwritable at the end")
+        << 2 << int(HistoryFault::unwritable) << "cannot be written just now";
 }
 
-void TestHistoryRecorder::writeFault() {
+void TestHistoryRecorder::aPassingWriteFaultLosesNothing() {
     QFETCH(int, failFrom);
     QFETCH(int, fault);
+    QFETCH(QString, says);
     store_->failWrites = HistoryFault(fault);
     store_->failFrom = failFrom;
     recorder_->startGame(start("Ann"));
     recorder_->recordRow({1, "1234", 0, 0, 1});
     recorder_->endGame(Outcome::won, 2, "1234");
     recorder_->startGame(start("Bob"));
-    recorder_->endGame(Outcome::won, 2, "1234");
+    recorder_->recordRow({1, "4321", 0, 0, 1});
     QCOMPARE(questions_->asked.size(), 1u);
     QCOMPARE(questions_->asked[0].title, "History Error");
-    QCOMPARE(store_->writes, failFrom + 1); // nothing tried after the fault
-    QVERIFY(!recorder_->gameInProgress());
+    const QString text = QString::fromStdString(questions_->asked[0].text);
+    QVERIFY2(text.contains(says) && text.contains("kept"), qPrintable(text));
+    // One try at each event, from the oldest unwritten write.
+    QCOMPARE(store_->writes, 5);
+    QCOMPARE(store_->games_.size(), std::size_t(failFrom > 0 ? 1 : 0));
+    QCOMPARE(recorder_->unwritten(), std::size_t(5 - failFrom));
+    // The fault passes: the next event writes everything, in order.
+    store_->failWrites = HistoryFault::none;
+    recorder_->endGame(Outcome::lost, 3, "1111");
+    QCOMPARE(recorder_->unwritten(), std::size_t(0));
+    QCOMPARE(store_->games_.size(), 2u);
+    QCOMPARE(store_->games_[0].start.player, "Ann");
+    QCOMPARE(store_->games_[0].rows, (std::vector<CheckedRow>{{1, "1234", 0, 0, 1}}));
+    QCOMPARE(*store_->games_[0].end, (GameEnd{Outcome::won, "2026-12-20T09:00:01Z", 2, "1234"}));
+    QCOMPARE(store_->games_[1].rows, (std::vector<CheckedRow>{{1, "4321", 0, 0, 1}}));
+    QCOMPARE(store_->games_[1].end->outcome, Outcome::lost);
+    QCOMPARE(questions_->asked.size(), 1u);
+    QVERIFY(recorder_->recording());
+}
+
+void TestHistoryRecorder::aFaultStillThereAtTheEndLosesOnlyTheUnwritten() {
+    recorder_->startGame(start("Ann"));
+    recorder_->endGame(Outcome::won, 2, "1234");
+    store_->failWrites = HistoryFault::locked;
+    store_->failFrom = store_->writes;
+    recorder_->startGame(start("Bob"));
+    recorder_->recordRow({1, "4321", 0, 0, 1});
+    const int before = store_->writes;
+    recorder_->endProgram(3, "1111");
+    QCOMPARE(store_->writes, before + 1); // the last try
+    QCOMPARE(store_->games_.size(), 1u);
+    QVERIFY(store_->games_[0].end);
+    QCOMPARE(questions_->asked.size(), 1u);
+}
+
+void TestHistoryRecorder::aLockAtOpeningIsTriedAgain() {
+    store_->opened = {HistoryOpened::Access::none, HistoryFault::locked, "/home/ann/history.sqlite"};
+    recorder_->startGame(start("Ann"));
+    recorder_->recordRow({1, "1234", 0, 0, 1});
+    QCOMPARE(store_->opens, 2);
+    QCOMPARE(store_->writes, 0);
+    QCOMPARE(questions_->asked.size(), 1u);
+    const QString text = QString::fromStdString(questions_->asked[0].text);
+    QVERIFY2(text.contains("another program") && text.contains("/home/ann/history.sqlite"), qPrintable(text));
+    store_->opened = {HistoryOpened::Access::readWrite, HistoryFault::none, ""};
+    recorder_->endGame(Outcome::won, 2, "1234");
+    QCOMPARE(store_->opens, 3);
+    QCOMPARE(store_->games_.size(), 1u);
+    QCOMPARE(store_->games_[0].rows.size(), 1u);
+    QCOMPARE(store_->games_[0].end->outcome, Outcome::won);
+    QCOMPARE(questions_->asked.size(), 1u);
+}
+
+void TestHistoryRecorder::gamesWaitForAnOpenInTheBackground() {
+    store_->inBackground = true;
+    int told = 0;
+    recorder_->subscribe([&] { ++told; });
+    recorder_->open();
+    recorder_->startGame(start("Ann"));
+    recorder_->recordRow({1, "1234", 0, 0, 1});
+    recorder_->endGame(Outcome::won, 2, "1234");
+    recorder_->startGame(start("Bob"));
+    // Nothing is read or written while the history opens, and nothing waits.
+    QCOMPARE(store_->writes, 0);
+    QVERIFY(recorder_->games({}).empty());
+    QCOMPARE(recorder_->statistics({}).played, 0);
+    QCOMPARE(recorder_->unwritten(), std::size_t(4));
+    QCOMPARE(store_->opens, 1);
+    store_->finishOpening();
+    QCOMPARE(store_->games_.size(), 2u);
+    QCOMPARE(store_->games_[0].start.player, "Ann");
+    QCOMPARE(store_->games_[0].end->outcome, Outcome::won);
+    QCOMPARE(store_->games_[1].start.player, "Bob");
+    QVERIFY(!store_->games_[1].end);
+    QCOMPARE(recorder_->gameInProgress(), GameId(2));
+    QCOMPARE(recorder_->statistics({}).won, 1);
+    QVERIFY(told >= 1); // the windows read the history once it is there
+    QVERIFY(questions_->asked.empty());
+}
+
+void TestHistoryRecorder::theProgramsEndWaitsForTheOpen() {
+    store_->inBackground = true;
+    recorder_->startGame(start("Ann"));
+    recorder_->recordRow({1, "1234", 0, 0, 1});
+    recorder_->endProgram(5, "1234");
+    QCOMPARE(store_->games_.size(), 1u);
+    QCOMPARE(store_->games_[0].end->outcome, Outcome::abandoned);
+    QCOMPARE(store_->games_[0].rows.size(), 1u);
+}
+
+void TestHistoryRecorder::theProgramsEndWaitsOnlyForSomethingToWrite() {
+    store_->inBackground = true;
+    recorder_->open();
+    recorder_->endProgram(std::nullopt, "");
+    QVERIFY(store_->openUnderWay);
+    QCOMPARE(store_->writes, 0);
+}
+
+void TestHistoryRecorder::testModeKeepsNoName() {
+    GameStart test = start("KIWI");
+    test.testMode = true;
+    recorder_->startGame(test);
+    QCOMPARE(store_->games_[0].start.player, "");
+    QVERIFY(store_->games_[0].start.testMode);
 }
 
 void TestHistoryRecorder::renamedFileShowsOneMessageAndRecords() {
@@ -205,7 +316,7 @@ void TestHistoryRecorder::renamedFileShowsOneMessageAndRecords() {
     store_->failFrom = store_->writes;
     recorder_->startGame(start("Ann"));
     QCOMPARE(questions_->asked.size(), 1u);
-    QVERIFY(!recorder_->recording());
+    QCOMPARE(recorder_->unwritten(), std::size_t(1));
 }
 
 void TestHistoryRecorder::helpers() {

@@ -1,6 +1,9 @@
 // The statistics figures over a list of games, newest first: counts,
 // streaks, averages with their rounding, the chart's bars and the texts.
 #include "game/HistoryStatistics.h"
+#include "game/HistoryTally.h"
+
+#include <random>
 
 #include <QTest>
 
@@ -63,6 +66,7 @@ private slots:
     void bars();
     void gameTimeText_data();
     void gameTimeText();
+    void theTallyCountsEveryChoiceAsTheListDoes();
 };
 
 void TestHistoryStatistics::figures_data() {
@@ -116,6 +120,49 @@ void TestHistoryStatistics::gameTimeText() {
     QFETCH(int, seconds);
     const std::optional<int> value = seconds < 0 ? std::nullopt : std::optional<int>(seconds);
     QTEST(QString::fromStdString(hb::gameTimeText(value)), "text");
+}
+
+void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
+    // Random histories, added one game at a time oldest first: every choice
+    // of player and game type gives the figures the whole list gives.
+    const std::string players[] = {"", "Ann", "Bob"};
+    std::mt19937 random(25);
+    for (int history = 0; history < 20; ++history) {
+        HistoryTally tally;
+        std::vector<GameSummary> oldestFirst;
+        const int length = int(random() % 60);
+        for (int i = 0; i < length; ++i) {
+            GameSummary g;
+            g.id = i + 1;
+            g.started =
+                "2026-12-20T09:" + std::to_string(10 + i / 50) + ":" + std::to_string(10 + i % 50) + "Z";
+            g.player = players[random() % 3];
+            g.positions = random() % 2 ? 4 : 6;
+            g.colours = random() % 2 ? 6 : 8;
+            g.outcome = Outcome(random() % 4);
+            g.rows = 1 + int(random() % 10);
+            g.timed = random() % 2;
+            if (g.timed)
+                g.seconds = int(random() % 500);
+            QVERIFY(tally.comesLast(g));
+            tally.add(g);
+            oldestFirst.push_back(g);
+        }
+        for (int type = -1; type < 4; ++type)
+            for (int p = -1; p < 3; ++p) {
+                HistoryChoice choice;
+                if (type >= 0)
+                    choice.gameType = type;
+                if (p >= 0)
+                    choice.player = players[p];
+                std::vector<GameSummary> newestFirst;
+                for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
+                    if (inChoice(*g, choice))
+                        newestFirst.push_back(*g);
+                QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
+            }
+        QCOMPARE(tally.statistics({std::nullopt, "Zed"}), HistoryStatistics{});
+    }
 }
 
 QTEST_APPLESS_MAIN(TestHistoryStatistics)

@@ -205,9 +205,20 @@ public:
     int opens = 0;
     int writes = 0;
 
-    HistoryOpened open() override {
+    // With `inBackground`, open() only begins: finishOpening() ends it.
+    bool inBackground = false;
+    bool openUnderWay = false;
+    HistoryStoreEvents events;
+
+    std::optional<HistoryOpened> open(HistoryStoreEvents e) override {
         ++opens;
-        return opened;
+        events = std::move(e);
+        openUnderWay = inBackground;
+        return inBackground ? std::nullopt : std::optional(opened);
+    }
+    void finishOpening() override {
+        if (std::exchange(openUnderWay, false))
+            events.opened(opened);
     }
     HistoryFault addGame(const GameStart& start, GameId& id) override;
     HistoryFault addRow(GameId id, const CheckedRow& row) override;

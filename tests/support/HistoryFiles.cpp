@@ -64,6 +64,26 @@ bool execFile(const QString& file, const QStringList& statements) {
     return true;
 }
 
+bool addGeneratedGames(const QString& file, int count) {
+    const QString games = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO games (started, ended, player, positions, colours, repeats, preview, timed, seconds, "
+        "outcome, test_mode, code, palette) "
+        "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 1767225600 + 60 * i, 'unixepoch'), "
+        "strftime('%Y-%m-%dT%H:%M:%SZ', 1767225630 + 60 * i, 'unixepoch'), "
+        "CASE i % 3 WHEN 0 THEN 'Ann' WHEN 1 THEN 'Bob' ELSE 'Cat' END, "
+        "CASE WHEN i % 4 < 2 THEN 4 ELSE 6 END, CASE WHEN i % 2 = 0 THEN 6 ELSE 8 END, 1, 0, 1, 30, "
+        "CASE WHEN i % 3 = 0 THEN 'lost' ELSE 'won' END, 0, '2222', "
+        "'#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF' FROM n");
+    return execFile(file, {"BEGIN", games.arg(count),
+                           "INSERT INTO rows (game_id, row, guess, blacks, whites, seconds) "
+                           "SELECT id, r, '1111', 0, 0, 30 FROM games, "
+                           "(SELECT 1 AS r UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) "
+                           "WHERE outcome IS NOT NULL AND id > (SELECT count(*) FROM games) - " +
+                               QString::number(count),
+                           "COMMIT"});
+}
+
 void playGame(HistoryRecorder& recorder, const PlayedGame& game) {
     GameStart start;
     start.player = game.player;

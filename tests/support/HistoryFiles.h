@@ -20,6 +20,12 @@ QStringList queryFile(const QString& file, const QString& sql);
 // Runs statements on `file`; false when one fails.
 bool execFile(const QString& file, const QStringList& statements);
 
+// Adds `count` ended games (every third lost, the others won in four rows;
+// players Ann, Bob and Cat; all four game types), each with its rows, to the
+// history at `file`, started a minute apart from 2026-01-01; false when a
+// statement fails.
+bool addGeneratedGames(const QString& file, int count);
+
 // A raw connection that can hold a lock on the file while the test goes on.
 class FileConnection {
 public:

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -91,7 +92,7 @@ private slots:
     void brokenFileIsRenamed_data();
     void brokenFileIsRenamed();
     void newerVersionIsReadOnly();
-    void lockedFileRecordsNothingMore();
+    void aPassingLockLosesNothing();
     void twoCopiesBothRecord();
     void folderCannotBeMade();
     void readOnlyFolderRecordsNothing();
@@ -131,8 +132,8 @@ void TestHistoryStore::cleanup() {
 
 void TestHistoryStore::theFileIsInTheDataFolder() {
     QCOMPARE(SqliteHistoryStore::defaultFile(), file());
-    SqliteHistoryStore store;
-    QCOMPARE(store.open().access, HistoryOpened::Access::readWrite);
+    SqliteHistoryStore store(SqliteHistoryStore::defaultFile());
+    QCOMPARE(store.open({})->access, HistoryOpened::Access::readWrite);
     QVERIFY(QFileInfo(file()).isFile());
     // Games are stamped in UTC to the second.
     const QString now = QString::fromStdString(QtUtcClock().nowUtc());
@@ -165,9 +166,9 @@ void TestHistoryStore::games_data() {
         << "|4|6|1|0|0|NULL|quit|0|2222" << QStringList{"1|1111|0|0|NULL"};
     QTest::newRow("quit before a check") << PlayedGame{.outcome = Outcome::quit, .rows = 0, .seconds = 5}
                                          << "Ann|4|6|1|0|1|5|quit|0|2222" << QStringList{};
-    QTest::newRow("test mode kept, marked")
+    QTest::newRow("test mode kept, marked, without the test mode's name")
         << PlayedGame{.player = "KIWI", .testMode = true, .rows = 1, .seconds = 3}
-        << "KIWI|4|6|1|0|1|3|won|1|2222" << QStringList{"1|2222|4|0|3"};
+        << "|4|6|1|0|1|3|won|1|2222" << QStringList{"1|2222|4|0|3"};
     QTest::newRow("abandoned at exit")
         << PlayedGame{.outcome = std::nullopt, .rows = 2, .seconds = 20}
         << "Ann|4|6|1|0|1|25|abandoned|0|2222" << QStringList{"1|1111|0|0|10", "2|1111|0|0|20"};
@@ -251,6 +252,7 @@ void TestHistoryStore::aGameIsReadInFull() {
     QVERIFY(game);
     GameRecord expected{id, start, rows, GameEnd{Outcome::won, "2026-12-20T09:00:01Z", 53, "612345"}};
     expected.start.started = "2026-12-20T09:00:00Z";
+    expected.start.player = ""; // a test-mode game keeps no name
     QVERIFY(*game == expected);
     QCOMPARE(game->outcome(), Outcome::won);
     QVERIFY(!h.recorder.game(id + 1));
@@ -310,12 +312,17 @@ void TestHistoryStore::migratesFromAnEmptyFile() {
     }
     {
         SqliteHistoryStore store(file());
-        const HistoryOpened opened = store.open();
+        const HistoryOpened opened = *store.open({});
         QCOMPARE(opened.access, HistoryOpened::Access::readWrite);
         QCOMPARE(opened.fault, HistoryFault::none);
     }
-    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"1"});
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
     QCOMPARE(queryFile(file(), "PRAGMA journal_mode"), QStringList{"wal"});
+    QCOMPARE(queryFile(file(), "SELECT type, name FROM sqlite_master WHERE type IN ('index', 'trigger') AND "
+                               "name NOT LIKE 'sqlite_%' ORDER BY type, name"),
+             (QStringList{"index|games_by_player", "index|games_in_order", "index|games_of_player",
+                          "index|games_of_type", "trigger|rows_marks_checked",
+                          "trigger|rows_marks_checked_on_update"}));
     QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
              QStringList{"id,started,ended,player,positions,colours,repeats,preview,timed,seconds,outcome,"
                          "test_mode,code,palette"});
@@ -326,14 +333,15 @@ void TestHistoryStore::migratesFromAnEmptyFile() {
     // Opened again, the file is taken as it is.
     const QByteArray before = contents(file());
     SqliteHistoryStore again(file());
-    QCOMPARE(again.open().fault, HistoryFault::none);
+    QCOMPARE(again.open({})->fault, HistoryFault::none);
     QCOMPARE(contents(file()), before);
 }
 
 void TestHistoryStore::foreignKeysAreOn() {
     SqliteHistoryStore store(file());
-    store.open();
-    QCOMPARE(store.addRow(99, {1, "1234", 0, 0, 1}), HistoryFault::unwritable);
+    store.open({});
+    // A row of no game can never be written: it is refused, not tried again.
+    QCOMPARE(store.addRow(99, {1, "1234", 0, 0, 1}), HistoryFault::refused);
     QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows"), QStringList{"0"});
 }
 
@@ -373,6 +381,8 @@ void TestHistoryStore::statistics() {
         playEarlierRuns(h.recorder);
     }
     History h(file());
+    // This run starts after the earlier ones ended.
+    h.clock.readings = 60;
     playThisRun(h.recorder);
     const HistoryStatistics s = computeStatistics(h.recorder.games(choice));
     QCOMPARE(statisticsTexts(s), shown);
@@ -444,7 +454,7 @@ void TestHistoryStore::brokenFileIsRenamed() {
 
 void TestHistoryStore::newerVersionIsReadOnly() {
     recordEarlierGames(file());
-    QVERIFY(execFile(file(), {"PRAGMA user_version = 2", "PRAGMA wal_checkpoint(TRUNCATE)"}));
+    QVERIFY(execFile(file(), {"PRAGMA user_version = 3", "PRAGMA wal_checkpoint(TRUNCATE)"}));
     const QByteArray before = contents(file());
     History h(file());
     playGame(h.recorder, {.player = "Cat"});
@@ -455,26 +465,51 @@ void TestHistoryStore::newerVersionIsReadOnly() {
     GameId id = 0;
     QCOMPARE(h.store.addGame({}, id), HistoryFault::unwritable);
     QCOMPARE(contents(file()), before);
-    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"3"});
 }
 
-void TestHistoryStore::lockedFileRecordsNothingMore() {
+void TestHistoryStore::aPassingLockLosesNothing() {
     recordEarlierGames(file());
-    History h(file(), 100);
+    History h(file(), SqliteHistoryStore::defaultBusyTimeoutMs);
     playGame(h.recorder, {.player = "Cat"});
+    qint64 longest = 0;
     {
-        // Another copy holds the file for writing past the busy timeout.
+        // Another program holds the file for writing for a while.
         FileConnection other(file());
         QVERIFY(other.exec("BEGIN EXCLUSIVE"));
-        playGame(h.recorder, {.player = "Dan"});
-        playGame(h.recorder, {.player = "Eve"});
+        GameStart start;
+        start.player = "Dan";
+        QElapsedTimer t;
+        auto timed = [&](auto event) {
+            t.start();
+            event();
+            longest = std::max(longest, t.elapsed());
+        };
+        timed([&] { h.recorder.startGame(start); });
+        timed([&] { h.recorder.recordRow({1, "1111", 0, 0, 10}); });
+        timed([&] { h.recorder.recordRow({2, "2222", 4, 0, 20}); });
+        timed([&] { h.recorder.endGame(Outcome::won, 21, "2222"); });
+        playGame(h.recorder, {.player = "Eve", .outcome = Outcome::lost, .rows = 10});
+        QCOMPARE(h.recorder.unwritten(), std::size_t(4 + 12)); // each game: its start, rows and end
         QVERIFY(other.exec("ROLLBACK"));
     }
+    // A check waits for the lock no longer than its busy timeout.
+    QVERIFY2(longest <= 100, qPrintable(QString::number(longest)));
     playGame(h.recorder, {.player = "Fay"});
+    QCOMPARE(h.recorder.unwritten(), std::size_t(0));
     QCOMPARE(h.questions.asked.size(), 1u);
-    QVERIFY2(h.messages()[0].contains("another copy"), qPrintable(h.messages()[0]));
-    QVERIFY(!h.recorder.recording());
-    QCOMPARE(endedGames(file()), earlierGames + QStringList{"3|Cat|won"});
+    QVERIFY2(h.messages()[0].contains("another program") && h.messages()[0].contains("kept"),
+             qPrintable(h.messages()[0]));
+    QVERIFY(h.recorder.recording());
+    // Everything in the order it was played, the win a win.
+    QCOMPARE(endedGames(file()),
+             (earlierGames + QStringList{"3|Cat|won", "4|Dan|won", "5|Eve|lost", "6|Fay|won"}));
+    QCOMPARE(queryFile(file(), "SELECT row, guess, blacks, seconds FROM rows WHERE game_id = 4 ORDER BY row"),
+             (QStringList{"1|1111|0|10", "2|2222|4|20"}));
+    QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows WHERE game_id = 5"), QStringList{"10"});
+    const HistoryChoice dan{std::nullopt, "Dan"};
+    QCOMPARE(computeStatistics(h.recorder.games(dan)).won, 1);
+    QCOMPARE(h.recorder.statistics(dan).won, 1);
 }
 
 void TestHistoryStore::twoCopiesBothRecord() {

@@ -1,0 +1,34 @@
+#include "HistoryStore.h"
+
+#include <algorithm>
+
+namespace hb {
+
+HistoryStatistics HistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+    std::vector<GameSummary> list = games(choice);
+    if (leftOut)
+        std::erase_if(list, [&](const GameSummary& g) { return g.id == *leftOut; });
+    return computeStatistics(list);
+}
+
+std::vector<GameSummary> HistoryStore::gamesBefore(const HistoryChoice& choice,
+                                                   const std::optional<GamePlace>& after, std::size_t count,
+                                                   std::optional<GameId> leftOut) {
+    return pageOf(games(choice), after, count, leftOut);
+}
+
+std::vector<GameSummary> pageOf(const std::vector<GameSummary>& newestFirst,
+                                const std::optional<GamePlace>& after, std::size_t count,
+                                std::optional<GameId> leftOut) {
+    std::vector<GameSummary> page;
+    for (const GameSummary& g : newestFirst) {
+        if (page.size() >= count)
+            break;
+        if ((after && !(placeOf(g) < *after)) || (leftOut && g.id == *leftOut))
+            continue;
+        page.push_back(g);
+    }
+    return page;
+}
+
+} // namespace hb
