@@ -1,7 +1,8 @@
 // The real program's command line and its start without a display: --help
 // and --version answer without a display, anything else is refused in one
 // line, and a missing display is said in one line instead of Qt's abort.
-#include <QFile>
+#include "ProcessSignals.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,23 +12,12 @@
 
 namespace {
 
-// True once the program has set up its signal handlers, i.e. it is past the
-// point where it could have refused to start (the SigCgt mask of
-// /proc/<pid>/status, bit 15 is SIGTERM).
-bool catchesSignals(qint64 pid) {
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    return false;
-}
-
 constexpr char noDisplay[] =
     "no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)\n";
 
 } // namespace
+
+using hb::test::catchesSignals;
 
 class TestCommandLine : public QObject {
     Q_OBJECT
