@@ -76,14 +76,42 @@ out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || 
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli: $out"
 ! grep -q '^[EW]:' <<<"$out" || fail "appstreamcli: $out"
+# Whether a word is found in a binary's machine code and nowhere among its
+# texts (its data sections): lintian reads every byte of a binary as text.
+machineCodeOnly() { # binary, word
+    local section
+    for section in .rodata .data.rel.ro .data .dynstr; do
+        objcopy -O binary --only-section="$section" "$1" "$work/section" 2>/dev/null || continue
+        ! strings -n3 "$work/section" | grep -qw -- "$2" || return 1
+    done
+    objcopy -O binary --only-section=.text "$1" "$work/section" && strings -n3 "$work/section" | grep -qw -- "$2"
+}
+
 # Every tag down to the pedantic ones and the informational: the only one
 # left is the help document's place, deliberate (the program opens it
-# there, and /usr/share/doc may be left out of minimal installs). Lintian
-# keeps its temporary files in the work folder.
+# there, and /usr/share/doc may be left out of minimal installs). The
+# overrides (packaging/lintian-overrides) silence the spelling alarms on
+# bytes of machine code; a change of the code moves those bytes, so a new
+# alarm on machine code, or an override it leaves behind, is shown and let
+# through, never an alarm on a text of the program. Lintian keeps its
+# temporary files in the work folder.
 mkdir "$work/lintian"
 out=$(TMPDIR=$work/lintian lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-[ "$out" = "I: huebreaker: package-contains-documentation-outside-usr-share-doc [usr/share/games/huebreaker/help.html]" ] ||
-    fail "lintian --pedantic -I: $out"
+left=
+while IFS= read -r line; do
+    case "$line" in
+    "I: huebreaker: package-contains-documentation-outside-usr-share-doc [usr/share/games/huebreaker/help.html]") ;;
+    "I: huebreaker: spelling-error-in-binary "*)
+        read -r _ _ _ word _ path <<<"$line"
+        path=${path#[}
+        machineCodeOnly "$root/${path%]}" "$word" || fail "lintian: a misspelt text: $line"
+        step "lintian: a spelling alarm on machine code, for packaging/lintian-overrides: $line" ;;
+    "W: huebreaker: mismatched-override spelling-error-in-binary "* | "N: "*" unused override"*)
+        step "lintian: an override that machine code no longer needs: $line" ;;
+    *) left+="$line"$'\n' ;;
+    esac
+done <<<"$out"
+[ -z "$left" ] || fail "lintian --pedantic -I: $left"
 out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/huebreaker.6.gz" 2>&1 >/dev/null) ||
     fail "man: $out"
 [ -z "$out" ] || fail "man: $out"
