@@ -64,6 +64,8 @@ void TestCommandLine::answers_data() {
         << QStringList{""} << "offscreen" << 2 << "" << refusal.arg("Unexpected argument ''\\.");
     QTest::newRow("no display, Qt's default platform")
         << QStringList{} << "" << 1 << "" << QRegularExpression::escape(noDisplay);
+    QTest::newRow("only the end of options, no display")
+        << QStringList{"--"} << "" << 1 << "" << QRegularExpression::escape(noDisplay);
     QTest::newRow("no display, X11 chosen")
         << QStringList{} << "xcb" << 1 << "" << QRegularExpression::escape(noDisplay);
     QTest::newRow("no display, Wayland then X11")
