@@ -1,6 +1,7 @@
 // Huebreaker: wires the real adapters and the windows, runs Main and the
 // event loop.
 #include "AppWindows.h"
+#include "CommandLine.h"
 #include "game/HistoryRecorder.h"
 #include "game/Module.h"
 #include "game/Startup.h"
@@ -22,6 +23,9 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a missing display are answered before any window.
+    if (const auto status = hb::settleBeforeWindows(argc, argv))
+        return *status;
     // Each image Qt hands the X server through shared memory comes back as a
     // completion event, which wakes Qt's X reader thread and then the main
     // thread: a timed game changing one label a second made five wake-ups a

@@ -44,13 +44,13 @@ hb_install_missing() { # packages...
             return 1
         fi
         echo "These Debian packages are missing: ${missing[*]}"
-        echo "Installing them with sudo."
         if ! sudo -v; then
             echo "sudo refused: installing needs root or sudo rights. As root, run:" >&2
             echo "  $command" >&2
             echo "then run this again." >&2
             return 1
         fi
+        echo "Installing them with sudo."
         sudo=(sudo)
     else
         echo "Installing missing packages: ${missing[*]}"
@@ -66,4 +66,5 @@ hb_install_missing() { # packages...
 # Everything the test scripts need: the game's packages and the tests' own.
 hb_install_missing_for_tests() { hb_install_missing "${hb_game_packages[@]}" "${hb_test_packages[@]}"; }
 
-hb_jobs() { nproc 2>/dev/null || echo 2; }
+# Build and test jobs: HB_JOBS when set, else one a processor.
+hb_jobs() { echo "${HB_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }

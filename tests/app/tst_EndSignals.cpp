@@ -3,6 +3,7 @@
 // second signal ends it at once, even while the save waits. The program runs
 // in a process of its own, headless, on a store of its own.
 #include "Fakes.h"
+#include "ProcessSignals.h"
 #include "game/Module.h"
 #include "game/Settings.h"
 #include "tests/game/StoredSettings.h"
@@ -29,18 +30,6 @@ namespace {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// True once the process catches SIGTERM, i.e. the program has set up its
-// handlers (the SigCgt mask of /proc/<pid>/status, bit 15 is SIGTERM).
-bool catchesSignals(qint64 pid) {
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    return false;
 }
 
 } // namespace

@@ -108,8 +108,10 @@ start() {
     [ -z "$user" ] || chown "$user" "$data"
     : >"$log"
     if [ -n "$user" ]; then
+        local copy
+        copy=$(programFor "$user")
         runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" \
-            QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+            QT_QPA_PLATFORM=xcb "$copy" >"$log" 2>&1 &
         pid=$!
         # runuser keeps running as the parent of the program, whose windows
         # carry its own process id.
@@ -123,6 +125,28 @@ start() {
     fi
 }
 childOf() { pgrep -P "$1" >/dev/null; }
+
+# Another user may not reach the program where it was built (a clone in
+# root's mode-700 home): it runs a copy, with the charts' module beside it,
+# from a folder of its own in the work folder, which every user must be able
+# to pass through.
+programFor() { # user
+    local folder=$work/program-$1 dir
+    if [ ! -d "$folder" ]; then
+        chmod 0755 "$work"
+        dir=$(dirname "$work")
+        while :; do
+            [ $(($(stat -c '0%a' "$dir") & 1)) -eq 1 ] ||
+                fail "$dir cannot be passed through by $1: set TMPDIR to a folder every user can reach"
+            [ "$dir" != / ] || break
+            dir=$(dirname "$dir")
+        done
+        mkdir -m 0755 "$folder"
+        cp "$program" "$(dirname "$program")"/libhuebreaker-charts.so "$folder/"
+        chmod 0755 "$folder"/*
+    fi
+    echo "$folder/$(basename "$program")"
+}
 
 # The visible window of the program whose title matches, waiting for it.
 # Titles are read as the window system shows them (an untitled window shows

@@ -13,7 +13,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 deb=$(realpath "$1")
-work=$(mktemp -d /tmp/hb-package-XXXXXX)
+work=$(mktemp -d -t hb-package-XXXXXX) # under $TMPDIR, else /tmp
 xserver= pid= installed=
 cleanup() {
     local status=$?
@@ -39,6 +39,7 @@ $module
 /usr/share/doc/huebreaker/copyright
 /usr/share/games/huebreaker/help.html
 /usr/share/icons/hicolor/scalable/apps/$id.svg
+/usr/share/lintian/overrides/huebreaker
 /usr/share/man/man6/huebreaker.6.gz
 /usr/share/metainfo/$id.metainfo.xml"
 
@@ -58,21 +59,63 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ "$(field Priority)" = optional ] || fail "priority $(field Priority)"
 [ "$(field Maintainer)" = "Brindlewax <huebreaker@brindlewax.example>" ] || fail "maintainer $(field Maintainer)"
-for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6sql6-sqlite fonts-liberation; do
+for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6sql6-sqlite fonts-liberation fonts-dejavu-core; do
     field Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "Depends lacks $needed: $(field Depends)"
 done
-step "control fields as expected: Depends: $(field Depends)"
+# Help (F1) needs xdg-open; the game itself does not.
+[ "$(field Recommends)" = xdg-utils ] || fail "Recommends: $(field Recommends)"
+step "control fields as expected: Depends: $(field Depends); Recommends: $(field Recommends)"
+
+# The program answers --version without a display, with the package's version.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/huebreaker" --version 2>&1) ||
+    fail "--version: $out"
+[ "$out" = "Huebreaker $(field Version)" ] || fail "--version says '$out', the package is $(field Version)"
+step "the program's --version: $out"
 
 out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli: $out"
 ! grep -q '^[EW]:' <<<"$out" || fail "appstreamcli: $out"
-out=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-! grep -q '^[EW]:' <<<"$out" || fail "lintian: $out"
+# Whether a word is found in a binary's machine code and nowhere among its
+# texts (its data sections): lintian reads every byte of a binary as text.
+machineCodeOnly() { # binary, word
+    local section
+    for section in .rodata .data.rel.ro .data .dynstr; do
+        objcopy -O binary --only-section="$section" "$1" "$work/section" 2>/dev/null || continue
+        ! strings -n3 "$work/section" | grep -qw -- "$2" || return 1
+    done
+    objcopy -O binary --only-section=.text "$1" "$work/section" && strings -n3 "$work/section" | grep -qw -- "$2"
+}
+
+# Every tag down to the pedantic ones and the informational: the only one
+# left is the help document's place, deliberate (the program opens it
+# there, and /usr/share/doc may be left out of minimal installs). The
+# overrides (packaging/lintian-overrides) silence the spelling alarms on
+# bytes of machine code; a change of the code moves those bytes, so a new
+# alarm on machine code, or an override it leaves behind, is shown and let
+# through, never an alarm on a text of the program. Lintian keeps its
+# temporary files in the work folder.
+mkdir "$work/lintian"
+out=$(TMPDIR=$work/lintian lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+left=
+while IFS= read -r line; do
+    case "$line" in
+    "I: huebreaker: package-contains-documentation-outside-usr-share-doc [usr/share/games/huebreaker/help.html]") ;;
+    "I: huebreaker: spelling-error-in-binary "*)
+        read -r _ _ _ word _ path <<<"$line"
+        path=${path#[}
+        machineCodeOnly "$root/${path%]}" "$word" || fail "lintian: a misspelt text: $line"
+        step "lintian: a spelling alarm on machine code, for packaging/lintian-overrides: $line" ;;
+    "W: huebreaker: mismatched-override spelling-error-in-binary "* | "N: "*" unused override"*)
+        step "lintian: an override that machine code no longer needs: $line" ;;
+    *) left+="$line"$'\n' ;;
+    esac
+done <<<"$out"
+[ -z "$left" ] || fail "lintian --pedantic -I: $left"
 out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/huebreaker.6.gz" 2>&1 >/dev/null) ||
     fail "man: $out"
 [ -z "$out" ] || fail "man: $out"
-step "desktop-file-validate, appstreamcli, lintian and man: no errors, no warnings"
+step "desktop-file-validate, appstreamcli, man: no errors, no warnings; lintian: only the help document's place"
 
 # --- The program under X ---------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

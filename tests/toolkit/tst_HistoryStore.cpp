@@ -34,6 +34,30 @@ namespace {
 // history named here, as another user, and prints what it was told.
 constexpr char childVariable[] = "HB_HISTORY_READONLY_CHILD";
 
+// Another user may not reach this program where it was built (a clone in
+// root's mode-700 home): the copy it runs sits in a folder of its own under
+// the temporary folder, which every user must be able to pass through.
+// Returns the copy's path, or the empty text with the reason in why.
+QString programForAnotherUser(const QTemporaryDir& folder, QString& why) {
+    for (QString dir = QFileInfo(folder.path()).absolutePath();; dir = QFileInfo(dir).absolutePath()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(dir).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
+            why = dir + " cannot be passed through by other users: set TMPDIR to a folder they can reach";
+            return {};
+        }
+        if (dir == "/")
+            break;
+    }
+    const QString copy = folder.path() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), copy) ||
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0 ||
+        ::chmod(QFile::encodeName(copy).constData(), 0755) != 0) {
+        why = "cannot copy the test program to " + copy;
+        return {};
+    }
+    return copy;
+}
+
 // A recorder on a store, with the fakes it answers through.
 struct History {
     explicit History(const QString& file, int busyMs = 200) : store(file, busyMs) {}
@@ -575,11 +599,15 @@ void TestHistoryStore::readOnlyFolderRecordsNothing() {
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     QVERIFY(::chmod(QFile::encodeName(file()).constData(), 0444) == 0);
 
+    const QTemporaryDir programFolder;
+    QString why;
+    const QString program = programForAnotherUser(programFolder, why);
+    QVERIFY2(!program.isEmpty(), qPrintable(why));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(childVariable, file());
     child.setProcessEnvironment(env);
-    child.start("runuser", {"-u", "nobody", "--", QCoreApplication::applicationFilePath()});
+    child.start("runuser", {"-u", "nobody", "--", program});
     QVERIFY(child.waitForFinished(30000));
     QStringList said;
     for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n'))
