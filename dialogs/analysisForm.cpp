@@ -1,12 +1,14 @@
 #include "analysisForm.h"
 
-#include "toolkit/DialogWindow.h"
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
+#include "toolkit/DialogWindow.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QDateTime>
@@ -51,8 +53,14 @@ enum Column {
 };
 constexpr int columnLeft[columnCount] = {margin, 660, 2640, 3840, 4800, 5760, 7440, 9420};
 constexpr int columnWidth[columnCount] = {420, 1920, 1140, 900, 900, 1620, 1920, 1920};
-const char* const columnCaptions[columnCount] = {
-    "Row", "Guess", "Marks", "Before", "After", "Could Be the Code", "Solver's Guess", "It Leaves"};
+const char* const columnCaptions[columnCount] = {QT_TRANSLATE_NOOP("hb::AnalysisForm", "Row"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Guess"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Marks"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Before"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "After"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Could Be the Code"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Solver's Guess"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "It Leaves")};
 
 int lineTop(int row) {
     return firstLineTop + (row - 1) * lineHeight;
@@ -94,16 +102,19 @@ std::array<ColourValue, 8> paletteOf(const std::string& text) {
 
 QString typeText(const GameRecord& game) {
     const int index = gameTypeIndex(game.start.positions, game.start.colours);
-    QString text = QString::fromLatin1(gameTypeNames[static_cast<std::size_t>(index)]);
-    text += game.start.repeats ? ", colours may repeat" : ", no colour repeated";
+    QString text = coreText(gameTypeNames[static_cast<std::size_t>(index)]);
+    text += game.start.repeats ? AnalysisForm::tr(", colours may repeat")
+                               : AnalysisForm::tr(", no colour repeated");
     return text;
 }
 
 QString leavesText(const RowAnalysis& row) {
     if (row.suggestion.empty())
         return QStringLiteral("-");
-    const QString largest = QStringLiteral("largest %1").arg(row.suggestionLargest);
-    return row.suggestionLeaves ? QStringLiteral("%1 (%2)").arg(*row.suggestionLeaves).arg(largest) : largest;
+    const QString largest = AnalysisForm::tr("largest %1").arg(shownNumber(row.suggestionLargest));
+    return row.suggestionLeaves
+               ? QStringLiteral("%1 (%2)").arg(shownNumber(*row.suggestionLeaves)).arg(largest)
+               : largest;
 }
 
 } // namespace
@@ -111,10 +122,11 @@ QString leavesText(const RowAnalysis& row) {
 AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, QWidget* parent)
     : QDialog(parent), game_(history.game(game)), stop_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName("analysisForm");
-    setUpDialogWindow(this, "Game Analysis", DialogFrame::dialog, frameWidth + 2 * 120,
+    setUpDialogWindow(this, tr("Game Analysis"), DialogFrame::dialog, frameWidth + 2 * 120,
                       frameHeight + 2 * 120);
     buildControls();
     showGame();
+    fitTextsAndGrow(this);
     startWork();
 }
 
@@ -140,12 +152,13 @@ void AnalysisForm::buildControls() {
     auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
                               240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
-        code_[static_cast<std::size_t>(p)] = box(frame, QStringLiteral("analysisCode(%1)").arg(p),
-                                                 frameWidth - margin - (6 - p) * boxStep, 240, analysisBoxSize);
+        code_[static_cast<std::size_t>(p)] =
+            box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
+                240, analysisBoxSize);
     codeCaption->setBuddy(code_[0]);
 
     for (int c = 0; c < columnCount; ++c)
-        label(frame, QStringLiteral("analysisHeading(%1)").arg(c), columnCaptions[c], columnLeft[c],
+        label(frame, QStringLiteral("analysisHeading(%1)").arg(c), tr(columnCaptions[c]), columnLeft[c],
               headerTop, columnWidth[c], Qt::AlignLeft | Qt::AlignVCenter, true);
     auto* rule = new QFrame(frame);
     rule->setObjectName("analysisRule");
@@ -200,15 +213,15 @@ void AnalysisForm::buildControls() {
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setGeometry(pxRect(margin, summaryTop, frameWidth - 2 * margin, 3 * labelHeight));
-    summary_->setAccessibleName(QStringLiteral("Summary"));
+    summary_->setAccessibleName(tr("Summary"));
 
     const int buttonTop = frameHeight - 150 - 375;
     progress_ =
         label(frame, "analysisProgress", QString(), margin, buttonTop + 45, frameWidth - 3 * margin - 1215);
-    close_ = new QPushButton("&Close", frame);
+    close_ = new QPushButton(tr("&Close"), frame);
     close_->setObjectName("closeButton");
     close_->setFont(arialFont(8.25, true));
-    close_->setToolTip("Close this window.");
+    close_->setToolTip(tr("Close this window."));
     close_->setAccessibleDescription(close_->toolTip());
     close_->setGeometry(pxRect(frameWidth - margin - 1215, buttonTop, 1215, 375));
     close_->setDefault(true);
@@ -227,15 +240,15 @@ void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vect
         b->setColour(palette_[static_cast<std::size_t>(position)]);
         b->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
         b->setAccessibleName(
-            QStringLiteral("%1 position %2: colour %3").arg(what).arg(p + 1).arg(position + 1));
+            tr("%1 position %2: colour %3").arg(what, shownNumber(long(p) + 1), shownNumber(position + 1)));
         b->show();
     }
 }
 
 void AnalysisForm::showGame() {
     if (!game_) {
-        title_->setText(QStringLiteral("Game not found"));
-        summary_->setText(QStringLiteral("This game is not in the history."));
+        title_->setText(tr("Game not found"));
+        summary_->setText(tr("This game is not in the history."));
         finished_ = true;
         return;
     }
@@ -249,13 +262,13 @@ void AnalysisForm::showGame() {
         title += QStringLiteral(", ") + QString::fromStdString(game.start.player);
     title += QStringLiteral("\n") + typeText(game);
     if (game.start.testMode)
-        title += QStringLiteral(" (test mode)");
+        title += tr(" (test mode)");
     title_->setText(title);
 
     const auto type = analysisType(game);
     if (type && game.end)
         if (const auto code = colourPositions(*type, game.end->code))
-            showColours(code_, *code, QStringLiteral("Code"));
+            showColours(code_, *code, tr("Code"));
 
     // The rows as the board showed them, before any figure is worked out;
     // the row numbers of rows never played stay hidden.
@@ -269,7 +282,7 @@ void AnalysisForm::showGame() {
         line.markPanel->show();
         const auto colours = type ? colourPositions(*type, row.guess) : std::nullopt;
         if (colours)
-            showColours(line.guess, *colours, QStringLiteral("Row %1 guess").arg(row.row));
+            showColours(line.guess, *colours, tr("Row %1 guess").arg(shownNumber(row.row)));
         // Four marks stand two by two, six three by two, as on the board.
         const int across = game.start.positions == 4 ? 2 : 3;
         line.markPanel->resize(pxSize(2 * markInset + across * markStep - 30, markPanelHeight));
@@ -284,7 +297,7 @@ void AnalysisForm::showGame() {
             mark->setVisible(shown);
         }
         line.row->setAccessibleDescription(
-            QStringLiteral("%1 black, %2 white").arg(row.blacks).arg(row.whites));
+            tr("%1 black, %2 white").arg(shownNumber(row.blacks), shownNumber(row.whites)));
         line.before->setText(QStringLiteral("..."));
     }
     int played = 0;
@@ -296,7 +309,7 @@ void AnalysisForm::showGame() {
         Line& line = lines_[static_cast<std::size_t>(n - 1)];
         if (!held[static_cast<std::size_t>(n - 1)]) {
             line.row->show();
-            line.couldBe->setText(QStringLiteral("Not in the history"));
+            line.couldBe->setText(tr("Not in the history"));
         }
     }
 }
@@ -305,8 +318,8 @@ void AnalysisForm::startWork() {
     if (!game_)
         return;
     const std::size_t rows = game_->rows.size();
-    progress_->setText(rows > 0 ? QStringLiteral("Analysing row 1 of %1...").arg(rows)
-                                : QStringLiteral("Playing the code with the solver..."));
+    progress_->setText(rows > 0 ? tr("Analysing row 1 of %1...").arg(shownNumber(long(rows)))
+                                : tr("Playing the code with the solver..."));
     // The worker owns a copy of the game: the history's connection stays on
     // this thread.
     worker_ = QThread::create([this, game = *game_, stop = stop_] {
@@ -328,25 +341,27 @@ void AnalysisForm::startWork() {
 void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     done_.push_back(row);
     const std::size_t rows = game_->rows.size();
-    progress_->setText(index + 1 < rows ? QStringLiteral("Analysing row %1 of %2...").arg(index + 2).arg(rows)
-                                        : QStringLiteral("Playing the code with the solver..."));
+    progress_->setText(
+        index + 1 < rows
+            ? tr("Analysing row %1 of %2...").arg(shownNumber(long(index) + 2), shownNumber(long(rows)))
+            : tr("Playing the code with the solver..."));
     if (row.row < 1 || row.row > 10)
         return;
     Line& line = lines_[static_cast<std::size_t>(row.row - 1)];
     if (!row.readable) {
         line.before->setText(QStringLiteral("-"));
-        line.couldBe->setText(QStringLiteral("Not readable"));
+        line.couldBe->setText(tr("Not readable"));
         return;
     }
-    line.before->setNum(static_cast<int>(row.possibleBefore));
-    line.after->setNum(static_cast<int>(row.possibleAfter));
-    line.couldBe->setText(row.couldBeCode ? QStringLiteral("Yes") : QStringLiteral("No"));
-    showColours(line.suggestion, row.suggestion, QStringLiteral("Row %1 solver's guess").arg(row.row));
+    line.before->setText(shownNumber(static_cast<int>(row.possibleBefore)));
+    line.after->setText(shownNumber(static_cast<int>(row.possibleAfter)));
+    line.couldBe->setText(row.couldBeCode ? tr("Yes") : tr("No"));
+    showColours(line.suggestion, row.suggestion, tr("Row %1 solver's guess").arg(shownNumber(row.row)));
     line.leaves->setText(leavesText(row));
 }
 
 void AnalysisForm::showSummary(std::optional<int> solverRows) {
-    summary_->setText(QString::fromStdString(analysisSummary(*game_, done_, solverRows)));
+    summary_->setText(QString::fromStdString(analysisSummary(*game_, done_, solverRows, shownWording())));
     progress_->clear();
     finished_ = true;
     emit analysed();

@@ -7,23 +7,28 @@
 
 namespace hb {
 
-std::string historyFaultMessage(HistoryFault fault, const std::string& detail) {
+std::string historyFaultMessage(HistoryFault fault, const std::string& detail, const Wording& words) {
+    const char* pattern = nullptr;
     switch (fault) {
     case HistoryFault::none: return {};
     case HistoryFault::unwritable:
-        return "The game history cannot be written:\n" + detail +
-               "\n\nYou can play on; the games of this run are not recorded.";
+        pattern = HB_TEXT("game", "The game history cannot be written:\n%1\n\n"
+                                  "You can play on; the games of this run are not recorded.");
+        break;
     case HistoryFault::locked:
-        return "The game history is in use by another copy of Huebreaker:\n" + detail +
-               "\n\nYou can play on; the games of this run are not recorded.";
+        pattern = HB_TEXT("game", "The game history is in use by another copy of Huebreaker:\n%1\n\n"
+                                  "You can play on; the games of this run are not recorded.");
+        break;
     case HistoryFault::renamedBroken:
-        return "The game history was damaged. It has been kept as\n" + detail +
-               "\nand a new history has been started.";
+        pattern = HB_TEXT("game", "The game history was damaged. It has been kept as\n%1\n"
+                                  "and a new history has been started.");
+        break;
     case HistoryFault::newerVersion:
-        return "The game history was written by a newer version of Huebreaker:\n" + detail +
-               "\n\nIt is shown, but the games of this run are not recorded.";
+        pattern = HB_TEXT("game", "The game history was written by a newer version of Huebreaker:\n%1\n\n"
+                                  "It is shown, but the games of this run are not recorded.");
+        break;
     }
-    return {};
+    return pattern ? fill(words.text(pattern), {detail}) : std::string();
 }
 
 HistoryRecorder::HistoryRecorder(HistoryStore& store, Questions& questions, UtcClock& clock)
@@ -57,7 +62,8 @@ void HistoryRecorder::fault(HistoryFault fault, const std::string& detail) {
     if (messageShown_)
         return;
     messageShown_ = true;
-    questions_.messageBox(historyFaultMessage(fault, detail), styleOk, "History Error");
+    questions_.messageBox(historyFaultMessage(fault, detail, questions_.wording()), styleOk,
+                          HB_TEXT("game", "History Error"));
 }
 
 void HistoryRecorder::startGame(GameStart start) {

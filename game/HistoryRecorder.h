@@ -4,6 +4,7 @@
 // the player once in a run, titled "History Error"; the game goes on.
 #include "HistoryReader.h"
 #include "HistoryStore.h"
+#include "Wording.h"
 
 #include <functional>
 #include <map>
@@ -59,6 +60,7 @@ private:
 };
 
 // The message of a fault, as the player reads it.
-std::string historyFaultMessage(HistoryFault fault, const std::string& detail);
+std::string historyFaultMessage(HistoryFault fault, const std::string& detail,
+                                const Wording& words = englishWording());
 
 } // namespace hb

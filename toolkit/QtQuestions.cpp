@@ -1,6 +1,7 @@
 #include "QtQuestions.h"
 
 #include "SystemColours.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,8 +14,10 @@ int QtQuestions::messageBox(const std::string& text, int style, const std::strin
     box.setObjectName("messageBox");
     // Above the dialogs that keep themselves in front, so it can be answered.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(text));
+    // The core's messages come in English: a marked one is shown in the
+    // player's language, one built from pieces already is.
+    box.setWindowTitle(coreText(title));
+    box.setText(coreText(text));
     const int buttons = style & 0x0F;
     const int icon = style & 0xF0;
     box.setIcon(icon == styleInformation ? QMessageBox::Information : QMessageBox::NoIcon);
@@ -30,6 +33,10 @@ int QtQuestions::messageBox(const std::string& text, int style, const std::strin
     case QMessageBox::No: return answerNo;
     default: return buttons == styleYesNo ? answerNo : answerOk;
     }
+}
+
+const Wording& QtQuestions::wording() const {
+    return shownWording();
 }
 
 std::optional<ColourValue> QtQuestions::chooseColour(ColourValue initial) {
