@@ -1,5 +1,7 @@
 #include "LanguageChoice.h"
 
+#include "SettingsStore.h"
+
 #include <cctype>
 
 namespace hb {
@@ -25,6 +27,10 @@ std::string languagePart(const std::string& locale) {
 }
 
 } // namespace
+
+std::string loadLanguage(SettingsStore& store) {
+    return storedLanguage(store.get(languageSection, languageKey));
+}
 
 std::string storedLanguage(const std::optional<std::string>& text) {
     if (!text || !isOffered(*text))

@@ -28,6 +28,17 @@ inline constexpr std::array<LanguageOption, 5> languageOptions = {{
            "ol"},
 }};
 
+class SettingsStore;
+
+// Where the choice is stored: a section of its own, read after the game's
+// settings and on its own.
+inline constexpr const char* languageSection = "Interface";
+inline constexpr const char* languageKey = "Language";
+
+// The choice the store holds, read on its own (the translation is installed
+// before anything else is read or shown).
+std::string loadLanguage(SettingsStore& store);
+
 // The choice a stored text stands for: one of the codes above; an absent,
 // unreadable, empty or unknown text is the desktop's language ("").
 std::string storedLanguage(const std::optional<std::string>& text);

@@ -245,11 +245,8 @@ bool saveAccessibility(SettingsStore& store, const Module& m) {
 // The language, in a section of its own read after everything else: an
 // absent, empty or unknown value follows the desktop.
 
-const std::string interfaceSection = "Interface";
-const std::string languageKey = "Language";
-
 void readInterface(SettingsStore& store, Module& m) {
-    const std::optional<std::string> text = store.get(interfaceSection, languageKey);
+    const std::optional<std::string> text = store.get(languageSection, languageKey);
     m.languageStored = text && !text->empty();
     m.language = storedLanguage(text);
 }
@@ -259,7 +256,7 @@ bool saveInterface(SettingsStore& store, Module& m) {
     if (language.empty() && !m.languageStored)
         return true;
     m.languageStored = !language.empty();
-    return store.save(interfaceSection, languageKey, language);
+    return store.save(languageSection, languageKey, language);
 }
 
 } // namespace
