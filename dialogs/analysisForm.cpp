@@ -149,8 +149,9 @@ void AnalysisForm::buildControls() {
     title_ = label(frame, "analysisGame", QString(), margin, 120, 0, Qt::AlignLeft | Qt::AlignVCenter, true);
     title_->setGeometry(pxRect(margin, 120, frameWidth - 2 * margin - 6 * boxStep - 720, 2 * labelHeight));
     title_->setWordWrap(true);
-    auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
-                              240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
+    auto* codeCaption =
+        label(frame, "analysisCodeLabel", tr("Code:"), frameWidth - margin - 6 * boxStep - 660, 240, 600,
+              Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
         code_[static_cast<std::size_t>(p)] =
             box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
@@ -199,10 +200,10 @@ void AnalysisForm::buildControls() {
                              columnLeft[couldBeColumn], top, columnWidth[couldBeColumn]);
         line.leaves = label(frame, QStringLiteral("analysisLeaves(%1)").arg(row), QString(),
                             columnLeft[leavesColumn], top, columnWidth[leavesColumn]);
-        line.before->setAccessibleName(QStringLiteral("Row %1, codes possible before").arg(row));
-        line.after->setAccessibleName(QStringLiteral("Row %1, codes possible after").arg(row));
-        line.couldBe->setAccessibleName(QStringLiteral("Row %1, could be the code").arg(row));
-        line.leaves->setAccessibleName(QStringLiteral("Row %1, what the solver's guess leaves").arg(row));
+        line.before->setAccessibleName(tr("Row %1, codes possible before").arg(shownNumber(row)));
+        line.after->setAccessibleName(tr("Row %1, codes possible after").arg(shownNumber(row)));
+        line.couldBe->setAccessibleName(tr("Row %1, could be the code").arg(shownNumber(row)));
+        line.leaves->setAccessibleName(tr("Row %1, what the solver's guess leaves").arg(shownNumber(row)));
     }
 
     const int summaryTop = lineTop(11) + 60;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace hb {
 
@@ -35,10 +36,11 @@ QString entryCaption(int index) {
            CustomColoursForm::tr("Colour Name >");
 }
 
-// The blanks that put `text` at least `width` pixels wide in `metrics`.
+// `text` and the blanks that put it as near `width` pixels wide as they
+// can without passing it; one blank at least.
 QString paddedTo(const QString& text, int width, const QFontMetrics& metrics) {
     QString padded = text + u' ';
-    while (metrics.horizontalAdvance(padded) < width)
+    while (metrics.horizontalAdvance(padded + u' ') <= width)
         padded += u' ';
     return padded;
 }
@@ -56,6 +58,7 @@ CustomColoursForm::CustomColoursForm(Services& services)
     buildControls();
     showFocusMarks(this);
     showPalette();
+    placeEntryCaptions();
     fitTextsAndGrow(this);
     placeEntryCaptions();
     stayOnTop_ = new StayOnTop(this, 1, true);
@@ -155,10 +158,10 @@ void CustomColoursForm::placeEntryCaptions() {
     for (int i = 0; i < CustomPalette::size; ++i) {
         QLabel* label = labels_[static_cast<std::size_t>(i)];
         const QFontMetrics metrics(label->font());
-        const int toBox =
-            boxes_[static_cast<std::size_t>(i)]->x() - label->x() - metrics.horizontalAdvance(u' ');
-        const int toName =
-            names_[static_cast<std::size_t>(i)]->x() - label->x() - metrics.horizontalAdvance(u' ');
+        const int gap = metrics.horizontalAdvance(u' ');
+        const int toBox = boxes_[static_cast<std::size_t>(i)]->x() - label->x() - gap;
+        const int toName = std::min(names_[static_cast<std::size_t>(i)]->x() - label->x() - gap,
+                                    label->contentsRect().width());
         const QString number = tr("Colour %1").arg(shownNumber(i + 1));
         const QString click = tr("(click to change) >");
         const QString head = paddedTo(number, toBox - metrics.horizontalAdvance(click), metrics) + click;

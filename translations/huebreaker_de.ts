@@ -475,6 +475,26 @@ Er wird angezeigt, aber die Partien dieses Laufs werden nicht aufgezeichnet.</tr
             <source>Row %1 solver's guess</source>
             <translation>Versuch des Lösers in Reihe %1</translation>
         </message>
+        <message>
+            <source>Code:</source>
+            <translation>Code:</translation>
+        </message>
+        <message>
+            <source>Row %1, codes possible before</source>
+            <translation>Reihe %1, mögliche Codes vorher</translation>
+        </message>
+        <message>
+            <source>Row %1, codes possible after</source>
+            <translation>Reihe %1, mögliche Codes nachher</translation>
+        </message>
+        <message>
+            <source>Row %1, could be the code</source>
+            <translation>Reihe %1, könnte der Code sein</translation>
+        </message>
+        <message>
+            <source>Row %1, what the solver's guess leaves</source>
+            <translation>Reihe %1, was der Versuch des Lösers übrig lässt</translation>
+        </message>
     </context>
     <context>
         <name>hb::BestTimesForm</name>

@@ -475,6 +475,26 @@ Se muestra, pero las partidas de esta sesión no se registran.</translation>
             <source>Row %1 solver's guess</source>
             <translation>Intento del solucionador en la fila %1</translation>
         </message>
+        <message>
+            <source>Code:</source>
+            <translation>Código:</translation>
+        </message>
+        <message>
+            <source>Row %1, codes possible before</source>
+            <translation>Fila %1, códigos posibles antes</translation>
+        </message>
+        <message>
+            <source>Row %1, codes possible after</source>
+            <translation>Fila %1, códigos posibles después</translation>
+        </message>
+        <message>
+            <source>Row %1, could be the code</source>
+            <translation>Fila %1, podría ser el código</translation>
+        </message>
+        <message>
+            <source>Row %1, what the solver's guess leaves</source>
+            <translation>Fila %1, lo que deja el intento del solucionador</translation>
+        </message>
     </context>
     <context>
         <name>hb::BestTimesForm</name>

@@ -475,6 +475,26 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
             <source>Row %1 solver's guess</source>
             <translation>Essai du solveur à la rangée %1</translation>
         </message>
+        <message>
+            <source>Code:</source>
+            <translation>Code :</translation>
+        </message>
+        <message>
+            <source>Row %1, codes possible before</source>
+            <translation>Rangée %1, codes possibles avant</translation>
+        </message>
+        <message>
+            <source>Row %1, codes possible after</source>
+            <translation>Rangée %1, codes possibles après</translation>
+        </message>
+        <message>
+            <source>Row %1, could be the code</source>
+            <translation>Rangée %1, pourrait être le code</translation>
+        </message>
+        <message>
+            <source>Row %1, what the solver's guess leaves</source>
+            <translation>Rangée %1, ce que laisse l’essai du solveur</translation>
+        </message>
     </context>
     <context>
         <name>hb::BestTimesForm</name>
