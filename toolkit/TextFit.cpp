@@ -77,8 +77,30 @@ void checkLabel(QList<TextMisfit>& out, QLabel* label) {
     }
     const QFontMetrics metrics(label->font());
     const int indent = label->indent() > 0 ? label->indent() : 0;
-    check(out, label, text, widestLine(metrics, text) + 2 * label->margin() + indent,
-          label->contentsRect().width());
+    const int needed = widestLine(metrics, text) + 2 * label->margin() + indent;
+    int available = label->contentsRect().width();
+    // A control made after the label lies over it: a left-aligned text must
+    // end before a box or button that starts inside the label. (A caption spaced
+    // out with blanks around its neighbours places its pieces itself.)
+    if ((label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
+        !text.contains(QLatin1String("   ")) && label->parentWidget()) {
+        const QRect own = label->geometry();
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            // Boxes and buttons; lines, pictures and the room around
+            // another label's text may pass behind a text.
+            auto* w = qobject_cast<QWidget*>(siblings[i]);
+            if (!w || w->isWindow() || w->isHidden() ||
+                !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                  qobject_cast<QAbstractButton*>(w)))
+                continue;
+            const QRect other = w->geometry();
+            if (other.left() > own.left() && other.left() <= own.right() && other.top() <= own.bottom() &&
+                other.bottom() >= own.top())
+                available = std::min(available, other.left() - own.left() - label->contentsMargins().left());
+        }
+    }
+    check(out, label, text, needed, available);
 }
 
 void checkButton(QList<TextMisfit>& out, QAbstractButton* button) {

@@ -338,7 +338,7 @@ Er wird angezeigt, aber die Partien dieses Laufs werden nicht aufgezeichnet.</tr
         </message>
         <message>
             <source>Or e-mail:</source>
-            <translation>Oder E-Mail:</translation>
+            <translation>E-Mail:</translation>
         </message>
         <message>
             <source>OK</source>

@@ -338,7 +338,7 @@ Se muestra, pero las partidas de esta sesión no se registran.</translation>
         </message>
         <message>
             <source>Or e-mail:</source>
-            <translation>O correo:</translation>
+            <translation>Correo:</translation>
         </message>
         <message>
             <source>OK</source>

@@ -338,7 +338,7 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
         </message>
         <message>
             <source>Or e-mail:</source>
-            <translation>Ou courriel :</translation>
+            <translation>Courriel :</translation>
         </message>
         <message>
             <source>OK</source>

@@ -304,6 +304,13 @@ void TestWindowTexts::everyWindowInEveryLanguage() {
         if (now.width() < s.value().width() || now.height() < s.value().height())
             faults << QStringLiteral("smaller than in English: %1").arg(s.key().isEmpty() ? window : s.key());
     }
+    // HB_SHOT_DIR keeps a picture of each window (taken under a real X
+    // server at 1x and with QT_SCALE_FACTOR=2) to be looked at.
+    if (const QString shots = qEnvironmentVariable("HB_SHOT_DIR"); !shots.isEmpty()) {
+        translated->show();
+        QVERIFY(QTest::qWaitForWindowExposed(translated.get()));
+        QVERIFY(translated->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window, language)));
+    }
     if (!faults.isEmpty())
         QFAIL(qPrintable(faults.join(u'\n')));
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,6 +53,19 @@ private slots:
         QVERIFY(misfits[0].needed > misfits[0].available);
         Window fits("Short");
         QVERIFY(textMisfits(fits.dialog.get()).isEmpty());
+    }
+
+    // A box made after a label lies over its text: the text must end before
+    // it.
+    void aBoxOverTheText() {
+        QDialog dialog;
+        auto* label = new QLabel("Or e-mail:", &dialog);
+        label->setGeometry(10, 10, 200, 20);
+        auto* box = new QLineEdit(&dialog);
+        box->setGeometry(30, 10, 100, 20);
+        QCOMPARE(textMisfits(&dialog).size(), 1);
+        box->move(10 + label->fontMetrics().horizontalAdvance(label->text()) + 2, 10);
+        QVERIFY(textMisfits(&dialog).isEmpty());
     }
 
     // Without a translation nothing moves, even a text that is cut.
