@@ -143,6 +143,7 @@ void StatisticsForm::buildControls() {
     look.title = tr("Rows of won games, and games lost");
     for (int r = 1; r <= 10; ++r)
         look.categories << shownNumber(r);
+    //: The chart's last bar, under the rows 1 to 10: as short as they are.
     look.categories << tr("Lost");
     look.setName = tr("Games");
     look.barColour = QColor(0, 0, 160);

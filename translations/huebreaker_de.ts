@@ -865,7 +865,8 @@ Er wird angezeigt, aber die Partien dieses Laufs werden nicht aufgezeichnet.</tr
         </message>
         <message>
             <source>Lost</source>
-            <translation>Verloren</translation>
+            <extracomment>The chart's last bar, under the rows 1 to 10: as short as they are.</extracomment>
+            <translation>Verl.</translation>
         </message>
         <message>
             <source>Games</source>

@@ -865,7 +865,8 @@ Se muestra, pero las partidas de esta sesión no se registran.</translation>
         </message>
         <message>
             <source>Lost</source>
-            <translation>Perdidas</translation>
+            <extracomment>The chart's last bar, under the rows 1 to 10: as short as they are.</extracomment>
+            <translation>Perd.</translation>
         </message>
         <message>
             <source>Games</source>

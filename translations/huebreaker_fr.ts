@@ -865,7 +865,8 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
         </message>
         <message>
             <source>Lost</source>
-            <translation>Perdues</translation>
+            <extracomment>The chart's last bar, under the rows 1 to 10: as short as they are.</extracomment>
+            <translation>Perd.</translation>
         </message>
         <message>
             <source>Games</source>
