@@ -38,6 +38,9 @@ $module
 /usr/share/doc/huebreaker/changelog.gz
 /usr/share/doc/huebreaker/copyright
 /usr/share/games/huebreaker/help.html
+/usr/share/games/huebreaker/help_de.html
+/usr/share/games/huebreaker/help_es.html
+/usr/share/games/huebreaker/help_fr.html
 /usr/share/icons/hicolor/scalable/apps/$id.svg
 /usr/share/man/man6/huebreaker.6.gz
 /usr/share/metainfo/$id.metainfo.xml"
