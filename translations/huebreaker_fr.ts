@@ -933,7 +933,7 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
         </message>
         <message>
             <source>! If you enjoy using this program, I'd appreciate hearing from you. Any comments at all are welcome - criticism or compliment. My contact details are listed on the 'About' screen (from the Help menu).</source>
-            <translation> ! Si ce programme vous plaît, j’aimerais avoir de vos nouvelles. Toute remarque est la bienvenue, critique ou compliment. Mes coordonnées figurent dans la fenêtre « À propos » (menu Aide).</translation>
+            <translation> ! Si ce programme vous plaît, j’aimerais avoir de vos nouvelles. Toute remarque est la bienvenue, critique ou compliment. Mes coordonnées figurent dans la fenêtre « À propos » (menu Aide).</translation>
         </message>
         <message>
             <source>Enjoy the game!</source>
