@@ -32,7 +32,9 @@ std::string listText(const std::vector<int>& rows, const Wording& words) {
 // are the sentence for one row and for more.
 std::string rowsSentence(const std::vector<int>& rows, const char* one, const char* many,
                          const Wording& words) {
-    return " " + fill(words.text(rows.size() == 1 ? one : many), {listText(rows, words)});
+    std::string sentence(1, ' ');
+    sentence += fill(words.text(rows.size() == 1 ? one : many), {listText(rows, words)});
+    return sentence;
 }
 
 struct ReadRow {
@@ -186,13 +188,16 @@ std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis>
     if (!impossible.empty())
         text += rowsSentence(impossible, HB_TEXT("game", "Row %1 could not have been the code."),
                              HB_TEXT("game", "Rows %1 could not have been the code."), words);
-    else if (anyRead)
-        text +=
-            " " + words.text(missing.empty() ? HB_TEXT("game", "Every row could have been the code.")
-                                             : HB_TEXT("game", "Every other row could have been the code."));
-    if (solverRows)
-        text += " " + fill(words.text(HB_TEXT("game", "The solver finds this code in %1.")),
-                           {rowsText(*solverRows, words)});
+    else if (anyRead) {
+        text += ' ';
+        text += words.text(missing.empty() ? HB_TEXT("game", "Every row could have been the code.")
+                                           : HB_TEXT("game", "Every other row could have been the code."));
+    }
+    if (solverRows) {
+        text += ' ';
+        text += fill(words.text(HB_TEXT("game", "The solver finds this code in %1.")),
+                     {rowsText(*solverRows, words)});
+    }
     return text;
 }
 

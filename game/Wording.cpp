@@ -27,9 +27,12 @@ std::string Wording::number(long long n) const {
 }
 
 std::string Wording::tenths(long long n) const {
-    const char* sign = n < 0 ? "-" : "";
     const long long magnitude = n < 0 ? -n : n;
-    return sign + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+    std::string out = n < 0 ? "-" : "";
+    out += std::to_string(magnitude / 10);
+    out += '.';
+    out += std::to_string(magnitude % 10);
+    return out;
 }
 
 const Wording& englishWording() {
