@@ -325,6 +325,38 @@ Er wird angezeigt, aber die Partien dieses Laufs werden nicht aufgezeichnet.</tr
             <source>Loading Configuration Set...</source>
             <translation>Konfiguration wird geladen...</translation>
         </message>
+        <message>
+            <source>empty</source>
+            <translation>leer</translation>
+        </message>
+        <message>
+            <source>unknown</source>
+            <translation>unbekannt</translation>
+        </message>
+        <message>
+            <source>Row %1, position %2: %3</source>
+            <translation>Reihe %1, Position %2: %3</translation>
+        </message>
+        <message>
+            <source>Code position %1: %2</source>
+            <translation>Codeposition %1: %2</translation>
+        </message>
+        <message>
+            <source>hidden</source>
+            <translation>verborgen</translation>
+        </message>
+        <message>
+            <source>Row %1 marks: none yet</source>
+            <translation>Reihe %1, Wertung: noch keine</translation>
+        </message>
+        <message>
+            <source>Row %1 marks: %2 black, %3 white</source>
+            <translation>Reihe %1, Wertung: %2 schwarz, %3 weiß</translation>
+        </message>
+        <message>
+            <source>Game time %1</source>
+            <translation>Spielzeit %1</translation>
+        </message>
     </context>
     <context>
         <name>hb::AboutForm</name>

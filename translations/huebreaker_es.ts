@@ -325,6 +325,38 @@ Se muestra, pero las partidas de esta sesión no se registran.</translation>
             <source>Loading Configuration Set...</source>
             <translation>Cargando la configuración...</translation>
         </message>
+        <message>
+            <source>empty</source>
+            <translation>vacía</translation>
+        </message>
+        <message>
+            <source>unknown</source>
+            <translation>desconocido</translation>
+        </message>
+        <message>
+            <source>Row %1, position %2: %3</source>
+            <translation>Fila %1, posición %2: %3</translation>
+        </message>
+        <message>
+            <source>Code position %1: %2</source>
+            <translation>Posición %1 del código: %2</translation>
+        </message>
+        <message>
+            <source>hidden</source>
+            <translation>oculta</translation>
+        </message>
+        <message>
+            <source>Row %1 marks: none yet</source>
+            <translation>Fila %1, marcas: todavía ninguna</translation>
+        </message>
+        <message>
+            <source>Row %1 marks: %2 black, %3 white</source>
+            <translation>Fila %1, marcas: %2 negra(s), %3 blanca(s)</translation>
+        </message>
+        <message>
+            <source>Game time %1</source>
+            <translation>Tiempo de juego %1</translation>
+        </message>
     </context>
     <context>
         <name>hb::AboutForm</name>

@@ -325,6 +325,38 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
             <source>Loading Configuration Set...</source>
             <translation>Chargement de la configuration...</translation>
         </message>
+        <message>
+            <source>empty</source>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>unknown</source>
+            <translation>inconnue</translation>
+        </message>
+        <message>
+            <source>Row %1, position %2: %3</source>
+            <translation>Rangée %1, position %2 : %3</translation>
+        </message>
+        <message>
+            <source>Code position %1: %2</source>
+            <translation>Position %1 du code : %2</translation>
+        </message>
+        <message>
+            <source>hidden</source>
+            <translation>cachée</translation>
+        </message>
+        <message>
+            <source>Row %1 marks: none yet</source>
+            <translation>Rangée %1, marques : aucune encore</translation>
+        </message>
+        <message>
+            <source>Row %1 marks: %2 black, %3 white</source>
+            <translation>Rangée %1, marques : %2 noire(s), %3 blanche(s)</translation>
+        </message>
+        <message>
+            <source>Game time %1</source>
+            <translation>Temps de jeu %1</translation>
+        </message>
     </context>
     <context>
         <name>hb::AboutForm</name>

@@ -3,6 +3,7 @@
 // as it was, the notice in the language chosen, and the help document in the
 // player's language.
 #include "game/BestTimes.h"
+#include "game/BoardNames.h"
 #include "game/GameAnalysis.h"
 #include "game/HistoryStatistics.h"
 #include "game/LanguageChoice.h"
@@ -73,6 +74,29 @@ private slots:
         QCOMPARE(QString::fromStdString(texts.played), played);
         QCOMPARE(QString::fromStdString(texts.averageGuesses), average);
         QLocale::setDefault(QLocale::c());
+    }
+
+    // The names a screen reader speaks, pieced together in each language.
+    void screenReaderNames_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("none");
+        QTest::newRow("English") << ""
+                                 << "Row 3 marks: 2 black, 1 white"
+                                 << "Row 10 marks: none yet";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Reihe 3, Wertung: 2 schwarz, 1 weiß")
+                                << "Reihe 10, Wertung: noch keine";
+        QTest::newRow("Spanish") << "es"
+                                 << "Fila 3, marcas: 2 negra(s), 1 blanca(s)"
+                                 << QString::fromUtf8("Fila 10, marcas: todavía ninguna");
+    }
+    void screenReaderNames() {
+        QFETCH(QString, language);
+        QFETCH(QString, marks);
+        QFETCH(QString, none);
+        QVERIFY(useLanguage(language.toStdString()));
+        QCOMPARE(QString::fromStdString(marksName(3, true, 2, 1, shownWording())), marks);
+        QCOMPARE(QString::fromStdString(marksName(10, false, 0, 0, shownWording())), none);
     }
 
     // A stored aids text is shown in the player's words, and an unknown one
