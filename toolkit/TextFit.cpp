@@ -1,15 +1,18 @@
 #include "TextFit.h"
 
+#include "LineWidget.h"
 #include "Translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLine>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -236,6 +239,9 @@ bool holdsText(QWidget* w) {
 bool widens(QWidget* w) {
     if (holdsText(w))
         return true;
+    // A rule across the window spans it whatever its width.
+    if (auto* frame = qobject_cast<QFrame*>(w); frame && frame->frameShape() == QFrame::HLine)
+        return true;
     for (QWidget* child : w->findChildren<QWidget*>())
         if (holdsText(child))
             return true;
@@ -243,6 +249,7 @@ bool widens(QWidget* w) {
 }
 
 const char* const englishGeometry = "hbEnglishGeometry";
+const char* const englishLine = "hbEnglishLine";
 const char* const englishSize = "hbEnglishSize";
 const char* const widening = "hbWidening";
 
@@ -250,8 +257,11 @@ void remember(QWidget* window) {
     if (!window->property(englishSize).isValid())
         window->setProperty(englishSize, window->size());
     for (QWidget* w : windowWidgets(window))
-        if (w != window && !w->property(englishGeometry).isValid())
+        if (w != window && !w->property(englishGeometry).isValid()) {
             w->setProperty(englishGeometry, w->geometry());
+            if (auto* line = qobject_cast<LineWidget*>(w))
+                line->setProperty(englishLine, QLine(line->x1(), line->y1(), line->x2(), line->y2()));
+        }
 }
 
 int scaled(int value, double factor) {
@@ -269,6 +279,13 @@ void widen(QWidget* window, double factor) {
             continue;
         if (parent != window && !widens(parent))
             continue;
+        // A drawn line keeps its place in twips: its ends move as the
+        // window widens.
+        if (auto* line = qobject_cast<LineWidget*>(w)) {
+            const QLine ends = line->property(englishLine).toLine();
+            line->setLine(scaled(ends.x1(), factor), ends.y1(), scaled(ends.x2(), factor), ends.y2());
+            continue;
+        }
         const QRect english = w->property(englishGeometry).toRect();
         QRect now = english;
         if (widens(w)) {
