@@ -389,7 +389,7 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
         <name>hb::AnalysisForm</name>
         <message>
             <source>Row</source>
-            <translation>Rangée</translation>
+            <translation>N°</translation>
         </message>
         <message>
             <source>Guess</source>
