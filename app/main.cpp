@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "CommandLine.h"
 #include "game/HistoryRecorder.h"
+#include "game/LanguageChoice.h"
 #include "game/Module.h"
 #include "game/Startup.h"
 #include "toolkit/DefaultFont.h"
@@ -16,6 +17,7 @@
 #include "toolkit/QtUtcClock.h"
 #include "toolkit/SqliteHistoryStore.h"
 #include "toolkit/SvgArt.h"
+#include "toolkit/Translations.h"
 #include "toolkit/WallClock.h"
 #include "toolkit/WindowsDirectory.h"
 
@@ -50,6 +52,8 @@ int main(int argc, char* argv[]) {
     hb::WallClock clock;
     hb::MixingRandom random(clock, clock.ticks());
     hb::QtSettingsStore store;
+    // The player's language, before any window is made.
+    hb::installTranslations(hb::loadLanguage(store));
     hb::QtQuestions questions;
     hb::QtLauncher launcher;
     // The game history, under the application's name; opened by its first

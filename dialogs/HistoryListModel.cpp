@@ -3,6 +3,7 @@
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
 #include "game/HistoryStatistics.h"
+#include "toolkit/Translations.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -13,10 +14,10 @@ namespace {
 
 QString outcomeCaption(Outcome outcome) {
     switch (outcome) {
-    case Outcome::won: return QStringLiteral("Won");
-    case Outcome::lost: return QStringLiteral("Lost");
-    case Outcome::quit: return QStringLiteral("Quit");
-    case Outcome::abandoned: return QStringLiteral("Abandoned");
+    case Outcome::won: return HistoryListModel::tr("Won");
+    case Outcome::lost: return HistoryListModel::tr("Lost");
+    case Outcome::quit: return HistoryListModel::tr("Quit");
+    case Outcome::abandoned: return HistoryListModel::tr("Abandoned");
     }
     return {};
 }
@@ -82,8 +83,7 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case date: return startedText(game.started);
-    case gameType:
-        return QString::fromLatin1(gameTypeNames[std::size_t(gameTypeIndex(game.positions, game.colours))]);
+    case gameType: return coreText(gameTypeNames[std::size_t(gameTypeIndex(game.positions, game.colours))]);
     case outcome: return outcomeCaption(game.outcome);
     case rows: return game.rows;
     case time: return QString::fromStdString(gameTimeText(game.timed ? game.seconds : std::nullopt));
@@ -96,8 +96,9 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
         return int(Qt::AlignCenter);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const headings[] = {"Date", "Game Type", "Outcome", "Rows", "Time"};
-    return section >= 0 && section < Column::columns ? QString::fromLatin1(headings[section]) : QVariant();
+    static const char* const headings[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Game Type"), QT_TR_NOOP("Outcome"),
+                                           QT_TR_NOOP("Rows"), QT_TR_NOOP("Time")};
+    return section >= 0 && section < Column::columns ? tr(headings[section]) : QVariant();
 }
 
 } // namespace hb

@@ -7,6 +7,8 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
 #include "toolkit/DialogWindow.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QDateTime>
@@ -51,8 +53,14 @@ enum Column {
 };
 constexpr int columnLeft[columnCount] = {margin, 660, 2640, 3840, 4800, 5760, 7440, 9420};
 constexpr int columnWidth[columnCount] = {420, 1920, 1140, 900, 900, 1620, 1920, 1920};
-const char* const columnCaptions[columnCount] = {
-    "Row", "Guess", "Marks", "Before", "After", "Could Be the Code", "Solver's Guess", "It Leaves"};
+const char* const columnCaptions[columnCount] = {QT_TRANSLATE_NOOP("hb::AnalysisForm", "Row"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Guess"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Marks"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Before"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "After"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Could Be the Code"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "Solver's Guess"),
+                                                 QT_TRANSLATE_NOOP("hb::AnalysisForm", "It Leaves")};
 
 int lineTop(int row) {
     return firstLineTop + (row - 1) * lineHeight;
@@ -111,16 +119,19 @@ QString colourName(const std::array<ColourValue, 8>& palette, int position) {
 
 QString typeText(const GameRecord& game) {
     const int index = gameTypeIndex(game.start.positions, game.start.colours);
-    QString text = QString::fromLatin1(gameTypeNames[static_cast<std::size_t>(index)]);
-    text += game.start.repeats ? ", colours may repeat" : ", no colour repeated";
+    QString text = coreText(gameTypeNames[static_cast<std::size_t>(index)]);
+    text += game.start.repeats ? AnalysisForm::tr(", colours may repeat")
+                               : AnalysisForm::tr(", no colour repeated");
     return text;
 }
 
 QString leavesText(const RowAnalysis& row) {
     if (row.suggestion.empty())
         return QStringLiteral("-");
-    const QString largest = QStringLiteral("largest %1").arg(row.suggestionLargest);
-    return row.suggestionLeaves ? QStringLiteral("%1 (%2)").arg(*row.suggestionLeaves).arg(largest) : largest;
+    const QString largest = AnalysisForm::tr("largest %1").arg(shownNumber(row.suggestionLargest));
+    return row.suggestionLeaves
+               ? QStringLiteral("%1 (%2)").arg(shownNumber(*row.suggestionLeaves)).arg(largest)
+               : largest;
 }
 
 } // namespace
@@ -128,10 +139,11 @@ QString leavesText(const RowAnalysis& row) {
 AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, QWidget* parent)
     : QDialog(parent), game_(history.game(game)), stop_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName("analysisForm");
-    setUpDialogWindow(this, "Game Analysis", DialogFrame::dialog, frameWidth + 2 * 120,
+    setUpDialogWindow(this, tr("Game Analysis"), DialogFrame::dialog, frameWidth + 2 * 120,
                       frameHeight + 2 * 120);
     buildControls();
     showGame();
+    fitTextsAndGrow(this);
     startWork();
 }
 
@@ -154,8 +166,9 @@ void AnalysisForm::buildControls() {
     title_ = label(frame, "analysisGame", QString(), margin, 120, 0, Qt::AlignLeft | Qt::AlignVCenter, true);
     title_->setGeometry(pxRect(margin, 120, frameWidth - 2 * margin - 6 * boxStep - 720, 2 * labelHeight));
     title_->setWordWrap(true);
-    auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
-                              240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
+    auto* codeCaption =
+        label(frame, "analysisCodeLabel", tr("Code:"), frameWidth - margin - 6 * boxStep - 660, 240, 600,
+              Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
         code_[static_cast<std::size_t>(p)] =
             box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
@@ -163,7 +176,7 @@ void AnalysisForm::buildControls() {
     codeCaption->setBuddy(code_[0]);
 
     for (int c = 0; c < columnCount; ++c)
-        label(frame, QStringLiteral("analysisHeading(%1)").arg(c), columnCaptions[c], columnLeft[c],
+        label(frame, QStringLiteral("analysisHeading(%1)").arg(c), tr(columnCaptions[c]), columnLeft[c],
               headerTop, columnWidth[c], Qt::AlignLeft | Qt::AlignVCenter, true);
     auto* rule = new QFrame(frame);
     rule->setObjectName("analysisRule");
@@ -204,10 +217,10 @@ void AnalysisForm::buildControls() {
                              columnLeft[couldBeColumn], top, columnWidth[couldBeColumn]);
         line.leaves = label(frame, QStringLiteral("analysisLeaves(%1)").arg(row), QString(),
                             columnLeft[leavesColumn], top, columnWidth[leavesColumn]);
-        line.before->setAccessibleName(QStringLiteral("Row %1, codes possible before").arg(row));
-        line.after->setAccessibleName(QStringLiteral("Row %1, codes possible after").arg(row));
-        line.couldBe->setAccessibleName(QStringLiteral("Row %1, could be the code").arg(row));
-        line.leaves->setAccessibleName(QStringLiteral("Row %1, what the solver's guess leaves").arg(row));
+        line.before->setAccessibleName(tr("Row %1, codes possible before").arg(shownNumber(row)));
+        line.after->setAccessibleName(tr("Row %1, codes possible after").arg(shownNumber(row)));
+        line.couldBe->setAccessibleName(tr("Row %1, could be the code").arg(shownNumber(row)));
+        line.leaves->setAccessibleName(tr("Row %1, what the solver's guess leaves").arg(shownNumber(row)));
         // Shown when the row has something to say: a row never played
         // shows nothing, to the eye or to a screen reader.
         for (QLabel* figure : {line.before, line.after, line.couldBe, line.leaves})
@@ -222,15 +235,15 @@ void AnalysisForm::buildControls() {
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setGeometry(pxRect(margin, summaryTop, frameWidth - 2 * margin, 3 * labelHeight));
-    summary_->setAccessibleName(QStringLiteral("Summary"));
+    summary_->setAccessibleName(tr("Summary"));
 
     const int buttonTop = frameHeight - 150 - 375;
     progress_ =
         label(frame, "analysisProgress", QString(), margin, buttonTop + 45, frameWidth - 3 * margin - 1215);
-    close_ = new QPushButton("&Close", frame);
+    close_ = new QPushButton(tr("&Close"), frame);
     close_->setObjectName("closeButton");
     close_->setFont(arialFont(8.25, true));
-    close_->setToolTip("Close this window.");
+    close_->setToolTip(tr("Close this window."));
     close_->setAccessibleDescription(close_->toolTip());
     close_->setGeometry(pxRect(frameWidth - margin - 1215, buttonTop, 1215, 375));
     close_->setDefault(true);
@@ -249,15 +262,15 @@ void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vect
         b->setColour(palette_[static_cast<std::size_t>(position)]);
         b->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
         b->setAccessibleName(
-            QStringLiteral("%1 position %2: %3").arg(what).arg(p + 1).arg(colourName(palette_, position)));
+            tr("%1 position %2: %3").arg(what, shownNumber(long(p) + 1), colourName(palette_, position)));
         b->show();
     }
 }
 
 void AnalysisForm::showGame() {
     if (!game_) {
-        title_->setText(QStringLiteral("Game not found"));
-        summary_->setText(QStringLiteral("This game is not in the history."));
+        title_->setText(tr("Game not found"));
+        summary_->setText(tr("This game is not in the history."));
         finished_ = true;
         return;
     }
@@ -271,13 +284,13 @@ void AnalysisForm::showGame() {
         title += QStringLiteral(", ") + QString::fromStdString(game.start.player);
     title += QStringLiteral("\n") + typeText(game);
     if (game.start.testMode)
-        title += QStringLiteral(" (test mode)");
+        title += tr(" (test mode)");
     title_->setText(title);
 
     const auto type = analysisType(game);
     if (type && game.end)
         if (const auto code = colourPositions(*type, game.end->code))
-            showColours(code_, *code, QStringLiteral("Code"));
+            showColours(code_, *code, tr("Code"));
 
     // The rows as the board showed them, before any figure is worked out;
     // the row numbers of rows never played stay hidden.
@@ -291,7 +304,7 @@ void AnalysisForm::showGame() {
         line.markPanel->show();
         const auto colours = type ? colourPositions(*type, row.guess) : std::nullopt;
         if (colours)
-            showColours(line.guess, *colours, QStringLiteral("Row %1 guess").arg(row.row));
+            showColours(line.guess, *colours, tr("Row %1 guess").arg(shownNumber(row.row)));
         // Four marks stand two by two, six three by two, as on the board.
         const int across = game.start.positions == 4 ? 2 : 3;
         line.markPanel->resize(pxSize(2 * markInset + across * markStep - 30, markPanelHeight));
@@ -306,7 +319,7 @@ void AnalysisForm::showGame() {
             mark->setVisible(shown);
         }
         line.row->setAccessibleDescription(
-            QStringLiteral("%1 black, %2 white").arg(row.blacks).arg(row.whites));
+            tr("%1 black, %2 white").arg(shownNumber(row.blacks), shownNumber(row.whites)));
         line.before->setText(QStringLiteral("..."));
         line.before->show();
     }
@@ -319,7 +332,7 @@ void AnalysisForm::showGame() {
         Line& line = lines_[static_cast<std::size_t>(n - 1)];
         if (!held[static_cast<std::size_t>(n - 1)]) {
             line.row->show();
-            line.couldBe->setText(QStringLiteral("Not in the history"));
+            line.couldBe->setText(tr("Not in the history"));
             line.couldBe->show();
         }
     }
@@ -329,8 +342,8 @@ void AnalysisForm::startWork() {
     if (!game_)
         return;
     const std::size_t rows = game_->rows.size();
-    progress_->setText(rows > 0 ? QStringLiteral("Analysing row 1 of %1...").arg(rows)
-                                : QStringLiteral("Playing the code with the solver..."));
+    progress_->setText(rows > 0 ? tr("Analysing row 1 of %1...").arg(shownNumber(long(rows)))
+                                : tr("Playing the code with the solver..."));
     // The worker owns a copy of the game: the history's connection stays on
     // this thread.
     worker_ = QThread::create([this, game = *game_, stop = stop_] {
@@ -352,8 +365,10 @@ void AnalysisForm::startWork() {
 void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     done_.push_back(row);
     const std::size_t rows = game_->rows.size();
-    progress_->setText(index + 1 < rows ? QStringLiteral("Analysing row %1 of %2...").arg(index + 2).arg(rows)
-                                        : QStringLiteral("Playing the code with the solver..."));
+    progress_->setText(
+        index + 1 < rows
+            ? tr("Analysing row %1 of %2...").arg(shownNumber(long(index) + 2), shownNumber(long(rows)))
+            : tr("Playing the code with the solver..."));
     if (row.row < 1 || row.row > 10)
         return;
     Line& line = lines_[static_cast<std::size_t>(row.row - 1)];
@@ -361,20 +376,20 @@ void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     line.couldBe->show();
     if (!row.readable) {
         line.before->setText(QStringLiteral("-"));
-        line.couldBe->setText(QStringLiteral("Not readable"));
+        line.couldBe->setText(tr("Not readable"));
         return;
     }
-    line.before->setNum(static_cast<int>(row.possibleBefore));
-    line.after->setNum(static_cast<int>(row.possibleAfter));
-    line.couldBe->setText(row.couldBeCode ? QStringLiteral("Yes") : QStringLiteral("No"));
-    showColours(line.suggestion, row.suggestion, QStringLiteral("Row %1 solver's guess").arg(row.row));
+    line.before->setText(shownNumber(static_cast<int>(row.possibleBefore)));
+    line.after->setText(shownNumber(static_cast<int>(row.possibleAfter)));
+    line.couldBe->setText(row.couldBeCode ? tr("Yes") : tr("No"));
+    showColours(line.suggestion, row.suggestion, tr("Row %1 solver's guess").arg(shownNumber(row.row)));
     line.leaves->setText(leavesText(row));
     line.after->show();
     line.leaves->show();
 }
 
 void AnalysisForm::showSummary(std::optional<int> solverRows) {
-    summary_->setText(QString::fromStdString(analysisSummary(*game_, done_, solverRows)));
+    summary_->setText(QString::fromStdString(analysisSummary(*game_, done_, solverRows, shownWording())));
     progress_->clear();
     finished_ = true;
     emit analysed();

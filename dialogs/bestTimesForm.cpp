@@ -9,6 +9,8 @@
 #include "toolkit/LineWidget.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/SvgArt.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QComboBox>
@@ -41,7 +43,8 @@ QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, i
     label->setPixmap(renderSvg(picture, pxSize(lampSize, lampSize)));
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setAccessibleName(QString(name) == "lightOn" ? "Lit lamp" : "Unlit lamp");
+    label->setAccessibleName(QString(name) == "lightOn" ? BestTimesForm::tr("Lit lamp")
+                                                        : BestTimesForm::tr("Unlit lamp"));
     return label;
 }
 
@@ -49,12 +52,13 @@ QLabel* lamp(QWidget* parent, const char* name, const char* picture, int left, i
 
 BestTimesForm::BestTimesForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("bestTimesForm");
-    setUpDialogWindow(this, "Huebreaker Best Times", DialogFrame::dialog, frameWidth + 240,
+    setUpDialogWindow(this, tr("Huebreaker Best Times"), DialogFrame::dialog, frameWidth + 240,
                       frameHeight + 240);
 
     buildControls();
     showFocusMarks(this);
     setupBestTimesForm();
+    fitTextsAndGrow(this);
     stayOnTop_ = new StayOnTop(this, 1, true);
 }
 
@@ -67,7 +71,7 @@ void BestTimesForm::buildControls() {
     lamp(frame, "lightOff", ":/lightOff.svg", 240, 150);
     lamp(frame, "lightOn", ":/lightOn.svg", frameWidth - 240 - lampSize, 150);
 
-    auto* title = new QLabel("Huebreaker", frame);
+    auto* title = new QLabel(QStringLiteral("Huebreaker"), frame);
     title->setObjectName("huebreakerLabel");
     title->setFont(arialFont(12, true));
     title->setGeometry(pxRect(1950, 270, 1665, 360));
@@ -81,17 +85,17 @@ void BestTimesForm::buildControls() {
     majorVersion_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(majorVersion_, QColor(0, 0, 255));
 
-    auto* modeFrame = new QGroupBox("Choose Game Type:", frame);
+    auto* modeFrame = new QGroupBox(tr("Choose Game Type:"), frame);
     modeFrame->setObjectName("bestTimesModeFrame");
     modeFrame->setGeometry(pxRect(240, 840, frameWidth - 480, 825));
 
     bestTimesMode_ = new QComboBox(modeFrame);
     bestTimesMode_->setObjectName("bestTimesMode");
     bestTimesMode_->setFont(arialFont(8.25, true));
-    bestTimesMode_->setPlaceholderText("[select]");
+    bestTimesMode_->setPlaceholderText(tr("[select]"));
     bestTimesMode_->setGeometry(pxRect((frameWidth - 480 - 3360) / 2, 330, 3360, 345));
     // A list reads out as its entry; the frame's caption says what it is for.
-    bestTimesMode_->setAccessibleDescription("Choose Game Type");
+    bestTimesMode_->setAccessibleDescription(tr("Choose Game Type"));
     // The arrow keys on the closed list choose a game type as a click does.
     connect(bestTimesMode_, &QComboBox::activated, this, &BestTimesForm::displayTheBestTime);
 
@@ -109,17 +113,17 @@ void BestTimesForm::buildControls() {
         int width;
     };
     const Column columns[] = {
-        {"Player Name", "playerNameLabel", "playerName", "playerName", 240, 1815},
-        {"Guesses", "guessesLabel", "guesses", "guesses", 2130, 1095},
-        {"Game Aids", "gameAidsLabel", "gameAids", "gameAids", 3300, 1215},
-        {"Game Time", "gameTimeLabel", "gameTime", "gameTime", 4590, 1305},
+        {QT_TR_NOOP("Player Name"), "playerNameLabel", "playerName", "playerName", 240, 1815},
+        {QT_TR_NOOP("Guesses"), "guessesLabel", "guesses", "guesses", 2130, 1095},
+        {QT_TR_NOOP("Game Aids"), "gameAidsLabel", "gameAids", "gameAids", 3300, 1215},
+        {QT_TR_NOOP("Game Time"), "gameTimeLabel", "gameTime", "gameTime", 4590, 1305},
     };
     const QColor darkRed(128, 0, 0);
     QLabel* values[4] = {};
     for (int c = 0; c < 4; ++c) {
         const Column& column = columns[c];
         const Qt::Alignment across = c == 0 ? Qt::AlignLeft : Qt::AlignHCenter;
-        auto* heading = new QLabel(column.heading, frame);
+        auto* heading = new QLabel(tr(column.heading), frame);
         heading->setObjectName(column.headingName);
         heading->setFont(headingFont());
         heading->setGeometry(pxRect(column.left, 1935, column.width, 255));
@@ -134,7 +138,7 @@ void BestTimesForm::buildControls() {
         value->setWordWrap(c == 0);
         setTextColour(value, darkRed);
         // A value reads out with its column's heading.
-        value->setAccessibleDescription(column.heading);
+        value->setAccessibleDescription(tr(column.heading));
         values[c] = value;
     }
     playerName_ = values[0];
@@ -142,10 +146,10 @@ void BestTimesForm::buildControls() {
     gameAids_ = values[2];
     gameTime_ = values[3];
 
-    auto* clear = new QPushButton("Clear This Time", frame);
+    auto* clear = new QPushButton(tr("Clear This Time"), frame);
     clear->setObjectName("clearTimes");
     clear->setFont(arialFont(8.25, true));
-    clear->setToolTip("Click here to remove the current best time.");
+    clear->setToolTip(tr("Click here to remove the current best time."));
     clear->setAccessibleDescription(clear->toolTip());
     // Enter always closes: a clearing cannot be undone, so it never comes
     // from Enter on a focused button (Space still presses it).
@@ -153,10 +157,10 @@ void BestTimesForm::buildControls() {
     clear->setGeometry(pxRect(frameWidth - 240 - 1215 - 180 - 1695, 3090, 1695, 375));
     connect(clear, &QPushButton::clicked, this, &BestTimesForm::clearTimesClicked);
 
-    auto* close = new QPushButton("Close", frame);
+    auto* close = new QPushButton(tr("Close"), frame);
     close->setObjectName("closeButton");
     close->setFont(arialFont(8.25, true));
-    close->setToolTip("Close this window.");
+    close->setToolTip(tr("Close this window."));
     close->setAccessibleDescription(close->toolTip());
     close->setGeometry(pxRect(frameWidth - 240 - 1215, 3090, 1215, 375));
     close->setDefault(true);
@@ -167,7 +171,7 @@ void BestTimesForm::setupBestTimesForm() {
     const Module& m = services_.session.module();
     majorVersion_->setText(QString::fromStdString(m.versionNumber));
     for (const char* name : gameTypeNames)
-        bestTimesMode_->addItem(name);
+        bestTimesMode_->addItem(coreText(name));
     showGameType(gameTypeIndex(m.gameSize, m.gameColours));
 }
 
@@ -182,7 +186,8 @@ void BestTimesForm::displayTheBestTime() {
     const auto& records = services_.session.module().bestTimes;
     if (theMode_ < 0 || theMode_ >= static_cast<int>(records.size()))
         return;
-    const BestTimeDisplay shown = bestTimeDisplay(records[static_cast<std::size_t>(theMode_)]);
+    const BestTimeDisplay shown =
+        bestTimeDisplay(records[static_cast<std::size_t>(theMode_)], shownWording());
     playerName_->setText(QString::fromStdString(shown.name));
     gameAids_->setText(QString::fromStdString(shown.gameAids));
     guesses_->setText(QString::fromStdString(shown.guesses));

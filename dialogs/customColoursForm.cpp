@@ -10,6 +10,8 @@
 #include "toolkit/FocusMark.h"
 #include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QEvent>
@@ -18,16 +20,29 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace hb {
 
 namespace {
 
-constexpr const char* changeColourTip = "Click here to change this Custom Colour.";
+QString changeColourTip() {
+    return CustomColoursForm::tr("Click here to change this Custom Colour.");
+}
 
 QString entryCaption(int index) {
-    return QStringLiteral("Colour %1").arg(index + 1) + QString(15, u' ') +
-           QStringLiteral("(click to change) >") + QString(14, u' ') + QStringLiteral("Colour Name >");
+    return CustomColoursForm::tr("Colour %1").arg(shownNumber(index + 1)) + QString(15, u' ') +
+           CustomColoursForm::tr("(click to change) >") + QString(14, u' ') +
+           CustomColoursForm::tr("Colour Name >");
+}
+
+// `text` and the blanks that put it as near `width` pixels wide as they
+// can without passing it; one blank at least.
+QString paddedTo(const QString& text, int width, const QFontMetrics& metrics) {
+    QString padded = text + u' ';
+    while (metrics.horizontalAdvance(padded + u' ') <= width)
+        padded += u' ';
+    return padded;
 }
 
 } // namespace
@@ -37,12 +52,15 @@ CustomColoursForm::CustomColoursForm(Services& services)
     setObjectName("customColoursForm");
     // The client area holds every control as placed, with the margins the
     // layout keeps on the left and top.
-    setUpDialogWindow(this, "Select Custom Colours", DialogFrame::dialog, 6075, 4980);
+    setUpDialogWindow(this, tr("Select Custom Colours"), DialogFrame::dialog, 6075, 4980);
 
     palette_.load(services_.session.module());
     buildControls();
     showFocusMarks(this);
     showPalette();
+    placeEntryCaptions();
+    fitTextsAndGrow(this);
+    placeEntryCaptions();
     stayOnTop_ = new StayOnTop(this, 1, true);
 }
 
@@ -53,7 +71,7 @@ void CustomColoursForm::buildControls() {
     mainFrame->setGeometry(pxRect(60, 120, 5955, 4155));
 
     auto* note =
-        new QLabel("Note: Only the first six colours will be used in six-colour mode games.", mainFrame);
+        new QLabel(tr("Note: Only the first six colours will be used in six-colour mode games."), mainFrame);
     note->setObjectName("customColoursNoteLabel");
     note->setGeometry(pxRect(180, 180, 5655, 195));
 
@@ -68,7 +86,7 @@ void CustomColoursForm::buildControls() {
         label->setFont(captionFont);
         label->setObjectName(indexed("customColourLabel", i));
         label->setGeometry(pxRect(120, rowTop + 60, 4335, 195));
-        label->setToolTip(changeColourTip);
+        label->setToolTip(changeColourTip());
         label->installEventFilter(this);
         label->setAccessibleName(entryCaption(i).simplified());
         labels_[static_cast<std::size_t>(i)] = label;
@@ -77,20 +95,20 @@ void CustomColoursForm::buildControls() {
         auto* box = new ColourBox(mainFrame);
         box->setObjectName(indexed("chooseColour", i));
         box->setGeometry(pxRect(2760, rowTop, 495, 315));
-        box->setToolTip(changeColourTip);
+        box->setToolTip(changeColourTip());
         box->setCursor(Qt::PointingHandCursor);
         box->installEventFilter(this);
         // Tab reaches the box; Space or Enter chooses its colour.
         box->setPressable(true);
-        box->setAccessibleDescription(changeColourTip);
+        box->setAccessibleDescription(changeColourTip());
         connect(box, &ColourBox::pressed, this, [this, i] { insertColour(i); });
         boxes_[static_cast<std::size_t>(i)] = box;
 
         auto* name = new QLineEdit(mainFrame);
         name->setObjectName(indexed("customColourNames", i));
         name->setGeometry(pxRect(4500, rowTop, 1335, 285));
-        name->setToolTip("Enter the name you want displayed for your chosen colour here.");
-        name->setAccessibleName(QStringLiteral("Colour %1 name").arg(i + 1));
+        name->setToolTip(tr("Enter the name you want displayed for your chosen colour here."));
+        name->setAccessibleName(tr("Colour %1 name").arg(shownNumber(i + 1)));
         name->setAccessibleDescription(name->toolTip());
         names_[static_cast<std::size_t>(i)] = name;
         connect(name, &QLineEdit::textChanged, this, [this, i](const QString& text) {
@@ -99,17 +117,17 @@ void CustomColoursForm::buildControls() {
         });
     }
 
-    cancelButton_ = new QPushButton("&Cancel", this);
+    cancelButton_ = new QPushButton(tr("&Cancel"), this);
     cancelButton_->setObjectName("cancelButton");
     cancelButton_->setGeometry(pxRect(3000, 4500, 1335, 375));
-    cancelButton_->setToolTip("Close this window and ignore changes.");
+    cancelButton_->setToolTip(tr("Close this window and ignore changes."));
     cancelButton_->setAccessibleDescription(cancelButton_->toolTip());
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    okButton_ = new QPushButton("&Ok", this);
+    okButton_ = new QPushButton(tr("&Ok"), this);
     okButton_->setObjectName("okButton");
     okButton_->setGeometry(pxRect(4620, 4500, 1335, 375));
-    okButton_->setToolTip("Close this window and save changes.");
+    okButton_->setToolTip(tr("Close this window and save changes."));
     okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &CustomColoursForm::okPressed);
@@ -127,8 +145,29 @@ void CustomColoursForm::showPalette() {
 void CustomColoursForm::nameBox(int index) {
     const QString name = names_[static_cast<std::size_t>(index)]->text();
     boxes_[static_cast<std::size_t>(index)]->setAccessibleName(
-        name.isEmpty() ? QStringLiteral("Colour %1").arg(index + 1)
-                       : QStringLiteral("Colour %1: %2").arg(index + 1).arg(name));
+        name.isEmpty() ? tr("Colour %1").arg(shownNumber(index + 1))
+                       : tr("Colour %1: %2").arg(shownNumber(index + 1)).arg(name));
+}
+
+// In English each caption's blanks put its arrows just before its box and
+// its name box. A translation's words have other widths: the blanks are then
+// measured, so that each arrow still ends before what it points at.
+void CustomColoursForm::placeEntryCaptions() {
+    if (!translationActive())
+        return;
+    for (int i = 0; i < CustomPalette::size; ++i) {
+        QLabel* label = labels_[static_cast<std::size_t>(i)];
+        const QFontMetrics metrics(label->font());
+        const int gap = metrics.horizontalAdvance(u' ');
+        const int toBox = boxes_[static_cast<std::size_t>(i)]->x() - label->x() - gap;
+        const int toName = std::min(names_[static_cast<std::size_t>(i)]->x() - label->x() - gap,
+                                    label->contentsRect().width());
+        const QString number = tr("Colour %1").arg(shownNumber(i + 1));
+        const QString click = tr("(click to change) >");
+        const QString head = paddedTo(number, toBox - metrics.horizontalAdvance(click), metrics) + click;
+        const QString name = tr("Colour Name >");
+        label->setText(paddedTo(head, toName - metrics.horizontalAdvance(name), metrics) + name);
+    }
 }
 
 // Each box shows the symbol of its palette position when the player has

@@ -43,6 +43,7 @@ private:
     void buildControls();
     void showPalette();
     void nameBox(int index);
+    void placeEntryCaptions();
     void showSymbols();
 
     Services& services_;

@@ -10,6 +10,8 @@
 #include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -36,12 +38,13 @@ constexpr int labelHeight = 255;
 GameEndForm::GameEndForm(Services& services)
     : QDialog(nullptr), services_(services), listening_(this, services.session, *this) {
     setObjectName("gameEndForm");
-    setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, statisticsFrameWidth + 240,
+    setUpDialogWindow(this, QStringLiteral("Huebreaker"), DialogFrame::tool, statisticsFrameWidth + 240,
                       statisticsFrameHeight + 240);
 
     buildControls();
     showFocusMarks(this);
     setupResults();
+    fitTextsAndGrow(this);
     stayOnTop_ = new StayOnTop(this, 10, true);
 }
 
@@ -51,7 +54,7 @@ void GameEndForm::showSymbols() {
         code_[i]->setSymbol(m.colourSymbols ? colourPosition(m, codeColours_[i]) : noColourSymbol);
 }
 
-QLabel* GameEndForm::addLabel(QWidget* parent, const char* name, const char* text, int left, int top,
+QLabel* GameEndForm::addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                               int width, int height, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -63,7 +66,7 @@ QLabel* GameEndForm::addLabel(QWidget* parent, const char* name, const char* tex
 void GameEndForm::buildControls() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
-    auto* frame = new QGroupBox("Congratulations! You have won the game!", this);
+    auto* frame = new QGroupBox(tr("Congratulations! You have won the game!"), this);
     frame->setObjectName("gameStatisticsFrame");
     frame->setFont(arialFont(8.25, true));
     frame->setGeometry(pxRect(120, 120, statisticsFrameWidth, statisticsFrameHeight));
@@ -82,46 +85,46 @@ void GameEndForm::buildControls() {
     // The inner frames and their labels use the regular face; the bold title
     // is the outer frame's alone.
     const QFont regular = arialFont(8.25);
-    auto* statistics = new QGroupBox("Game Statistics", frame);
+    auto* statistics = new QGroupBox(tr("Game Statistics"), frame);
     statistics->setObjectName("GameStatisticsFrame1");
     statistics->setFont(regular);
     statistics->setGeometry(pxRect(120, 1230, innerWidth, 1665));
     QLabel* playerNameLabel =
-        addLabel(statistics, "playerNameLabel", "Player Name:", 150, 300, 1200, labelHeight);
+        addLabel(statistics, "playerNameLabel", tr("Player Name:"), 150, 300, 1200, labelHeight);
     thePlayerName_ = addLabel(statistics, "thePlayerName", "playerName", 1380, 300, 2025, 2 * labelHeight,
                               Qt::AlignRight | Qt::AlignTop);
     thePlayerName_->setWordWrap(true);
     QLabel* numberOfGuessesLabel =
-        addLabel(statistics, "numberOfGuessesLabel", "Number of Guesses Taken:", 150, 855, 2400, labelHeight);
+        addLabel(statistics, "numberOfGuessesLabel", tr("Number of Guesses Taken:"), 150, 855, 2400, labelHeight);
     theNumberOfGuesses_ =
         addLabel(statistics, "theNumberOfGuesses", "numberOfGuesses", 2580, 855, 825, labelHeight, right);
-    QLabel* gameTimeLabel = addLabel(statistics, "gameTimeLabel", "Game Time:", 150, 1140, 1080, labelHeight);
+    QLabel* gameTimeLabel = addLabel(statistics, "gameTimeLabel", tr("Game Time:"), 150, 1140, 1080, labelHeight);
     // Two lines high: the longest times in words need the room.
     theGameTime_ = addLabel(statistics, "theGameTime", "gameTime", 1245, 1140, 2160, 2 * labelHeight,
                             Qt::AlignRight | Qt::AlignTop);
     theGameTime_->setWordWrap(true);
 
-    auto* settings = new QGroupBox("Game Settings", frame);
+    auto* settings = new QGroupBox(tr("Game Settings"), frame);
     settings->setObjectName("gameStatisticsFrame2");
     settings->setFont(regular);
     settings->setGeometry(pxRect(120, 3015, innerWidth, 1515));
     QLabel* numberOfMarkersLabel =
-        addLabel(settings, "numberOfMarkersLabel", "Number of Markers:", 150, 300, 2400, labelHeight);
+        addLabel(settings, "numberOfMarkersLabel", tr("Number of Markers:"), 150, 300, 2400, labelHeight);
     theNumberOfMarkers_ =
         addLabel(settings, "theNumberOfMarkers", "numberOfMarkers", 2580, 300, 825, labelHeight, right);
     QLabel* numberOfColoursLabel =
-        addLabel(settings, "numberOfColoursLabel", "Number of Colours:", 150, 585, 2400, labelHeight);
+        addLabel(settings, "numberOfColoursLabel", tr("Number of Colours:"), 150, 585, 2400, labelHeight);
     theNumberOfColours_ =
         addLabel(settings, "theNumberOfColours", "numberOfColours", 2580, 585, 825, labelHeight, right);
     thePreviewStatus_ = addLabel(settings, "thePreviewStatus", "previewStatus", 150, 900, 3255, labelHeight);
     theColourRepetition_ =
         addLabel(settings, "theColourRepetition", "colourRepetitionStatus", 150, 1185, 3255, labelHeight);
 
-    okButton_ = new QPushButton("&OK", frame);
+    okButton_ = new QPushButton(tr("&OK"), frame);
     okButton_->setObjectName("okButton");
     okButton_->setFont(regular);
     okButton_->setGeometry(pxRect((statisticsFrameWidth - 1215) / 2, 4710, 1215, 375));
-    okButton_->setToolTip("Close this window.");
+    okButton_->setToolTip(tr("Close this window."));
     okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &GameEndForm::close);
@@ -137,12 +140,12 @@ void GameEndForm::buildControls() {
     gameTimeLabel->setBuddy(theGameTime_);
     numberOfMarkersLabel->setBuddy(theNumberOfMarkers_);
     numberOfColoursLabel->setBuddy(theNumberOfColours_);
-    theCodeFrame_->setAccessibleName("Code");
-    thePlayerName_->setAccessibleDescription("Player Name");
-    theNumberOfGuesses_->setAccessibleDescription("Number of Guesses Taken");
-    theGameTime_->setAccessibleDescription("Game Time");
-    theNumberOfMarkers_->setAccessibleDescription("Number of Markers");
-    theNumberOfColours_->setAccessibleDescription("Number of Colours");
+    theCodeFrame_->setAccessibleName(tr("Code"));
+    thePlayerName_->setAccessibleDescription(tr("Player Name"));
+    theNumberOfGuesses_->setAccessibleDescription(tr("Number of Guesses Taken"));
+    theGameTime_->setAccessibleDescription(tr("Game Time"));
+    theNumberOfMarkers_->setAccessibleDescription(tr("Number of Markers"));
+    theNumberOfColours_->setAccessibleDescription(tr("Number of Colours"));
 }
 
 void GameEndForm::setupResults() {
@@ -160,10 +163,10 @@ void GameEndForm::setupResults() {
         const Module& m = services_.session.module();
         const int position = colourPosition(m, colour);
         box->setAccessibleName(
-            QStringLiteral("Code position %1: %2")
-                .arg(i + 1)
+            tr("Code position %1: %2")
+                .arg(shownNumber(i + 1))
                 .arg(position < 0
-                         ? QStringLiteral("unknown colour")
+                         ? tr("unknown colour")
                          : QString::fromStdString(m.gameColourNames[static_cast<std::size_t>(position)])));
         box->show();
     }
@@ -172,15 +175,17 @@ void GameEndForm::setupResults() {
     theCodeFrame_->setGeometry(
         pxRect((statisticsFrameWidth - codeWidth) / 2, codeFrameTop, codeWidth, codeFrameHeight));
 
-    thePlayerName_->setText(QString::fromStdString(resultsPlayerName(game_.playerName)));
-    theNumberOfMarkers_->setNum(game_.gameSize);
-    theNumberOfColours_->setNum(game_.gameColours);
-    theNumberOfGuesses_->setNum(game_.guesses);
-    thePreviewStatus_->setText(QString::fromStdString(previewStatusText(game_.colourPreview)));
-    theColourRepetition_->setText(QString::fromStdString(colourRepetitionStatusText(game_.colourRepetition)));
-    theGameTime_->setText(timed_
-                              ? QString::fromStdString(timeInWords(game_.hours, game_.minutes, game_.seconds))
-                              : QStringLiteral("Game not timed"));
+    const Wording& words = shownWording();
+    thePlayerName_->setText(QString::fromStdString(resultsPlayerName(game_.playerName, words)));
+    theNumberOfMarkers_->setText(shownNumber(game_.gameSize));
+    theNumberOfColours_->setText(shownNumber(game_.gameColours));
+    theNumberOfGuesses_->setText(shownNumber(game_.guesses));
+    thePreviewStatus_->setText(QString::fromStdString(previewStatusText(game_.colourPreview, words)));
+    theColourRepetition_->setText(
+        QString::fromStdString(colourRepetitionStatusText(game_.colourRepetition, words)));
+    theGameTime_->setText(
+        timed_ ? QString::fromStdString(timeInWords(game_.hours, game_.minutes, game_.seconds, words))
+               : tr("Game not timed"));
 }
 
 void GameEndForm::closeEvent(QCloseEvent* event) {

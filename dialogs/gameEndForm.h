@@ -43,7 +43,7 @@ protected:
 private:
     void buildControls();
     void showSymbols();
-    QLabel* addLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+    QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                      int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
     Services& services_;

@@ -8,6 +8,8 @@
 #include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/StayOnTop.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -38,11 +40,31 @@ public:
     }
 };
 
+// The English text of the chosen entry, which the rules know.
+std::string entryText(const QComboBox* combo) {
+    const QVariant english = combo->currentData();
+    return (english.isValid() ? english.toString() : combo->currentText()).toStdString();
+}
+
+// The name box's placeholder is shown in the player's language; Play hands
+// the rules its English form, with the same trailing blanks, so that it still
+// counts as no name.
+QString englishPlaceholder(const QString& text) {
+    if (!translationActive())
+        return text;
+    const QString shown = coreText(namePlaceholder).trimmed();
+    const QString english = QString::fromLatin1(namePlaceholder).trimmed();
+    for (int blanks = 0; blanks <= 2; ++blanks)
+        if (text == shown + QString(blanks, u' '))
+            return english + QString(blanks, u' ');
+    return text;
+}
+
 } // namespace
 
 NewGameForm::NewGameForm(Services& services) : QDialog(nullptr), services_(services) {
     setObjectName("newGameForm");
-    setUpDialogWindow(this, "Huebreaker", DialogFrame::tool, clientWidth, clientHeight);
+    setUpDialogWindow(this, QStringLiteral("Huebreaker"), DialogFrame::tool, clientWidth, clientHeight);
 
     buildControls();
     showFocusMarks(this);
@@ -52,6 +74,7 @@ NewGameForm::NewGameForm(Services& services) : QDialog(nullptr), services_(servi
     // combos below apply theirs.
     services_.session.newGameDialogOpened();
     loadChoices();
+    fitTextsAndGrow(this);
 }
 
 void NewGameForm::buildControls() {
@@ -60,7 +83,7 @@ void NewGameForm::buildControls() {
     mainFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     mainFrame->setGeometry(pxRect(120, 120, 4965, 3150));
 
-    auto* nameLabel = new QLabel("Enter your name:", mainFrame);
+    auto* nameLabel = new QLabel(tr("Enter your name:"), mainFrame);
     nameLabel->setObjectName("yourNameLabel");
     nameLabel->setGeometry(pxRect(240, 180, 4485, 255));
 
@@ -68,7 +91,7 @@ void NewGameForm::buildControls() {
     yourNameText_->setObjectName("yourNameText");
     yourNameText_->setGeometry(pxRect(240, 450, 4485, 345));
     yourNameText_->setFont(arialFont(8.25, true));
-    yourNameText_->setToolTip("Type your name here.");
+    yourNameText_->setToolTip(tr("Type your name here."));
     yourNameText_->setAccessibleDescription(yourNameText_->toolTip());
     auto* stars = new StarPasswordStyle;
     stars->setParent(yourNameText_);
@@ -82,7 +105,7 @@ void NewGameForm::buildControls() {
     sizesFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     sizesFrame->setGeometry(pxRect(240, 960, 4485, 1440));
 
-    auto* sizeLabel = new QLabel("Game size (markers per row):", sizesFrame);
+    auto* sizeLabel = new QLabel(tr("Game size (markers per row):"), sizesFrame);
     sizeLabel->setObjectName("theGameSizeLabel");
     sizeLabel->setGeometry(pxRect(180, 225, 2520, 255));
 
@@ -90,13 +113,13 @@ void NewGameForm::buildControls() {
     theGameSize_->setObjectName("theGameSize");
     theGameSize_->setGeometry(pxRect(2745, 180, 1560, 345));
     theGameSize_->setFont(arialFont(8.25, true));
-    theGameSize_->setPlaceholderText("[select]");
-    theGameSize_->setToolTip("Select the game size in markers per row. The default is 4.");
+    theGameSize_->setPlaceholderText(tr("[select]"));
+    theGameSize_->setToolTip(tr("Select the game size in markers per row. The default is 4."));
     theGameSize_->setAccessibleDescription(theGameSize_->toolTip());
     connect(theGameSize_, &QComboBox::activated, this, &NewGameForm::gameSizeChosen);
     sizeLabel->setBuddy(theGameSize_);
 
-    auto* coloursLabel = new QLabel("Number of available colours:", sizesFrame);
+    auto* coloursLabel = new QLabel(tr("Number of available colours:"), sizesFrame);
     coloursLabel->setObjectName("theGameColoursLabel");
     coloursLabel->setGeometry(pxRect(180, 690, 2520, 255));
 
@@ -104,31 +127,31 @@ void NewGameForm::buildControls() {
     theGameColours_->setObjectName("theGameColours");
     theGameColours_->setGeometry(pxRect(2745, 645, 1560, 345));
     theGameColours_->setFont(arialFont(8.25, true));
-    theGameColours_->setPlaceholderText("[select]");
-    theGameColours_->setToolTip("Select the number of colours you wish to be available (but not "
-                                "necessarily included) in the hidden code. The default is 6.");
+    theGameColours_->setPlaceholderText(tr("[select]"));
+    theGameColours_->setToolTip(tr("Select the number of colours you wish to be available (but not "
+                                   "necessarily included) in the hidden code. The default is 6."));
     theGameColours_->setAccessibleDescription(theGameColours_->toolTip());
     connect(theGameColours_, &QComboBox::activated, this, &NewGameForm::gameColoursChosen);
     coloursLabel->setBuddy(theGameColours_);
 
-    permutationsLabel_ = new QLabel("Permutations = ", sizesFrame);
+    permutationsLabel_ = new QLabel(tr("Permutations = "), sizesFrame);
     permutationsLabel_->setObjectName("permutationsLabel");
     permutationsLabel_->setGeometry(pxRect(180, 1080, 4125, 255));
-    permutationsLabel_->setToolTip("The number of possible combinations of the hidden code.");
+    permutationsLabel_->setToolTip(tr("The number of possible combinations of the hidden code."));
     permutationsLabel_->setAccessibleDescription(permutationsLabel_->toolTip());
 
-    okButton_ = new QPushButton("Play", mainFrame);
+    okButton_ = new QPushButton(tr("Play"), mainFrame);
     okButton_->setObjectName("okButton");
     okButton_->setGeometry(pxRect(2070, 2580, 1215, 375));
-    okButton_->setToolTip("Play Huebreaker!");
+    okButton_->setToolTip(tr("Play Huebreaker!"));
     okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &NewGameForm::play);
 
-    quitButton_ = new QPushButton("Quit", mainFrame);
+    quitButton_ = new QPushButton(tr("Quit"), mainFrame);
     quitButton_->setObjectName("quitButton");
     quitButton_->setGeometry(pxRect(3510, 2580, 1215, 375));
-    quitButton_->setToolTip("Exit Huebreaker");
+    quitButton_->setToolTip(tr("Exit Huebreaker"));
     quitButton_->setAccessibleDescription(quitButton_->toolTip());
     // Enter always plays, wherever the focus is; Space presses a focused Quit.
     quitButton_->setAutoDefault(false);
@@ -147,15 +170,16 @@ void NewGameForm::buildControls() {
 }
 
 // Load steps 1 and 2: the combos, whose selection applies a size of 4 or 6
-// and 6 or 8 colours whatever was stored.
+// and 6 or 8 colours whatever was stored. Each entry keeps its English text
+// beside the one shown, and the rules read that.
 void NewGameForm::loadChoices() {
     for (const char* entry : gameSizeEntries)
-        theGameSize_->addItem(entry);
+        theGameSize_->addItem(coreText(entry), QString::fromLatin1(entry));
     theGameSize_->setCurrentIndex(gameSizeEntryFor(services_.session.module().gameSize));
     gameSizeChosen();
 
     for (const char* entry : gameColoursEntries)
-        theGameColours_->addItem(entry);
+        theGameColours_->addItem(coreText(entry), QString::fromLatin1(entry));
     theGameColours_->setCurrentIndex(gameColoursEntryFor(services_.session.module().gameColours));
     gameColoursChosen();
 }
@@ -171,27 +195,30 @@ void NewGameForm::showEvent(QShowEvent* event) {
 }
 
 void NewGameForm::loadNameBox() {
-    yourNameText_->setText(QString::fromStdString(services_.session.loadPlayerName()));
+    const QString name = QString::fromStdString(services_.session.loadPlayerName());
+    yourNameText_->setText(name == QLatin1String(namePlaceholder) ? coreText(namePlaceholder) : name);
     yourNameText_->setFocus(Qt::OtherFocusReason);
     yourNameText_->setSelection(0, static_cast<int>(yourNameText_->text().size()));
 }
 
 void NewGameForm::gameSizeChosen() {
-    if (const auto size = gameSizeFromEntry(theGameSize_->currentText().toStdString()))
+    if (const auto size = gameSizeFromEntry(entryText(theGameSize_)))
         services_.session.chooseGameSize(*size);
     determinePermutations();
 }
 
 void NewGameForm::gameColoursChosen() {
-    if (const auto colours = gameColoursFromEntry(theGameColours_->currentText().toStdString()))
+    if (const auto colours = gameColoursFromEntry(entryText(theGameColours_)))
         services_.session.chooseGameColours(*colours);
     determinePermutations();
 }
 
 void NewGameForm::determinePermutations() {
     const Module& m = services_.session.module();
-    theOutput_->setText(QString::fromStdString(withThousandsCommas(permutations(m.gameSize, m.gameColours))));
-    permutationsLabel_->setText("Permutations = " + theOutput_->text());
+    const std::int32_t count = permutations(m.gameSize, m.gameColours);
+    theOutput_->setText(translationActive() ? shownNumber(count)
+                                            : QString::fromStdString(withThousandsCommas(count)));
+    permutationsLabel_->setText(tr("Permutations = ") + theOutput_->text());
 }
 
 void NewGameForm::nameChanged(const QString& text) {
@@ -203,7 +230,7 @@ void NewGameForm::nameChanged(const QString& text) {
 }
 
 void NewGameForm::play() {
-    services_.session.play(yourNameText_->text().toStdString(), masked_);
+    services_.session.play(englishPlaceholder(yourNameText_->text()).toStdString(), masked_);
     closeByProgram();
 }
 

@@ -7,6 +7,8 @@
 #include "game/HistoryStatistics.h"
 #include "game/PlayerQuestions.h"
 #include "toolkit/DialogWindow.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QComboBox>
@@ -32,8 +34,13 @@ constexpr int frameWidth = 9600;
 constexpr int frameHeight = 7860;
 constexpr int margin = 240;
 
-const char* const figureCaptions[] = {
-    "Played", "Won", "Win %", "Current Streak", "Best Streak", "Average Guesses", "Average Time"};
+const char* const figureCaptions[] = {QT_TRANSLATE_NOOP("hb::StatisticsForm", "Played"),
+                                      QT_TRANSLATE_NOOP("hb::StatisticsForm", "Won"),
+                                      QT_TRANSLATE_NOOP("hb::StatisticsForm", "Win %"),
+                                      QT_TRANSLATE_NOOP("hb::StatisticsForm", "Current Streak"),
+                                      QT_TRANSLATE_NOOP("hb::StatisticsForm", "Best Streak"),
+                                      QT_TRANSLATE_NOOP("hb::StatisticsForm", "Average Guesses"),
+                                      QT_TRANSLATE_NOOP("hb::StatisticsForm", "Average Time")};
 const char* const figureNames[] = {"playedValue",        "wonValue",        "winPercentValue",
                                    "currentStreakValue", "bestStreakValue", "averageGuessesValue",
                                    "averageTimeValue"};
@@ -41,7 +48,7 @@ const char* const captionNames[] = {"playedLabel",        "wonLabel",        "wi
                                     "currentStreakLabel", "bestStreakLabel", "averageGuessesLabel",
                                     "averageTimeLabel"};
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip, int left,
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip, int left,
                     int width) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -65,27 +72,28 @@ int axisTop(int tallest) {
 // The chart in words, for a screen reader: the won games by the rows they
 // took, the rows no game took left out, then the games lost.
 QString chartInWords(const std::vector<int>& bars) {
-    const QLocale locale;
+    const Wording& words = shownWording();
+    const auto number = [&words](int n) { return QString::fromStdString(words.number(n)); };
     QStringList parts;
     for (std::size_t r = 1; r < bars.size(); ++r) {
         if (bars[r - 1] == 0)
             continue;
         const QString rows =
-            r == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(locale.toString(int(r)));
-        parts << (parts.isEmpty() ? QStringLiteral("Games won in %1: %2") : QStringLiteral("in %1: %2"))
-                     .arg(rows, locale.toString(bars[r - 1]));
+            QString::fromStdString(words.counted(HB_TEXT_N("game", "%n rows"), "%n row", long(r)));
+        parts << (parts.isEmpty() ? StatisticsForm::tr("Games won in %1: %2") : StatisticsForm::tr("in %1: %2"))
+                     .arg(rows, number(bars[r - 1]));
     }
     if (parts.isEmpty())
-        parts << QStringLiteral("No games won");
-    parts << QStringLiteral("games lost: %1").arg(locale.toString(bars.empty() ? 0 : bars.back()));
+        parts << StatisticsForm::tr("No games won");
+    parts << StatisticsForm::tr("games lost: %1").arg(number(bars.empty() ? 0 : bars.back()));
     return parts.join(QStringLiteral("; "));
 }
 
 } // namespace
 
 QString chooseSaveFile(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Games"), suggested,
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(parent, StatisticsForm::tr("Export Games"), suggested,
+                                        StatisticsForm::tr("CSV files (*.csv);;All files (*)"));
 }
 
 StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
@@ -93,10 +101,12 @@ StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, Gue
     : QDialog(nullptr), history_(history), questions_(questions), makeChart_(std::move(makeChart)),
       chooseFile_(std::move(chooseFile)) {
     setObjectName("statisticsForm");
-    setUpDialogWindow(this, "Statistics", DialogFrame::dialog, frameWidth + 2 * 120, frameHeight + 2 * 120);
+    setUpDialogWindow(this, tr("Statistics"), DialogFrame::dialog, frameWidth + 2 * 120,
+                      frameHeight + 2 * 120);
     buildControls();
     fillPlayers();
     refresh();
+    fitTextsAndGrow(this);
     subscription_ = history_.subscribe([this] {
         fillPlayers();
         refresh();
@@ -114,19 +124,19 @@ void StatisticsForm::buildControls() {
     frame->setGeometry(pxRect(120, 120, frameWidth, frameHeight));
 
     const int half = (frameWidth - 3 * margin) / 2;
-    auto* modeFrame = new QGroupBox("Choose Game Type:", frame);
+    auto* modeFrame = new QGroupBox(tr("Choose Game Type:"), frame);
     modeFrame->setObjectName("statisticsModeFrame");
     modeFrame->setGeometry(pxRect(margin, 120, half, 825));
     mode_ = new QComboBox(modeFrame);
     mode_->setObjectName("statisticsMode");
     mode_->setFont(arialFont(8.25, true));
     mode_->setGeometry(pxRect(240, 330, half - 480, 345));
-    mode_->addItem("All Game Types");
+    mode_->addItem(tr("All Game Types"));
     for (const char* name : gameTypeNames)
-        mode_->addItem(name);
+        mode_->addItem(coreText(name));
     connect(mode_, &QComboBox::activated, this, &StatisticsForm::refresh);
 
-    auto* playerFrame = new QGroupBox("Choose Player:", frame);
+    auto* playerFrame = new QGroupBox(tr("Choose Player:"), frame);
     playerFrame->setObjectName("statisticsPlayerFrame");
     playerFrame->setGeometry(pxRect(2 * margin + half, 120, half, 825));
     player_ = new QComboBox(playerFrame);
@@ -139,7 +149,7 @@ void StatisticsForm::buildControls() {
     const QColor darkRed(128, 0, 0);
     const int figuresTop = 1110, line = 405, captionWidth = 1665, valueWidth = 960;
     for (int i = 0; i < 7; ++i) {
-        auto* caption = new QLabel(figureCaptions[i], frame);
+        auto* caption = new QLabel(tr(figureCaptions[i]), frame);
         caption->setObjectName(captionNames[i]);
         caption->setFont(arialFont(8.25, true));
         caption->setGeometry(pxRect(margin, figuresTop + i * line, captionWidth, 285));
@@ -151,11 +161,12 @@ void StatisticsForm::buildControls() {
     }
 
     GuessChartLook look;
-    look.title = "Rows of won games, and games lost";
+    look.title = tr("Rows of won games, and games lost");
     for (int r = 1; r <= 10; ++r)
-        look.categories << QString::number(r);
-    look.categories << "Lost";
-    look.setName = "Games";
+        look.categories << shownNumber(r);
+    //: The chart's last bar, under the rows 1 to 10: as short as they are.
+    look.categories << tr("Lost");
+    look.setName = tr("Games");
     look.barColour = QColor(0, 0, 160);
     look.titleFont = arialFont(8.25, true);
     look.axisFont = arialFont(8);
@@ -188,14 +199,14 @@ void StatisticsForm::buildControls() {
             &StatisticsForm::updateAnalyse);
     connect(list_, &QTreeView::activated, this, &StatisticsForm::analyseClicked);
 
-    auto* exportButton =
-        button(frame, "exportButton", "Export...", "Save the games listed as a CSV file.", margin, 1455);
+    auto* exportButton = button(frame, "exportButton", tr("Export..."),
+                                tr("Save the games listed as a CSV file."), margin, 1455);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsForm::exportClicked);
-    analyse_ = button(frame, "analyseButton", "Analyse...", "Go through the selected game row by row.",
-                      margin + 1455 + 180, 1455);
+    analyse_ = button(frame, "analyseButton", tr("Analyse..."),
+                      tr("Go through the selected game row by row."), margin + 1455 + 180, 1455);
     connect(analyse_, &QPushButton::clicked, this, &StatisticsForm::analyseClicked);
     auto* close =
-        button(frame, "closeButton", "Close", "Close this window.", frameWidth - margin - 1215, 1215);
+        button(frame, "closeButton", tr("Close"), tr("Close this window."), frameWidth - margin - 1215, 1215);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &StatisticsForm::close);
 }
@@ -214,9 +225,9 @@ void StatisticsForm::fillPlayers() {
     // best times window's "Not Set".
     const QVariant chosen = player_->currentData();
     player_->clear();
-    player_->addItem("All Players");
+    player_->addItem(tr("All Players"));
     for (const std::string& name : history_.players())
-        player_->addItem(name.empty() ? QStringLiteral("Not Set") : QString::fromStdString(name),
+        player_->addItem(name.empty() ? coreText("Not Set") : QString::fromStdString(name),
                          QString::fromStdString(name));
     const int again = chosen.isValid() ? player_->findData(chosen) : 0;
     player_->setCurrentIndex(std::max(0, again));
@@ -225,7 +236,7 @@ void StatisticsForm::fillPlayers() {
 void StatisticsForm::refresh() {
     const HistoryChoice chosen = choice();
     const HistoryStatistics figures = history_.statistics(chosen);
-    const StatisticsTexts t = statisticsTexts(figures);
+    const StatisticsTexts t = statisticsTexts(figures, shownWording());
     const std::string* texts[] = {
         &t.played, &t.won, &t.winPercent, &t.currentStreak, &t.bestStreak, &t.averageGuesses, &t.averageTime};
     for (int i = 0; i < 7; ++i)
@@ -260,10 +271,10 @@ void StatisticsForm::exportClicked() {
     const bool written = out.open(QIODevice::WriteOnly) &&
                          out.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && out.commit();
     if (!written)
-        questions_.messageBox("The games could not be written to\n" +
-                                  QDir::toNativeSeparators(file).toStdString() + "\n(" +
-                                  out.errorString().toStdString() + ").",
-                              styleOk, "Statistics");
+        questions_.messageBox(tr("The games could not be written to\n%1\n(%2).")
+                                  .arg(QDir::toNativeSeparators(file), out.errorString())
+                                  .toStdString(),
+                              styleOk, tr("Statistics").toStdString());
 }
 
 } // namespace hb

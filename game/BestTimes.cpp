@@ -80,49 +80,53 @@ void clearBestTime(std::array<BestTimeRecord, gameTypeCount>& records, int index
     records[static_cast<std::size_t>(index)] = BestTimeRecord{};
 }
 
-namespace {
-
-std::string counted(int value, const char* unit) {
-    return std::to_string(value) + " " + unit + (value == 1 ? "" : "s");
+std::string shownGameAids(const std::string& stored, const Wording& words) {
+    if (stored == "On")
+        return words.text(HB_TEXT("game", "On"));
+    if (stored == "Off")
+        return words.text(HB_TEXT("game", "Off"));
+    return stored;
 }
 
-} // namespace
-
-std::string timeInWords(int hours, int minutes, int seconds) {
+std::string timeInWords(int hours, int minutes, int seconds, const Wording& words) {
+    const std::string h = words.counted(HB_TEXT_N("game", "%n hours"), "%n hour", hours);
+    const std::string m = words.counted(HB_TEXT_N("game", "%n minutes"), "%n minute", minutes);
+    const std::string s = words.counted(HB_TEXT_N("game", "%n seconds"), "%n second", seconds);
     if (hours != 0)
-        return counted(hours, "hour") + ", " + counted(minutes, "minute") + ", " + counted(seconds, "second");
+        return fill(words.text(HB_TEXT("game", "%1, %2, %3")), {h, m, s});
     if (minutes != 0)
-        return counted(minutes, "minute") + ", " + counted(seconds, "second");
-    return counted(seconds, "second");
+        return fill(words.text(HB_TEXT("game", "%1, %2")), {m, s});
+    return s;
 }
 
-BestTimeDisplay bestTimeDisplay(const BestTimeRecord& r) {
-    const char* notSet = "Not Set";
+BestTimeDisplay bestTimeDisplay(const BestTimeRecord& r, const Wording& words) {
+    const std::string notSet = words.text(HB_TEXT("game", "Not Set"));
     BestTimeDisplay d;
     d.name = r.name.empty() ? notSet : r.name;
-    d.gameAids = r.gameAids.empty() ? notSet : r.gameAids;
-    d.guesses = r.guesses != 0 ? std::to_string(r.guesses) : notSet;
+    d.gameAids = r.gameAids.empty() ? notSet : shownGameAids(r.gameAids, words);
+    d.guesses = r.guesses != 0 ? words.number(r.guesses) : notSet;
     d.gameTime = r.hours != 0 || r.minutes != 0 || r.seconds != 0 ? clockText(r.hours, r.minutes, r.seconds)
-                                                                  : "No Time";
+                                                                  : words.text(HB_TEXT("game", "No Time"));
     return d;
 }
 
-std::string resultsPlayerName(const std::string& playerName) {
+std::string resultsPlayerName(const std::string& playerName, const Wording& words) {
     if (playerName == build::testModeCode)
-        return "Test Mode";
+        return words.text(HB_TEXT("game", "Test Mode"));
     if (playerName.empty())
-        return "Unknown";
+        return words.text(HB_TEXT("game", "Unknown"));
     return playerName;
 }
 
-std::string previewStatusText(bool colourPreview) {
-    return colourPreview ? "The 'Preview' Aid is On" : "The 'Preview' Aid is Off";
+std::string previewStatusText(bool colourPreview, const Wording& words) {
+    return words.text(colourPreview ? HB_TEXT("game", "The 'Preview' Aid is On")
+                                    : HB_TEXT("game", "The 'Preview' Aid is Off"));
 }
 
-std::string colourRepetitionStatusText(bool colourRepetition) {
+std::string colourRepetitionStatusText(bool colourRepetition, const Wording& words) {
     // Repetition allowed means the "Disable Colour Repetition" aid is off.
-    return colourRepetition ? "The 'Disable Colour Repetition' Aid is Off"
-                            : "The 'Disable Colour Repetition' Aid is On";
+    return words.text(colourRepetition ? HB_TEXT("game", "The 'Disable Colour Repetition' Aid is Off")
+                                       : HB_TEXT("game", "The 'Disable Colour Repetition' Aid is On"));
 }
 
 } // namespace hb

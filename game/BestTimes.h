@@ -4,6 +4,7 @@
 // won timed game replaces one, and the texts the results and best times
 // windows show.
 #include "Module.h"
+#include "Wording.h"
 
 #include <array>
 #include <cstdint>
@@ -15,15 +16,19 @@ namespace hb {
 // to 0.
 int gameTypeIndex(int gameSize, int gameColours);
 inline constexpr std::array<const char*, gameTypeCount> gameTypeNames = {
-    "Four Markers, Six Colours", "Four Markers, Eight Colours", "Six Markers, Six Colours",
-    "Six Markers, Eight Colours"};
+    HB_TEXT("game", "Four Markers, Six Colours"), HB_TEXT("game", "Four Markers, Eight Colours"),
+    HB_TEXT("game", "Six Markers, Six Colours"), HB_TEXT("game", "Six Markers, Eight Colours")};
 
 // Whole seconds, in 32 bits: every time the 16-bit counters can hold fits.
 std::int32_t totalSeconds(int hours, int minutes, int seconds);
 std::int32_t totalSeconds(const BestTimeRecord& record);
 
 // "On" when a game aid was in force: the preview, or repeated colours banned.
+// These English words are what a record stores, in every language.
 std::string gameAidsText(bool colourPreview, bool colourRepetition);
+// A stored aids text as the player reads it: "On" and "Off" in their words,
+// anything else as it is stored.
+std::string shownGameAids(const std::string& stored, const Wording& words = englishWording());
 
 // A won game as the record rule sees it.
 struct WonGame {
@@ -62,7 +67,7 @@ void clearBestTime(std::array<BestTimeRecord, gameTypeCount>& records, int index
 
 // The game time in words: "1 hour, 0 minutes, 5 seconds", "2 minutes,
 // 0 seconds", "0 seconds".
-std::string timeInWords(int hours, int minutes, int seconds);
+std::string timeInWords(int hours, int minutes, int seconds, const Wording& words = englishWording());
 
 // The four values the best times window shows for a record.
 struct BestTimeDisplay {
@@ -72,11 +77,11 @@ struct BestTimeDisplay {
     std::string gameTime;
     bool operator==(const BestTimeDisplay&) const = default;
 };
-BestTimeDisplay bestTimeDisplay(const BestTimeRecord& record);
+BestTimeDisplay bestTimeDisplay(const BestTimeRecord& record, const Wording& words = englishWording());
 
 // Texts of the results window.
-std::string resultsPlayerName(const std::string& playerName);
-std::string previewStatusText(bool colourPreview);
-std::string colourRepetitionStatusText(bool colourRepetition);
+std::string resultsPlayerName(const std::string& playerName, const Wording& words = englishWording());
+std::string previewStatusText(bool colourPreview, const Wording& words = englishWording());
+std::string colourRepetitionStatusText(bool colourRepetition, const Wording& words = englishWording());
 
 } // namespace hb

@@ -4,6 +4,7 @@
 #include "Module.h"
 #include "Palette.h"
 #include "WindowManager.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,23 +43,27 @@ PaletteMessage messageFor(PaletteVerdict verdict) {
     switch (verdict) {
     case PaletteVerdict::committed: return {"", ""};
     case PaletteVerdict::coloursNotDistinct:
-        return {"Two or more COLOURS are the same! All colours must be different to use this feature.",
-                "Colours Error"};
+        return {HB_TEXT("game", "Two or more COLOURS are the same! All colours must be different to use this "
+                                "feature."),
+                HB_TEXT("game", "Colours Error")};
     case PaletteVerdict::reservedColour:
-        return {
-            "You have selected a RESERVED colour! Reserved colours include the Huebreaker Form background "
-            "colour, and dark grey. If you wish to use the former, please change the form background colour "
-            "first. The latter can not be used at any time.",
-            "Reserved Colour(s) Error"};
-    case PaletteVerdict::colourNotNamed: return {"All colours MUST be named.", "Colour Naming Error"};
+        return {HB_TEXT("game",
+                        "You have selected a RESERVED colour! Reserved colours include the Huebreaker Form "
+                        "background colour, and dark grey. If you wish to use the former, please change the "
+                        "form background colour first. The latter can not be used at any time."),
+                HB_TEXT("game", "Reserved Colour(s) Error")};
+    case PaletteVerdict::colourNotNamed:
+        return {HB_TEXT("game", "All colours MUST be named."), HB_TEXT("game", "Colour Naming Error")};
     case PaletteVerdict::namesNotDistinct:
-        return {
-            "Two or more colour NAMES are the same! All colour names must be different to use this feature.",
-            "Colour Naming Error"};
+        return {HB_TEXT("game",
+                        "Two or more colour NAMES are the same! All colour names must be different to use "
+                        "this feature."),
+                HB_TEXT("game", "Colour Naming Error")};
     case PaletteVerdict::gameInProgress:
-        return {"Your colours can not be put in play during a game. Please finish or quit the current game "
-                "first, then press Ok again.",
-                "Game in Progress"};
+        return {HB_TEXT("game",
+                        "Your colours can not be put in play during a game. Please finish or quit the "
+                        "current game first, then press Ok again."),
+                HB_TEXT("game", "Game in Progress")};
     }
     return {"", ""};
 }

@@ -9,28 +9,32 @@ namespace {
 using solver::Code;
 using solver::GameType;
 
-std::string rowsText(int n) {
-    return std::to_string(n) + (n == 1 ? " row" : " rows");
+std::string rowsText(int n, const Wording& words) {
+    return words.counted(HB_TEXT_N("game", "%n rows"), "%n row", n);
 }
 
 // "2", "2 and 4", "2, 4 and 7".
-std::string listText(const std::vector<int>& rows) {
+std::string listText(const std::vector<int>& rows, const Wording& words) {
     std::string text;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == rows.size() ? " and " : ", ";
-        text += std::to_string(rows[i]);
+        const std::string number = words.number(rows[i]);
+        if (i == 0)
+            text = number;
+        else if (i + 1 == rows.size())
+            text = fill(words.text(HB_TEXT("game", "%1 and %2")), {text, number});
+        else
+            text = fill(words.text(HB_TEXT("game", "%1, %2")), {text, number});
     }
     return text;
 }
 
 // " Row 2 could not ..." or " Rows 2 and 4 could not ...": `one` and `many`
-// are what follows the numbers for one row and for more.
-std::string rowsSentence(const std::vector<int>& rows, const char* one, const char* many) {
-    std::string text = rows.size() == 1 ? " Row " : " Rows ";
-    text += listText(rows);
-    text += rows.size() == 1 ? one : many;
-    return text;
+// are the sentence for one row and for more.
+std::string rowsSentence(const std::vector<int>& rows, const char* one, const char* many,
+                         const Wording& words) {
+    std::string sentence(1, ' ');
+    sentence += fill(words.text(rows.size() == 1 ? one : many), {listText(rows, words)});
+    return sentence;
 }
 
 struct ReadRow {
@@ -146,19 +150,23 @@ std::optional<int> solverRows(const GameRecord& game, const std::function<bool()
 }
 
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,
-                            std::optional<int> solverRows) {
+                            std::optional<int> solverRows, const Wording& words) {
     int played = 0;
     for (const CheckedRow& row : game.rows)
         played = std::max(played, row.row);
     std::string text;
     switch (game.outcome()) {
-    case Outcome::won: text = "You found the code in " + rowsText(played) + "."; break;
+    case Outcome::won:
+        text = fill(words.text(HB_TEXT("game", "You found the code in %1.")), {rowsText(played, words)});
+        break;
     case Outcome::lost:
         played = 10;
-        text = "You did not find the code in ten rows.";
+        text = words.text(HB_TEXT("game", "You did not find the code in ten rows."));
         break;
     case Outcome::quit:
-    case Outcome::abandoned: text = "You quit after " + rowsText(played) + "."; break;
+    case Outcome::abandoned:
+        text = fill(words.text(HB_TEXT("game", "You quit after %1.")), {rowsText(played, words)});
+        break;
     }
 
     std::vector<int> missing, impossible;
@@ -175,14 +183,21 @@ std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis>
         }
     }
     if (!missing.empty())
-        text += rowsSentence(missing, " is missing from the history.", " are missing from the history.");
+        text += rowsSentence(missing, HB_TEXT("game", "Row %1 is missing from the history."),
+                             HB_TEXT("game", "Rows %1 are missing from the history."), words);
     if (!impossible.empty())
-        text += rowsSentence(impossible, " could not have been the code.", " could not have been the code.");
-    else if (anyRead)
-        text += missing.empty() ? " Every row could have been the code."
-                                : " Every other row could have been the code.";
-    if (solverRows)
-        text += " The solver finds this code in " + rowsText(*solverRows) + ".";
+        text += rowsSentence(impossible, HB_TEXT("game", "Row %1 could not have been the code."),
+                             HB_TEXT("game", "Rows %1 could not have been the code."), words);
+    else if (anyRead) {
+        text += ' ';
+        text += words.text(missing.empty() ? HB_TEXT("game", "Every row could have been the code.")
+                                           : HB_TEXT("game", "Every other row could have been the code."));
+    }
+    if (solverRows) {
+        text += ' ';
+        text += fill(words.text(HB_TEXT("game", "The solver finds this code in %1.")),
+                     {rowsText(*solverRows, words)});
+    }
     return text;
 }
 

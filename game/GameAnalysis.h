@@ -6,6 +6,7 @@
 // row off its own thread.
 #include "HistoryRecords.h"
 #include "Solver.h"
+#include "Wording.h"
 
 #include <cstddef>
 #include <functional>
@@ -58,7 +59,7 @@ std::optional<int> solverRows(const GameRecord& game, const std::function<bool()
 // "You found the code in 6 rows. Rows 2 and 4 could not have been the code.
 // The solver finds this code in 5 rows."
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,
-                            std::optional<int> solverRows);
+                            std::optional<int> solverRows, const Wording& words = englishWording());
 // All of it at once.
 GameAnalysis analyseGame(const GameRecord& game);
 

@@ -7,32 +7,41 @@
 
 namespace hb {
 
-std::string historyFaultMessage(HistoryFault fault, const std::string& detail, bool kept) {
-    const std::string playOn =
-        kept ? "\n\nYou can play on; your games are kept and written to it as soon as it "
-               "can take them."
-             : "\n\nYou can play on; the games of this run are not recorded.";
+std::string historyFaultMessage(HistoryFault fault, const std::string& detail, bool kept,
+                                const Wording& words) {
+    const char* pattern = nullptr;
     switch (fault) {
     case HistoryFault::none: return {};
     case HistoryFault::unwritable:
-        return (kept ? "The game history cannot be written just now:\n"
-                     : "The game history cannot be written:\n") +
-               detail + playOn;
+        pattern = kept ? HB_TEXT("game", "The game history cannot be written just now:\n%1\n\n"
+                                         "You can play on; your games are kept and written to it as soon "
+                                         "as it can take them.")
+                       : HB_TEXT("game", "The game history cannot be written:\n%1\n\n"
+                                         "You can play on; the games of this run are not recorded.");
+        break;
     case HistoryFault::locked:
         // Nothing tells which program holds the lock: another copy of this
         // one, or a player's own tool.
-        return "The game history is in use by another program:\n" + detail + playOn;
+        pattern = kept ? HB_TEXT("game", "The game history is in use by another program:\n%1\n\n"
+                                         "You can play on; your games are kept and written to it as soon "
+                                         "as it can take them.")
+                       : HB_TEXT("game", "The game history is in use by another program:\n%1\n\n"
+                                         "You can play on; the games of this run are not recorded.");
+        break;
     case HistoryFault::renamedBroken:
-        return "The game history was damaged. It has been kept as\n" + detail +
-               "\nand a new history has been started.";
+        pattern = HB_TEXT("game", "The game history was damaged. It has been kept as\n%1\n"
+                                  "and a new history has been started.");
+        break;
     case HistoryFault::newerVersion:
-        return "The game history was written by a newer version of Huebreaker:\n" + detail +
-               "\n\nIt is shown, but the games of this run are not recorded.";
+        pattern = HB_TEXT("game", "The game history was written by a newer version of Huebreaker:\n%1\n\n"
+                                  "It is shown, but the games of this run are not recorded.");
+        break;
     case HistoryFault::refused:
-        return "A game could not be written to the game history, which no longer holds it:\n" + detail +
-               "\n\nYou can play on; the other games are recorded.";
+        pattern = HB_TEXT("game", "A game could not be written to the game history, which no longer "
+                                  "holds it:\n%1\n\nYou can play on; the other games are recorded.");
+        break;
     }
-    return {};
+    return pattern ? fill(words.text(pattern), {detail}) : std::string();
 }
 
 HistoryRecorder::HistoryRecorder(HistoryStore& store, Questions& questions, UtcClock& clock)
@@ -113,7 +122,7 @@ bool HistoryRecorder::fault(HistoryFault fault, const std::string& detail) {
         const bool kept = fault == HistoryFault::locked ||
                           (fault == HistoryFault::unwritable && opening_ == Opening::done && opened_ &&
                            opened_->access == HistoryOpened::Access::readWrite);
-        message_ = historyFaultMessage(fault, detail, kept);
+        message_ = historyFaultMessage(fault, detail, kept, questions_.wording());
     }
     // A write that can never succeed is dropped, and the others go on.
     return fault == HistoryFault::refused || fault == HistoryFault::renamedBroken;
@@ -123,7 +132,7 @@ void HistoryRecorder::showMessage() {
     if (message_.empty() || messageShown_)
         return;
     messageShown_ = true;
-    questions_.messageBox(message_, styleOk, "History Error");
+    questions_.messageBox(message_, styleOk, HB_TEXT("game", "History Error"));
 }
 
 void HistoryRecorder::write() {

@@ -8,6 +8,7 @@
 // game goes on.
 #include "HistoryReader.h"
 #include "HistoryStore.h"
+#include "Wording.h"
 
 #include <deque>
 #include <functional>
@@ -99,6 +100,7 @@ private:
 
 // The message of a fault, as the player reads it. `kept`: the games are
 // kept and written when the fault passes.
-std::string historyFaultMessage(HistoryFault fault, const std::string& detail, bool kept = false);
+std::string historyFaultMessage(HistoryFault fault, const std::string& detail, bool kept = false,
+                                const Wording& words = englishWording());
 
 } // namespace hb

@@ -66,17 +66,15 @@ std::string gameTimeText(const std::optional<int>& seconds) {
     return clockText(total / 3600, total / 60 % 60, total % 60);
 }
 
-StatisticsTexts statisticsTexts(const HistoryStatistics& s) {
+StatisticsTexts statisticsTexts(const HistoryStatistics& s, const Wording& words) {
     StatisticsTexts t;
-    t.played = std::to_string(s.played);
-    t.won = std::to_string(s.won);
-    t.winPercent = s.winPercent ? std::to_string(*s.winPercent) : "-";
+    t.played = words.number(s.played);
+    t.won = words.number(s.won);
+    t.winPercent = s.winPercent ? words.number(*s.winPercent) : "-";
     // Streaks need a game to run over; the counts are 0 without one.
-    t.currentStreak = s.played > 0 ? std::to_string(s.currentStreak) : "-";
-    t.bestStreak = s.played > 0 ? std::to_string(s.bestStreak) : "-";
-    t.averageGuesses =
-        s.averageTenths ? std::to_string(*s.averageTenths / 10) + "." + std::to_string(*s.averageTenths % 10)
-                        : "-";
+    t.currentStreak = s.played > 0 ? words.number(s.currentStreak) : "-";
+    t.bestStreak = s.played > 0 ? words.number(s.bestStreak) : "-";
+    t.averageGuesses = s.averageTenths ? words.tenths(*s.averageTenths) : "-";
     t.averageTime = s.averageSeconds ? gameTimeText(s.averageSeconds) : "-";
     return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of the statistics window, computed from the games of a choice.
 #include "HistoryRecords.h"
+#include "Wording.h"
 
 #include <array>
 #include <cstdint>
@@ -58,7 +59,7 @@ struct StatisticsTexts {
     std::string averageTime;    // hh:mm:ss
     bool operator==(const StatisticsTexts&) const = default;
 };
-StatisticsTexts statisticsTexts(const HistoryStatistics& statistics);
+StatisticsTexts statisticsTexts(const HistoryStatistics& statistics, const Wording& words = englishWording());
 
 // "-" for an untimed game, else hh:mm:ss.
 std::string gameTimeText(const std::optional<int>& seconds);

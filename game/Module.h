@@ -89,6 +89,13 @@ struct Module {
     // high-contrast look.
     bool colourSymbols = false;
     bool highContrast = false;
+
+    // Interface: the language chosen for the next start ("" follows the
+    // desktop; see LanguageChoice.h), and whether the store held any text
+    // for it: a store that never held one is given none while the choice is
+    // the desktop's, so that its file stays as it was.
+    std::string language;
+    bool languageStored = false;
 };
 
 extern Module theModule;

@@ -2,6 +2,8 @@
 // The rules of the new game dialog: its combo entries, the number of possible
 // codes, the player name box at load, the masking trigger and what Play makes
 // of the name box.
+#include "Wording.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,12 +12,14 @@
 namespace hb {
 
 // Combo entries, in index order.
-inline constexpr std::array<const char*, 2> gameSizeEntries = {"Four Markers", "Six Markers"};
-inline constexpr std::array<const char*, 2> gameColoursEntries = {"Six Colours", "Eight Colours"};
+inline constexpr std::array<const char*, 2> gameSizeEntries = {HB_TEXT("game", "Four Markers"),
+                                                               HB_TEXT("game", "Six Markers")};
+inline constexpr std::array<const char*, 2> gameColoursEntries = {HB_TEXT("game", "Six Colours"),
+                                                                  HB_TEXT("game", "Eight Colours")};
 
 // The text the empty name box offers (one trailing blank, so that the
 // player's first key replaces it together with the selection).
-inline constexpr const char* namePlaceholder = "[Type your name here] ";
+inline constexpr const char* namePlaceholder = HB_TEXT("game", "[Type your name here] ");
 
 // The entry preselected for a stored value: 0 ("Four Markers") for 0 or 4,
 // 1 for anything else; likewise 0 ("Six Colours") for 0 or 6, else 1.

@@ -13,20 +13,21 @@ namespace hb {
 
 namespace {
 
-constexpr const char* conflictTitle = "Colour conflict";
+constexpr const char* conflictTitle = HB_TEXT("game", "Colour conflict");
 constexpr const char* defaultBackgroundConflict =
-    "The colour you have selected is already in use as a marker colour. To use this colour, first remove it "
-    "as a marker colour.";
-constexpr const char* otherBackgroundConflict =
-    "The colour you have selected is already in use as a marker colour. Please choose again.";
+    HB_TEXT("game", "The colour you have selected is already in use as a marker colour. To use this colour, "
+                    "first remove it as a marker colour.");
+constexpr const char* otherBackgroundConflict = HB_TEXT(
+    "game", "The colour you have selected is already in use as a marker colour. Please choose again.");
 
-constexpr const char* aidTitle = "Enable this game aid?";
+constexpr const char* aidTitle = HB_TEXT("game", "Enable this game aid?");
 constexpr const char* repetitionAidQuestion =
-    "Enabling this game aid significantly reduces the number of permutations available to Huebreaker in "
-    "creating a hidden code! Do you really want to use this cheat?";
+    HB_TEXT("game", "Enabling this game aid significantly reduces the number of permutations available to "
+                    "Huebreaker in creating a hidden code! Do you really want to use this cheat?");
 constexpr const char* previewAidQuestion =
-    "Enabling this game aid significantly reduces the effort required to break the hidden code, assuming the "
-    "number of guesses you make is not important. Do you really want to use this cheat?";
+    HB_TEXT("game", "Enabling this game aid significantly reduces the effort required to break the hidden "
+                    "code, assuming the number of guesses you make is not important. Do you really want to "
+                    "use this cheat?");
 
 // All eight entries count, whatever the number of colours in play: the
 // palette must stay playable in an eight-colour game.
@@ -127,21 +128,26 @@ std::string windowsHelpCommandLine(const std::string& windowsDirectory) {
     return windowsHelpViewer(windowsDirectory) + " HB2.hlp";
 }
 
-std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory) {
+std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory,
+                            const Wording& words) {
     using Reason = Launcher::HelpFailure::Reason;
     switch (failure.reason) {
     case Reason::windowsViewerFailed:
-        return "The help viewer could not be started. Huebreaker tried to run:\n\n" +
-               windowsHelpCommandLine(windowsDirectory);
+        return fill(
+            words.text(HB_TEXT("game", "The help viewer could not be started. Huebreaker tried to run:"
+                                       "\n\n%1")),
+            {windowsHelpCommandLine(windowsDirectory)});
     case Reason::viewerFailed:
-        return "The help document could not be opened: no viewer for it could be started. You can open it in "
-               "your web browser:\n\n" +
-               failure.document;
+        return fill(
+            words.text(HB_TEXT("game", "The help document could not be opened: no viewer for it could be "
+                                       "started. You can open it in your web browser:\n\n%1")),
+            {failure.document});
     case Reason::documentNotFound: break;
     }
-    std::string text = "The help document could not be found. It is installed with Huebreaker as help.html.";
+    std::string text = words.text(HB_TEXT(
+        "game", "The help document could not be found. It is installed with Huebreaker as help.html."));
     if (!failure.searched.empty()) {
-        text += "\n\nHuebreaker looked for it in:";
+        text += "\n\n" + words.text(HB_TEXT("game", "Huebreaker looked for it in:"));
         for (const auto& place : failure.searched)
             text += "\n" + place;
     }
@@ -152,8 +158,9 @@ void showHelp(const Module& m, Launcher& launcher, Questions& questions) {
     const std::string windowsDirectory = m.windowsDirectory;
     launcher.openHelp({windowsHelpViewer(windowsDirectory), {"HB2.hlp"}},
                       [&questions, windowsDirectory](const Launcher::HelpFailure& failure) {
-                          questions.messageBox(helpFailureText(failure, windowsDirectory), styleInformation,
-                                               helpFailureTitle);
+                          questions.messageBox(
+                              helpFailureText(failure, windowsDirectory, questions.wording()),
+                              styleInformation, helpFailureTitle);
                       });
 }
 

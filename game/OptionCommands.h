@@ -1,5 +1,6 @@
 #pragma once
 #include "Launcher.h"
+#include "Wording.h"
 
 #include <string>
 #include <vector>
@@ -41,9 +42,10 @@ void showHelp(const Module& m, Launcher& launcher, Questions& questions);
 std::string windowsHelpViewer(const std::string& windowsDirectory);
 std::string windowsHelpCommandLine(const std::string& windowsDirectory);
 // The message for a help that could not be shown.
-std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory);
+std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory,
+                            const Wording& words = englishWording());
 
 // Title of the messages that report a help failure.
-inline constexpr const char* helpFailureTitle = "Huebreaker Help";
+inline constexpr const char* helpFailureTitle = HB_TEXT("game", "Huebreaker Help");
 
 } // namespace hb

@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Wording.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
     }
     // Modal colour chooser starting at `initial`; nullopt when cancelled.
     virtual std::optional<ColourValue> chooseColour(ColourValue initial) = 0;
+    // The words a message built from pieces is put in. A message box
+    // translates a whole marked text itself.
+    virtual const Wording& wording() const { return englishWording(); }
 };
 
 } // namespace hb

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "BestTimes.h"
+#include "LanguageChoice.h"
 #include "Module.h"
 #include "PlayerQuestions.h"
 #include "SettingsStore.h"
@@ -24,8 +25,8 @@ const std::string customSection = "Custom Colours";
 const std::string bestTimeSection = "BT";
 
 const char* const writeErrorText =
-    "A Registry Write Error has occurred. Some settings may not have been saved.";
-const char* const writeErrorTitle = "Registry Write Error";
+    HB_TEXT("game", "A Registry Write Error has occurred. Some settings may not have been saved.");
+const char* const writeErrorTitle = HB_TEXT("game", "Registry Write Error");
 
 // A marker colour of the player's palette: a plain 0x00BBGGRR value, never a
 // system colour or anything with the top byte set.
@@ -248,6 +249,24 @@ bool saveAccessibility(SettingsStore& store, const Module& m) {
            store.save(accessibilitySection, highContrastKey, m.highContrast ? "True" : "False");
 }
 
+// --- Interface -------------------------------------------------------------
+// The language, in a section of its own read after everything else: an
+// absent, empty or unknown value follows the desktop.
+
+void readInterface(SettingsStore& store, Module& m) {
+    const std::optional<std::string> text = store.get(languageSection, languageKey);
+    m.languageStored = text && !text->empty();
+    m.language = storedLanguage(text);
+}
+
+bool saveInterface(SettingsStore& store, Module& m) {
+    const std::string language = storedLanguage(m.language);
+    if (language.empty() && !m.languageStored)
+        return true;
+    m.languageStored = !language.empty();
+    return store.save(languageSection, languageKey, language);
+}
+
 } // namespace
 
 void loadSettings(Module& m, SettingsStore& store) {
@@ -269,6 +288,7 @@ void loadSettings(Module& m, SettingsStore& store) {
         setDefaultSettings(m);
     }
     readAccessibility(store, m);
+    readInterface(store, m);
 }
 
 void setDefaultSettings(Module& m) {
@@ -333,7 +353,7 @@ bool saveSettings(Module& m, SettingsStore& store, Questions& questions) {
                     return fail();
             }
         }
-        if (!saveAccessibility(store, m))
+        if (!saveAccessibility(store, m) || !saveInterface(store, m))
             return fail();
     } else if (!store.save(gameSection, "Save Settings", "False")) {
         return fail();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Wording.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,15 +48,15 @@ public:
 
     bool timerRunning = true;
     std::array<bool, meterBlocks> meterShown{};
-    std::string progressText = "Loading...";
+    std::string progressText = HB_TEXT("game", "Loading...");
     bool unlitLampShown = true; // theLight(0)
     bool litLampShown = false;  // theLight(1)
     bool progressBarShown = true;
     bool progressLabelShown = true;
 
-    static constexpr const char* doneText = "Done";
-    static constexpr const char* creatingText = "Creating Configuration Set...";
-    static constexpr const char* loadingText = "Loading Configuration Set...";
+    static constexpr const char* doneText = HB_TEXT("game", "Done");
+    static constexpr const char* creatingText = HB_TEXT("game", "Creating Configuration Set...");
+    static constexpr const char* loadingText = HB_TEXT("game", "Loading Configuration Set...");
 
 private:
     Clock& clock_;

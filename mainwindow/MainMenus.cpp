@@ -52,7 +52,7 @@ MainMenus::MainMenus(QMainWindow* window) {
     newGame = addItem(game, "mnuGameNewGame", "&New Game Type / Player...", QKeySequence(Qt::Key_F4));
     addBar(game, "mnuGameBar1");
     bestTimes = addItem(game, "mnuGameBestTimes", "&Best Times...");
-    statistics = addItem(game, "mnuGameStatistics", "&Statistics...");
+    statistics = addItem(game, "mnuGameStatistics", "S&tatistics...");
     analyseLast = addItem(game, "mnuGameAnalyseLast", "&Analyse Last Game...");
     addBar(game, "mnuGameBar2");
     exit = addItem(game, "mnuGameExit", "E&xit Huebreaker", QKeySequence(Qt::CTRL | Qt::Key_X));

@@ -3,9 +3,13 @@
 # Sourced by the other scripts.
 
 # What the game needs to build and run: scripts/play installs these only.
+# Qt Linguist's tools (lupdate, lrelease and their CMake functions) build the
+# translations into the program; Qt's own translations show its buttons and
+# choosers in the player's language.
 hb_game_packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libxcb1-dev pkg-config
     fonts-liberation fonts-dejavu-core
     xdg-utils

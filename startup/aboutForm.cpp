@@ -8,6 +8,8 @@
 #include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/SystemColours.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QLabel>
@@ -28,7 +30,7 @@ AboutForm::AboutForm(Services& services)
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services) {
     setObjectName("aboutForm");
-    setWindowTitle("About Huebreaker");
+    setWindowTitle(tr("About Huebreaker"));
     setFont(arialFont(8.25));
     // The controls reach 4275 twips across and 3555 down.
     setFixedSize(pxSize(4350, 3720));
@@ -61,11 +63,12 @@ AboutForm::AboutForm(Services& services)
     theDate_->setGeometry(pxRect(1080, 1440, 3195, 195));
     label("copyrightLabel", QString::fromUtf8("Copyright \u00A9 1999 Brindlewax"), arialFont(8.25), 0x000080)
         ->setGeometry(pxRect(1080, 1860, 3195, 195));
-    label("onlineLabel", "For online updates, point your browser to:", arialFont(8.25), 0x004000)
+    label("onlineLabel", tr("For online updates, point your browser to:"), arialFont(8.25), 0x004000)
         ->setGeometry(pxRect(1080, 2140, 3135, 255));
     addressBox("onlineText", "www.brindlewax.example/huebreaker", 0x80000000, 0x8000000D)
         ->setGeometry(pxRect(1080, 2360, 2595, 195));
-    label("eMailLabel", "Or e-mail:", arialFont(8.25), 0x004000)->setGeometry(pxRect(1080, 2640, 795, 255));
+    label("eMailLabel", tr("Or e-mail:"), arialFont(8.25), 0x004000)
+        ->setGeometry(pxRect(1080, 2640, 795, 255));
     QLineEdit* eMail = addressBox("eMailText", "huebreaker@brindlewax.example", 0x8000000B, 0x8000000D);
     QFont underlined = arialFont(8.25);
     underlined.setUnderline(true);
@@ -87,7 +90,7 @@ AboutForm::AboutForm(Services& services)
     }
     showLamps();
 
-    okButton_ = new QPushButton("OK", this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName("okButton");
     okButton_->setDefault(true);
     okButton_->setGeometry(pxRect(1440, 3180, 1455, 375));
@@ -98,6 +101,7 @@ AboutForm::AboutForm(Services& services)
     stayOnTop_ = new StayOnTop(this, 1, true);
 
     load();
+    fitTextsAndGrow(this);
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -124,10 +128,10 @@ QLineEdit* AboutForm::addressBox(const QString& name, const QString& text, int b
 void AboutForm::load() {
     const QString version = QString::fromStdString(services_.session.module().versionNumber);
     majorVersion_->setText(version);
-    majorAndMinorVersion_->setText("Version " + version +
+    majorAndMinorVersion_->setText(tr("Version ") + version +
                                    QString::fromStdString(services_.session.module().minorVersion) +
                                    QString::fromStdString(services_.session.module().releaseSuffix));
-    theDate_->setText("Compiled: " + QString::fromStdString(services_.session.module().compileDateText));
+    theDate_->setText(tr("Compiled: ") + shownDate(services_.session.module().compileDateText));
 }
 
 void AboutForm::toggleLamp(Lamp lamp) {

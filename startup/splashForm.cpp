@@ -9,6 +9,8 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/Look.h"
 #include "toolkit/SystemColours.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -75,7 +77,7 @@ SplashForm::SplashForm(Services& services)
         progressMeter_[i] = block;
     }
 
-    progressLabel_ = label("progressLabel", "Loading...", arialFont(8.25), 0x000000);
+    progressLabel_ = label("progressLabel", coreText("Loading..."), arialFont(8.25), 0x000000);
     progressLabel_->setGeometry(pxRect(1620, 2820, 2295, 195));
 
     for (int i = 0; i < 2; ++i) {
@@ -99,8 +101,7 @@ SplashForm::SplashForm(Services& services)
     huebreakerImage_->setObjectName("huebreakerImage");
     huebreakerImage_->setGeometry(pxRect(480, 1020, 4755, 885));
 
-    platformLabel_ =
-        label("platformLabel", QStringLiteral("For Windows 9x"), arialFont(15.75, true), 0x800000);
+    platformLabel_ = label("platformLabel", tr("For Windows 9x"), arialFont(15.75, true), 0x800000);
     majorAndMinorVersion_ = label("majorAndMinorVersion", QString(), arialFont(12, true), 0x808000);
     // Short: it shares its line with the progress line.
     copyRightLabel_ =
@@ -120,6 +121,7 @@ SplashForm::SplashForm(Services& services)
     connect(theTimer_, &QTimer::timeout, this, &SplashForm::timerTick);
 
     load();
+    fitTextsAndGrow(this);
 
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -139,9 +141,9 @@ void SplashForm::placeRightAligned(QLabel* label, int topTwips) {
 }
 
 void SplashForm::load() {
-    compileDate_->setText("Compiled: " + QString::fromStdString(services_.session.module().compileDateText));
+    compileDate_->setText(tr("Compiled: ") + shownDate(services_.session.module().compileDateText));
     majorVersion_->setText(QString::fromStdString(services_.session.module().versionNumber));
-    majorAndMinorVersion_->setText("Release " +
+    majorAndMinorVersion_->setText(tr("Release ") +
                                    QString::fromStdString(services_.session.module().versionNumber) +
                                    QString::fromStdString(services_.session.module().minorVersion));
     placeRightAligned(platformLabel_, 2100);
@@ -174,7 +176,7 @@ void SplashForm::lampClicked() {
 void SplashForm::applyProgress() {
     for (int i = 0; i < Splash::meterBlocks; ++i)
         progressMeter_[i]->setVisible(splash_.meterShown[i]);
-    progressLabel_->setText(QString::fromStdString(splash_.progressText));
+    progressLabel_->setText(coreText(splash_.progressText));
     progressLabel_->setVisible(splash_.progressLabelShown);
     progressBar_->setVisible(splash_.progressBarShown);
     theLight_[0]->setVisible(splash_.unlitLampShown);

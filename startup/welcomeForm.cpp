@@ -6,6 +6,8 @@
 #include "game/WindowManager.h"
 #include "toolkit/Look.h"
 #include "toolkit/SvgArt.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -21,7 +23,7 @@ WelcomeForm::WelcomeForm(Services& services)
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services) {
     setObjectName("welcomeForm");
-    setWindowTitle("This is the first time you've played Huebreaker");
+    setWindowTitle(tr("This is the first time you've played Huebreaker"));
     setFont(arialFont(8.25));
     // The controls end at 4995 x 1815 twips; the margins match the left one.
     setFixedSize(pxSize(5070, 1935));
@@ -37,13 +39,14 @@ WelcomeForm::WelcomeForm(Services& services)
     welcomeLabel2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     welcomeLabel2_->setGeometry(pxRect(180, 1020, 4815, 255));
 
-    continueButton_ = new QPushButton("&Continue", this);
+    continueButton_ = new QPushButton(tr("&Continue"), this);
     continueButton_->setObjectName("continueButton");
     continueButton_->setDefault(true);
     continueButton_->setGeometry(pxRect(1680, 1380, 1755, 435));
     connect(continueButton_, &QPushButton::clicked, this, &QWidget::close);
 
     load();
+    fitTextsAndGrow(this);
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -53,13 +56,13 @@ void WelcomeForm::load() {
     // asks, without loading Qt's SVG icon engine for them.
     setWindowIcon(renderSvgIcon(QStringLiteral(":/lightOff.svg"), windowIconSizes));
     welcomeLabel1_->setText(
-        "Welcome to Huebreaker " +
+        tr("Welcome to Huebreaker ") +
         QString::fromStdString(services_.session.module().versionNumber +
                                services_.session.module().minorVersion) +
-        "! If you enjoy using this program, I'd appreciate hearing from you. Any comments at all are "
-        "welcome - criticism or compliment. My contact details are listed on the 'About' screen (from "
-        "the Help menu).");
-    welcomeLabel2_->setText("Enjoy the game!");
+        tr("! If you enjoy using this program, I'd appreciate hearing from you. Any comments at all are "
+           "welcome - criticism or compliment. My contact details are listed on the 'About' screen (from "
+           "the Help menu)."));
+    welcomeLabel2_->setText(tr("Enjoy the game!"));
 }
 
 void WelcomeForm::unload() {

@@ -14,7 +14,10 @@ constexpr char moduleName[] = "huebreaker-charts";
 class UnavailableChart final : public QLabel, public GuessChart {
 public:
     UnavailableChart(QWidget* parent, const GuessChartLook& look, const QString& why)
-        : QLabel(look.title + "\n\nThe chart cannot be shown:\n" + why, parent) {
+        : QLabel(look.title + "\n\n" +
+                     QCoreApplication::translate("hb::GuessChartModule", "The chart cannot be shown:") +
+                     "\n" + why,
+                 parent) {
         setObjectName("guessChartUnavailable");
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "Translations.h"
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -73,7 +75,17 @@ void QtLauncher::openHelp(const Program& windowsViewer, FailureHandler failed) {
         failed({HelpFailure::Reason::windowsViewerFailed, windowsViewer.program, {}});
 #else
     (void)windowsViewer;
+    // The help in the player's language lies beside the English one, named
+    // after its language: help_de.html.
+    const QString language = QString::fromStdString(activeLanguage());
     for (const auto& place : helpDocuments_) {
+        if (!language.isEmpty() && place.endsWith(QLatin1String(".html"))) {
+            const QString translated = place.chopped(5) + u'_' + language + QLatin1String(".html");
+            if (QFileInfo(translated).isFile()) {
+                openDocument(translated, std::move(failed));
+                return;
+            }
+        }
         if (QFileInfo(place).isFile()) {
             openDocument(place, std::move(failed));
             return;

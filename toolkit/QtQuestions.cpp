@@ -1,6 +1,7 @@
 #include "QtQuestions.h"
 
 #include "SystemColours.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -19,10 +20,12 @@ int QtQuestions::messageBoxSpoken(const std::string& text, int style, const std:
     box.setObjectName("messageBox");
     // Above the dialogs that keep themselves in front, so it can be answered.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(text));
+    // The core's messages come in English: a marked one is shown in the
+    // player's language, one built from pieces already is.
+    box.setWindowTitle(coreText(title));
+    box.setText(coreText(text));
     if (!spoken.empty()) {
-        const QString told = QString::fromStdString(spoken);
+        const QString told = coreText(spoken);
         box.setAccessibleDescription(told);
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             label->setAccessibleName(box.text() + QLatin1Char('\n') + told);
@@ -42,6 +45,10 @@ int QtQuestions::messageBoxSpoken(const std::string& text, int style, const std:
     case QMessageBox::No: return answerNo;
     default: return buttons == styleYesNo ? answerNo : answerOk;
     }
+}
+
+const Wording& QtQuestions::wording() const {
+    return shownWording();
 }
 
 std::optional<ColourValue> QtQuestions::chooseColour(ColourValue initial) {

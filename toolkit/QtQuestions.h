@@ -12,6 +12,7 @@ public:
     int messageBoxSpoken(const std::string& text, int style, const std::string& title,
                          const std::string& spoken) override;
     std::optional<ColourValue> chooseColour(ColourValue initial) override;
+    const Wording& wording() const override;
 };
 
 } // namespace hb

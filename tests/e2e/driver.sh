@@ -544,9 +544,8 @@ statisticsDrawTheirChart() {
     main=$(window '^Huebreaker 2\.0$')
     ! mapped libQt6Charts || fail "Qt Charts was loaded before a chart was drawn"
     ! mapped huebreaker-charts || fail "the charts' module was loaded before a chart was drawn"
-    # The Game menu opens on Start Game; its access key S moves on to the
-    # next item with that key, Statistics.
-    keys "$main" alt+g s Return
+    # Statistics is the Game menu's one item with the access key T.
+    keys "$main" alt+g t
     local statistics
     statistics=$(window '^Statistics$')
     mapped huebreaker-charts || fail "the statistics window did not load the charts' module"

@@ -139,7 +139,7 @@ void TestMainFormMenus::itemsAtLoad_data() {
         {"mnuGameQuitGame", "&Quit Game", "F3", false, false, false},
         {"mnuGameNewGame", "&New Game Type / Player...", "F4", false, false, true},
         {"mnuGameBestTimes", "&Best Times...", "", false, false, true},
-        {"mnuGameStatistics", "&Statistics...", "", false, false, true},
+        {"mnuGameStatistics", "S&tatistics...", "", false, false, true},
         // Nothing to analyse in an empty history.
         {"mnuGameAnalyseLast", "&Analyse Last Game...", "", false, false, false},
         {"mnuGameExit", "E&xit Huebreaker", "Ctrl+X", false, false, true},

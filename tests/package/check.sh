@@ -38,6 +38,9 @@ $module
 /usr/share/doc/huebreaker/changelog.gz
 /usr/share/doc/huebreaker/copyright
 /usr/share/games/huebreaker/help.html
+/usr/share/games/huebreaker/help_de.html
+/usr/share/games/huebreaker/help_es.html
+/usr/share/games/huebreaker/help_fr.html
 /usr/share/icons/hicolor/scalable/apps/$id.svg
 /usr/share/lintian/overrides/huebreaker
 /usr/share/man/man6/huebreaker.6.gz
@@ -63,7 +66,7 @@ for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6sql6-sqlite fonts-liber
     field Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "Depends lacks $needed: $(field Depends)"
 done
 # Help (F1) needs xdg-open; the game itself does not.
-[ "$(field Recommends)" = xdg-utils ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "xdg-utils, qt6-translations-l10n" ] || fail "Recommends: $(field Recommends)"
 step "control fields as expected: Depends: $(field Depends); Recommends: $(field Recommends)"
 
 # The program answers --version without a display, with the package's version.

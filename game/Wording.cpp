@@ -1,0 +1,60 @@
+#include "Wording.h"
+
+#include <vector>
+
+namespace hb {
+
+std::string Wording::text(const char* source) const {
+    return source;
+}
+
+std::string Wording::counted(const char* source, const char* one, long long n) const {
+    const std::string pattern = n == 1 ? one : source;
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+            out += number(n);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::string Wording::number(long long n) const {
+    return std::to_string(n);
+}
+
+std::string Wording::tenths(long long n) const {
+    const long long magnitude = n < 0 ? -n : n;
+    std::string out = n < 0 ? "-" : "";
+    out += std::to_string(magnitude / 10);
+    out += '.';
+    out += std::to_string(magnitude % 10);
+    return out;
+}
+
+const Wording& englishWording() {
+    static const Wording english;
+    return english;
+}
+
+std::string fill(const std::string& pattern, std::initializer_list<std::string> arguments) {
+    const std::vector<std::string> args(arguments);
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t k = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (k < args.size()) {
+                out += args[k];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+} // namespace hb
