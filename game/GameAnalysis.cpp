@@ -1,6 +1,7 @@
 #include "GameAnalysis.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hb {
 
@@ -78,6 +79,48 @@ std::optional<std::vector<int>> colourPositions(GameType type, const std::string
     return colours;
 }
 
+const char* verdictText(RowVerdict verdict) {
+    switch (verdict) {
+    case RowVerdict::bestPossible: return "best possible";
+    case RowVerdict::good: return "good";
+    case RowVerdict::weak: return "weak";
+    case RowVerdict::wasted: return "wasted";
+    case RowVerdict::none: break;
+    }
+    return "";
+}
+
+std::string bitsText(double bits) {
+    const long long hundredths = std::llround(std::max(0.0, bits) * 100.0);
+    const long long fraction = hundredths % 100;
+    return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+}
+
+namespace {
+
+double bitsBetween(std::size_t before, std::size_t after) {
+    return before == 0 || after == 0 ? 0.0
+                                     : std::log2(static_cast<double>(before) / static_cast<double>(after));
+}
+
+RowVerdict verdictOf(const RowAnalysis& r, int positions) {
+    if (r.possibleAfter == 0)
+        return RowVerdict::none;
+    const bool found = r.blacks == positions;
+    if (!found && r.possibleAfter == r.possibleBefore)
+        return RowVerdict::wasted;
+    if (found)
+        return RowVerdict::bestPossible;
+    if (!r.suggestionBits)
+        return RowVerdict::none;
+    // The same counts give the same bits: compare the counts, not the doubles.
+    if (r.suggestionLeaves && r.possibleAfter <= *r.suggestionLeaves)
+        return RowVerdict::bestPossible;
+    return r.bits >= goodShare * *r.suggestionBits ? RowVerdict::good : RowVerdict::weak;
+}
+
+} // namespace
+
 RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     RowAnalysis result;
     if (index >= game.rows.size())
@@ -104,6 +147,8 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     result.couldBeCode = std::binary_search(possible.begin(), possible.end(), read->guess);
     before.push_back({read->guess, read->marks});
     result.possibleAfter = solver::possibleCount(*type, before);
+    result.bits = bitsBetween(result.possibleBefore, result.possibleAfter);
+    result.rowsToGo = solver::expectedRows(*type, before);
     before.pop_back();
 
     const auto suggestion = solver::suggest(*type, before);
@@ -117,8 +162,24 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
             static_cast<std::size_t>(std::count_if(possible.begin(), possible.end(), [&](Code c) {
                 return solver::mark(*type, c, *suggestion) == marks;
             }));
+        result.suggestionBits = bitsBetween(result.possibleBefore, *result.suggestionLeaves);
     }
+    result.verdict = verdictOf(result, type->positions);
     return result;
+}
+
+std::vector<solver::Row> playOnFrom(const GameRecord& game, std::size_t index) {
+    const auto type = analysisType(game);
+    if (!type || index >= game.rows.size())
+        return {};
+    const auto code = hiddenCode(*type, game);
+    if (!code || !readRow(*type, game.rows[index]))
+        return {};
+    std::vector<solver::Row> rows;
+    for (std::size_t i = 0; i <= index; ++i)
+        if (const auto read = readRow(*type, game.rows[i]))
+            rows.push_back({read->guess, read->marks});
+    return solver::playOn(*type, rows, *code);
 }
 
 std::optional<int> solverRows(const GameRecord& game, const std::function<bool()>& stopped) {
@@ -144,6 +205,29 @@ std::optional<int> solverRows(const GameRecord& game, const std::function<bool()
     }
     return std::nullopt;
 }
+
+namespace {
+
+// " Your rows gained N bits of the M needed; the solver would have needed K
+// rows." Without the solver's game it ends after the bits.
+std::string informationSentence(const GameRecord& game, std::span<const RowAnalysis> rows,
+                                std::optional<int> solverRows) {
+    const auto type = analysisType(game);
+    if (!type)
+        return {};
+    double gained = 0;
+    for (const RowAnalysis& r : rows)
+        if (r.readable)
+            gained += r.bits;
+    const double needed = std::log2(static_cast<double>(solver::possibleCount(*type, {})));
+    std::string text =
+        " Your rows gained " + bitsText(gained) + " bits of the " + bitsText(needed) + " needed";
+    if (solverRows)
+        text += "; the solver would have needed " + rowsText(*solverRows);
+    return text + ".";
+}
+
+} // namespace
 
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,
                             std::optional<int> solverRows) {
@@ -183,6 +267,7 @@ std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis>
                                 : " Every other row could have been the code.";
     if (solverRows)
         text += " The solver finds this code in " + rowsText(*solverRows) + ".";
+    text += informationSentence(game, rows, solverRows);
     return text;
 }
 
