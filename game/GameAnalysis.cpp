@@ -168,7 +168,7 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     return result;
 }
 
-std::vector<solver::Row> playOnFrom(const GameRecord& game, std::size_t index) {
+std::vector<PlayedOnRow> playOnFrom(const GameRecord& game, std::size_t index) {
     const auto type = analysisType(game);
     if (!type || index >= game.rows.size())
         return {};
@@ -179,7 +179,13 @@ std::vector<solver::Row> playOnFrom(const GameRecord& game, std::size_t index) {
     for (std::size_t i = 0; i <= index; ++i)
         if (const auto read = readRow(*type, game.rows[i]))
             rows.push_back({read->guess, read->marks});
-    return solver::playOn(*type, rows, *code);
+    std::vector<PlayedOnRow> out;
+    for (const solver::Row& r : solver::playOn(*type, rows, *code)) {
+        rows.push_back(r);
+        out.push_back({solver::toColours(*type, r.guess), r.marks.blacks, r.marks.whites,
+                       solver::possibleCount(*type, rows)});
+    }
+    return out;
 }
 
 std::optional<int> solverRows(const GameRecord& game, const std::function<bool()>& stopped) {

@@ -92,10 +92,19 @@ std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis>
 // A number of bits to two decimals, "10.34", the same in every locale.
 std::string bitsText(double bits);
 
+// One of the solver's rows played on from a row of the game.
+struct PlayedOnRow {
+    std::vector<int> guess; // palette positions 0-based
+    int blacks = 0;
+    int whites = 0;
+    std::size_t possibleAfter = 0;
+    bool operator==(const PlayedOnRow&) const = default;
+};
+
 // The solver's rows after row `index` of game.rows (and the readable rows
 // before it) against the game's code, until the code; empty when the
 // history holds no code, the row is not readable or it found the code.
-std::vector<solver::Row> playOnFrom(const GameRecord& game, std::size_t index);
+std::vector<PlayedOnRow> playOnFrom(const GameRecord& game, std::size_t index);
 
 // All of it at once.
 GameAnalysis analyseGame(const GameRecord& game);

@@ -415,11 +415,21 @@ void TestGameAnalysis::playOnFromARow() {
     const GameRecord record = game(4, 6, true, Outcome::lost, "4365", "1111 0 0, 2222 0 0, 1122 0 0");
     const auto type = *analysisType(record);
     const auto code = *solver::toCode(type, *colourPositions(type, "4365"));
-    const std::vector<solver::Row> rest = playOnFrom(record, 1);
-    QVERIFY(!rest.empty());
-    QCOMPARE(rest.back().guess, code);
+    const std::vector<PlayedOnRow> rest = playOnFrom(record, 1);
     std::vector<solver::Row> rows{{0, {0, 0}}, {*solver::toCode(type, std::vector<int>{1, 1, 1, 1}), {0, 0}}};
-    QCOMPARE(rest, solver::playOn(type, rows, code));
+    const std::vector<solver::Row> solvers = solver::playOn(type, rows, code);
+    QCOMPARE(rest.size(), solvers.size());
+    QVERIFY(!rest.empty());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        QCOMPARE(solver::toCode(type, rest[i].guess), std::optional(solvers[i].guess));
+        QCOMPARE((solver::Marks{rest[i].blacks, rest[i].whites}), solvers[i].marks);
+        rows.push_back(solvers[i]);
+        QCOMPARE(rest[i].possibleAfter, solver::possibleCount(type, rows));
+    }
+    // after 1111 and 2222 with no mark, 4^4 codes; the last row leaves one
+    QVERIFY(rest.front().possibleAfter < 256);
+    QCOMPARE(rest.back().possibleAfter, std::size_t(1));
+    QCOMPARE(rest.back().blacks, 4);
     // a row that found the code, and a game without a code, play nothing on
     QVERIFY(playOnFrom(game(4, 6, true, Outcome::won, "4365", wonIn4), 3).empty());
     QVERIFY(playOnFrom(game(4, 6, true, std::nullopt, "", "1111 0 0"), 0).empty());

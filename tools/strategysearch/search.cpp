@@ -423,14 +423,11 @@ public:
                 return floor;
             }
         }
+        if (boundLevel_ > 0 && level >= boundLevel_)
+            return std::max(floor, bestBound(s, n, depth));
         std::vector<Candidate>& cands = scratch(level).candidates;
         int smallestSkipped = infinite;
         candidates(s, n, group, depth, bound, cands, smallestSkipped);
-        if (boundLevel_ > 0 && level >= boundLevel_) {
-            const int proved = std::max(
-                floor, cands.empty() ? smallestSkipped : std::min(cands.front().bound, smallestSkipped));
-            return proved;
-        }
         int best = bound, failed = smallestSkipped;
         Code bestGuess = 0;
         for (const Candidate& c : cands) {
@@ -560,6 +557,14 @@ private:
         if (c.parts == 1 && !c.inSet)
             c.bound = infinite; // tells nothing
         return c;
+    }
+
+    // The smallest bound of any guess: a lower bound of the position's cost.
+    int bestBound(const Code* s, int n, int depth) const {
+        int best = infinite;
+        for (int g = 0; g < sp_.total; ++g)
+            best = std::min(best, evaluate(s, n, static_cast<Code>(g), depth).bound);
+        return best;
     }
 
     // The index of a code of S whose marks tell all the others apart, or -1.
