@@ -148,7 +148,10 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     before.push_back({read->guess, read->marks});
     result.possibleAfter = solver::possibleCount(*type, before);
     result.bits = bitsBetween(result.possibleBefore, result.possibleAfter);
-    result.rowsToGo = solver::expectedRows(*type, before);
+    // Off the stored strategies the solver plays out every code left, as
+    // long as that stays within a fraction of a second: the suggestions of
+    // six positions rank every guess, so they play out fewer.
+    result.rowsToGo = solver::expectedRows(*type, before, type->positions == 4 ? 64 : 16);
     before.pop_back();
 
     const auto suggestion = solver::suggest(*type, before);

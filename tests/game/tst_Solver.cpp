@@ -457,7 +457,7 @@ void tst_Solver::expectedRowsAfterRows_data() {
     QTest::addColumn<GameType>("type");
     QTest::addColumn<std::vector<Row>>("rows");
     QTest::addColumn<double>("expected"); // -1: count the solver's games
-    const GameType r{4, 6, true}, n{4, 6, false}, big{6, 8, true};
+    const GameType r{4, 6, true}, n{4, 6, false}, six{6, 6, false};
     const Code first = strategyPosition(r, {}) ? strategyPosition(r, {})->guess : 0;
     QTest::newRow("4x6 start") << r << std::vector<Row>{} << 5626.0 / 1296.0;
     QTest::newRow("4x6 no repeats start") << n << std::vector<Row>{} << 1435.0 / 360.0;
@@ -468,11 +468,11 @@ void tst_Solver::expectedRowsAfterRows_data() {
         << r << std::vector<Row>{{0, {1, 0}}, {*toCode(r, std::vector<int>{1, 1, 2, 2}), {0, 2}}} << -1.0;
     // random rows of six positions until at most 64 codes are left
     std::mt19937 gen(64);
-    const Code secret = randomHideable(gen, big);
+    const Code secret = randomHideable(gen, six);
     std::vector<Row> rows;
-    while (possibleCount(big, rows) > 64)
-        rows.push_back(randomRows(gen, big, secret, 1).front());
-    QTest::newRow("6x8 few codes") << big << rows << -1.0;
+    while (possibleCount(six, rows) > 64)
+        rows.push_back(randomRows(gen, six, secret, 1).front());
+    QTest::newRow("6x6 no repeats, few codes") << six << rows << -1.0;
 }
 
 void tst_Solver::expectedRowsAfterRows() {
