@@ -385,7 +385,9 @@ public:
             if (cost < best) {
                 best = cost;
                 bestFirst = c.guess;
-                log("first guess %s: %d in total, the best so far", name(c.guess).c_str(), cost);
+                log(boundLevel_ > 0 ? "first guess %s: at least %d, the least so far"
+                                    : "first guess %s: %d in total, the best so far",
+                    name(c.guess).c_str(), cost);
             } else {
                 log("first guess %s: at least %d", name(c.guess).c_str(), cost);
             }
