@@ -337,12 +337,13 @@ using Clock = std::chrono::steady_clock;
 class Search {
 public:
     // `width`: past the first guess only the best `width` guesses of each
-    // position by the ordering are tried (0: all of them), so the result is a
-    // strategy, not necessarily the best. `boundLevel`: from that many
+    // position of more than `exactBelow` codes by the ordering are tried (0:
+    // all of them), so the result is a strategy, not necessarily the best. `boundLevel`: from that many
     // guesses on a position is not searched but bounded from below by its
     // best guess's bound (0: never), so the result is a lower bound.
-    Search(const Space& sp, Cache& cache, int threads, std::size_t width, int boundLevel)
-        : sp_(sp), cache_(cache), threads_(threads), width_(width), boundLevel_(boundLevel) {
+    Search(const Space& sp, Cache& cache, int threads, std::size_t width, int exactBelow, int boundLevel)
+        : sp_(sp), cache_(cache), threads_(threads), width_(width), exactBelow_(exactBelow),
+          boundLevel_(boundLevel) {
         std::mt19937_64 random(20270102);
         for (int c = 0; c < sp.total; ++c) {
             zobristA_.push_back(random());
@@ -465,8 +466,8 @@ public:
         return proved;
     }
 
-    // The guess's candidates in a position with `group` its symmetries; the
-    // best by the ordering, and the search's chosen guess for a position.
+    // The solved position's entry with the guess chosen there; value -1 when
+    // the cache holds no exact figure for it.
     Entry lookup(const Code* s, int n, int depth) {
         Entry e;
         if (cache_.find(keyOf(s, n, depth), e) && e.exact)
@@ -615,7 +616,7 @@ private:
     void candidates(const Code* s, int n, const Group* group, int depth, int bound,
                     std::vector<Candidate>& out, int& smallestSkipped) {
         gather(s, n, group, depth, bound, out, smallestSkipped);
-        if (width_ > 0 && out.size() > width_) {
+        if (width_ > 0 && n > exactBelow_ && out.size() > width_) {
             // what is cut off proves nothing about the position
             out.resize(width_);
             smallestSkipped = infinite;
@@ -765,6 +766,7 @@ private:
     Cache& cache_;
     int threads_;
     std::size_t width_;
+    int exactBelow_;
     int boundLevel_;
     std::vector<std::uint64_t> zobristA_, zobristB_;
     Clock::time_point start_;
@@ -843,10 +845,10 @@ void writeTable(const std::string& path, const std::string& name, const std::str
 }
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: strategysearch --colours 6|8 [--no-repeats] [--worst D] [--threads T]\n"
-        "                      [--width K | --bound-level L] [--cache FILE] [--table FILE --name NAME]\n");
+    std::fprintf(stderr,
+                 "usage: strategysearch --colours 6|8 [--no-repeats] [--worst D] [--threads T]\n"
+                 "                      [--width K [--exact-below N] | --bound-level L] [--cache FILE]\n"
+                 "                      [--table FILE --name NAME]\n");
     return 2;
 }
 
@@ -856,6 +858,7 @@ int main(int argc, char** argv) {
     Type type;
     int worst = unlimited, threads = 1, boundLevel = 0;
     std::size_t width = 0;
+    int exactBelow = 0;
     std::string cachePath, tablePath, tableName = "table";
     std::string command = "strategysearch";
     for (int i = 1; i < argc; ++i) {
@@ -876,6 +879,8 @@ int main(int argc, char** argv) {
             threads = std::max(1, std::atoi(value().c_str()));
         else if (a == "--width")
             width = static_cast<std::size_t>(std::max(0, std::atoi(value().c_str())));
+        else if (a == "--exact-below")
+            exactBelow = std::max(0, std::atoi(value().c_str()));
         else if (a == "--bound-level")
             boundLevel = std::max(0, std::atoi(value().c_str()));
         else if (a == "--cache")
@@ -886,7 +891,8 @@ int main(int argc, char** argv) {
             tableName = value();
         else
             return usage();
-        if (a == "--colours" || a == "--no-repeats" || a == "--worst" || a == "--width") {
+        if (a == "--colours" || a == "--no-repeats" || a == "--worst" || a == "--width" ||
+            a == "--exact-below") {
             command.append(" ").append(a);
             if (a != "--no-repeats")
                 command.append(" ").append(argv[i]);
@@ -899,7 +905,7 @@ int main(int argc, char** argv) {
     auto cache = std::make_unique<Cache>();
     if (!cachePath.empty())
         cache->open(cachePath);
-    Search search(sp, *cache, threads, width, boundLevel);
+    Search search(sp, *cache, threads, width, exactBelow, boundLevel);
     search.log("4 positions, %d colours, %s, %zu codes, worst case %s, %d threads", type.colours,
                type.repeats ? "repeats" : "no repeats", sp.hideable.size(),
                worst == unlimited ? "unlimited" : std::to_string(worst).c_str(), threads);
