@@ -420,6 +420,8 @@ void AnalysisForm::buildVerdictControls(QFrame* frame) {
     playOn_->setAccessibleDescription(playOn_->toolTip());
     playOn_->setGeometry(pxRect(frameWidth - 2 * margin - 1215 - playOnWidth, buttonTop, playOnWidth, 375));
     progress_->resize(pxSize(frameWidth - 4 * margin - 1215 - playOnWidth, labelHeight));
+    playOn_->installEventFilter(this);
+    close_->installEventFilter(this);
     connect(playOn_, &QPushButton::toggled, this, [this](bool on) {
         if (on)
             startPlayOn(selected_);
@@ -601,13 +603,27 @@ void AnalysisForm::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
-// Up and Down move the selection over the rows shown.
+// Up and Down move the selection over the rows shown, also while a button
+// has the focus (a button would move the focus on instead).
 void AnalysisForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        moveSelection(event->key() == Qt::Key_Up ? -1 : 1);
+    else
         QDialog::keyPressEvent(event);
-        return;
+}
+
+bool AnalysisForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            moveSelection(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
     }
-    const int step = event->key() == Qt::Key_Up ? -1 : 1;
+    return QDialog::eventFilter(watched, event);
+}
+
+void AnalysisForm::moveSelection(int step) {
     int row = selected_ == 0 ? (step > 0 ? 0 : 11) : selected_;
     for (row += step; row >= 1 && row <= 10; row += step)
         if (lines_[static_cast<std::size_t>(row - 1)].row->isVisible()) {

@@ -75,8 +75,10 @@ private:
     void showPlayOn(int row, const std::vector<PlayedOnRow>& rows);
     void hidePlayOn();
     void growBy(int twips);
+    void moveSelection(int step);
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::array<VerdictCells, 10> verdicts_{};
     QFrame* frame_ = nullptr;

@@ -382,8 +382,12 @@ void TestAnalysisForm::playOnFromTheSelectedRow() {
     QVERIFY(panel->geometry().contains(named<QLabel>(form.get(), "analysisBefore(2)")->geometry().center()));
     QVERIFY(!panel->geometry().contains(row1->geometry().center()));
 
-    // Up and Down move the selection; the row that found the code plays nothing on
-    QTest::keyClick(form.get(), Qt::Key_Down);
+    // Up and Down move the selection, whichever button has the focus; the row
+    // that found the code plays nothing on
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Down);
     QTRY_VERIFY(
         selection->geometry().contains(named<QLabel>(form.get(), "analysisBefore(2)")->geometry().center()));
     QVERIFY(button->isChecked());
