@@ -625,22 +625,12 @@ private:
     void gather(const Code* s, int n, const Group* group, int depth, int bound, std::vector<Candidate>& out,
                 int& smallestSkipped) {
         out.clear();
-        std::vector<std::uint64_t> seen(1024);
-        const std::size_t mask = seen.size() - 1;
+        std::vector<std::uint64_t> seen(1024); // the signatures met, open addressing
         for (int g = 0; g < sp_.total; ++g) {
             const std::uint8_t* row = sp_.row(static_cast<Code>(g));
             std::array<int, slotCount> counts{};
-            std::array<std::uint8_t, slotCount> renamed;
-            renamed.fill(0xFF);
-            std::uint8_t next = 0;
-            std::uint64_t signature = 1469598103934665603ull;
-            for (int i = 0; i < n; ++i) {
-                const int slot = row[s[i]];
-                ++counts[static_cast<std::size_t>(slot)];
-                if (renamed[static_cast<std::size_t>(slot)] == 0xFF)
-                    renamed[static_cast<std::size_t>(slot)] = slot == sp_.hit ? 0x80 : next++;
-                signature = (signature ^ renamed[static_cast<std::size_t>(slot)]) * 1099511628211ull;
-            }
+            for (int i = 0; i < n; ++i)
+                ++counts[row[s[i]]];
             const Candidate c = fromCounts(counts, static_cast<Code>(g), depth);
             if (c.bound >= infinite)
                 continue;
@@ -650,7 +640,20 @@ private:
             }
             if (!canonical(static_cast<Code>(g), group))
                 continue;
+            // The groups, named in the order their first codes come: equal
+            // for guesses that leave the same parts.
+            std::array<std::uint8_t, slotCount> renamed;
+            renamed.fill(0xFF);
+            std::uint8_t next = 0;
+            std::uint64_t signature = 1469598103934665603ull;
+            for (int i = 0; i < n; ++i) {
+                const int slot = row[s[i]];
+                if (renamed[static_cast<std::size_t>(slot)] == 0xFF)
+                    renamed[static_cast<std::size_t>(slot)] = slot == sp_.hit ? 0x80 : next++;
+                signature = (signature ^ renamed[static_cast<std::size_t>(slot)]) * 1099511628211ull;
+            }
             signature |= 1; // 0 marks an empty place
+            std::size_t mask = seen.size() - 1;
             std::size_t at = static_cast<std::size_t>(signature) & mask;
             bool duplicate = false;
             while (seen[at] != 0) {
@@ -672,9 +675,10 @@ private:
                         bigger[k] = v;
                     }
                 seen.swap(bigger);
-                at = static_cast<std::size_t>(signature) & (seen.size() - 1);
+                mask = seen.size() - 1;
+                at = static_cast<std::size_t>(signature) & mask;
                 while (seen[at] != 0)
-                    at = (at + 1) & (seen.size() - 1);
+                    at = (at + 1) & mask;
             }
             seen[at] = signature;
             out.push_back(c);
