@@ -670,24 +670,28 @@ std::size_t possibleCount(GameType type, std::span<const Row> rows) {
     return possibleCodes(type, rows).size();
 }
 
-std::optional<Code> suggest(GameType type, std::span<const Row> rows) {
+namespace {
+
+using Chooser = Code (*)(const Space&, std::span<const Row>, std::span<const Code>);
+
+std::optional<Code> chooseAfter(GameType type, std::span<const Row> rows, Chooser choose) {
     if (!isValid(type))
         return std::nullopt;
     const Space& sp = spaceOf(type);
     const std::vector<Code> possible = filter(sp, rows);
     if (possible.empty())
         return std::nullopt;
-    return suggestFrom(sp, rows, possible);
+    return choose(sp, rows, possible);
+}
+
+} // namespace
+
+std::optional<Code> suggest(GameType type, std::span<const Row> rows) {
+    return chooseAfter(type, rows, suggestFrom);
 }
 
 std::optional<Code> searchSuggestion(GameType type, std::span<const Row> rows) {
-    if (!isValid(type))
-        return std::nullopt;
-    const Space& sp = spaceOf(type);
-    const std::vector<Code> possible = filter(sp, rows);
-    if (possible.empty())
-        return std::nullopt;
-    return searchFrom(sp, rows, possible);
+    return chooseAfter(type, rows, searchFrom);
 }
 
 std::optional<StrategyPosition> strategyPosition(GameType type, std::span<const Row> rows) {

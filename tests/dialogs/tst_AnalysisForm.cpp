@@ -449,7 +449,10 @@ void TestAnalysisForm::screenshot() {
                                         *solver::toCode(type, *colourPositions(type, guess)));
         rows.push_back({int(rows.size()) + 1, guess, marks->blacks, marks->whites, {}});
     }
-    const GameId id = record(6, 8, false, false, Outcome::won, code, rows);
+    // HB_SHOT_FOUR: the four-position game of the other tests instead
+    const GameId id = qEnvironmentVariableIsSet("HB_SHOT_FOUR")
+                          ? won_
+                          : record(6, 8, false, false, Outcome::won, code, rows);
     auto form = openFinished(id);
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // HB_SHOT_PLAY_ON=N: the solver's game played on from row N

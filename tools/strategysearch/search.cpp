@@ -439,15 +439,7 @@ public:
                 break;
             }
             Group child;
-            const Group* childGroup = nullptr;
-            if (group && group->size() > 1) {
-                for (const Perm& p : *group)
-                    if (sp_.apply(p, c.guess) == c.guess)
-                        child.push_back(p);
-                if (child.size() > 1)
-                    childGroup = &child;
-            }
-            const int cost = solveGuess(s, n, c, childGroup, depth, best, level, false);
+            const int cost = solveGuess(s, n, c, fixing(group, c.guess, child), depth, best, level, false);
             if (cost < best) {
                 best = cost;
                 bestGuess = c.guess;
@@ -601,6 +593,17 @@ private:
             order[next[row[s[i]]]++] = s[i];
     }
 
+    // The permutations of `group` that fix `guess`, kept in `out`; null for
+    // the identity alone.
+    const Group* fixing(const Group* group, Code guess, Group& out) const {
+        if (!group || group->size() <= 1)
+            return nullptr;
+        for (const Perm& p : *group)
+            if (sp_.apply(p, guess) == guess)
+                out.push_back(p);
+        return out.size() > 1 ? &out : nullptr;
+    }
+
     bool canonical(Code g, const Group* group) const {
         if (!group)
             return true;
@@ -722,15 +725,7 @@ private:
                     return;
                 }
                 Group child;
-                const Group* childGroup = nullptr;
-                if (group && group->size() > 1) {
-                    for (const Perm& p : *group)
-                        if (sp_.apply(p, c.guess) == c.guess)
-                            child.push_back(p);
-                    if (child.size() > 1)
-                        childGroup = &child;
-                }
-                const int cost = solveGuess(s, n, c, childGroup, depth, b, level, false);
+                const int cost = solveGuess(s, n, c, fixing(group, c.guess, child), depth, b, level, false);
                 if (cost < b) {
                     std::lock_guard lock(bestMutex_);
                     if (cost < best.load() || (cost == best.load() && c.guess < bestGuess.load())) {
