@@ -518,6 +518,10 @@ void AnalysisForm::startPlayOn(int row) {
 // they reach past the tenth row.
 void AnalysisForm::showPlayOn(int row, const std::vector<PlayedOnRow>& rows) {
     hidePlayOn();
+    if (rows.empty()) { // a code the game could not have hidden: nothing to play
+        playOn_->setChecked(false);
+        return;
+    }
     int played = 0;
     for (const CheckedRow& r : game_->rows)
         played = std::max(played, r.row);
