@@ -57,7 +57,7 @@ constexpr Known known[] = {
     {"4x6 repeats", 5625, true, 5626},
     {"4x6 no repeats", 1435, true, 0},
     {"4x8 repeats", 19925, false, 0},
-    {"4x8 no repeats", 7667, false, 0},
+    {"4x8 no repeats", 7797, true, 0},
 };
 
 std::string knownText(const std::string& name, std::size_t codes) {

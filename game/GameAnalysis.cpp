@@ -151,7 +151,7 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     // Off the stored strategies the solver plays out every code left, as
     // long as that stays within a fraction of a second: the suggestions of
     // six positions rank every guess, so they play out fewer.
-    result.rowsToGo = solver::expectedRows(*type, before, type->positions == 4 ? 64 : 16);
+    result.rowsToGo = solver::expectedRows(*type, before, type->positions == 4 ? 64 : 4);
     before.pop_back();
 
     const auto suggestion = solver::suggest(*type, before);

@@ -58,7 +58,7 @@ struct RowAnalysis {
     std::optional<double> suggestionBits;
     // The rows still needed after this one, on average over the codes it
     // leaves (solver::expectedRows: the stored strategy where it applies, the
-    // solver's games over at most 64 codes of four positions or 16 of six
+    // solver's games over at most 64 codes of four positions or 4 of six
     // otherwise); nothing when more are left.
     std::optional<double> rowsToGo;
     RowVerdict verdict = RowVerdict::none;

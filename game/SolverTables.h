@@ -20,4 +20,9 @@ extern const std::size_t fourSixRepeatsSize;
 extern const std::uint16_t fourSixNoRepeats[];
 extern const std::size_t fourSixNoRepeatsSize;
 
+// 4 positions, 8 colours, no repeats: 7,797 guesses in total, the least,
+// at most six for a code.
+extern const std::uint16_t fourEightNoRepeats[];
+extern const std::size_t fourEightNoRepeatsSize;
+
 } // namespace hb::solver::strategies
