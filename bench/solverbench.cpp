@@ -56,7 +56,7 @@ struct Known {
 constexpr Known known[] = {
     {"4x6 repeats", 5625, true, 5626},
     {"4x6 no repeats", 1435, true, 0},
-    {"4x8 repeats", 19925, false, 0},
+    {"4x8 repeats", 20445, false, 0},
     {"4x8 no repeats", 7797, true, 0},
 };
 

@@ -576,6 +576,8 @@ std::span<const std::uint16_t> tableOf(GameType t) {
         return {strategies::fourSixRepeats, strategies::fourSixRepeatsSize};
     if (t == GameType{4, 6, false})
         return {strategies::fourSixNoRepeats, strategies::fourSixNoRepeatsSize};
+    if (t == GameType{4, 8, true})
+        return {strategies::fourEightRepeats, strategies::fourEightRepeatsSize};
     if (t == GameType{4, 8, false})
         return {strategies::fourEightNoRepeats, strategies::fourEightNoRepeatsSize};
     return {};

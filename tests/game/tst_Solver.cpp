@@ -376,6 +376,7 @@ void tst_Solver::storedStrategyReplaysEveryCode_data() {
     QTest::addColumn<int>("worst");
     QTest::newRow("4x6 repeats") << GameType{4, 6, true} << 5626 << 5;
     QTest::newRow("4x6 no repeats") << GameType{4, 6, false} << 1435 << 5;
+    QTest::newRow("4x8 repeats") << GameType{4, 8, true} << 20481 << 7;
     QTest::newRow("4x8 no repeats") << GameType{4, 8, false} << 7797 << 6;
 }
 
@@ -415,7 +416,7 @@ void tst_Solver::offTheStrategyTheSearchPlays_data() {
     QTest::addColumn<GameType>("type");
     QTest::addColumn<bool>("stored");
     for (GameType t : allTypes)
-        QTest::newRow(nameOf(t).constData()) << t << (t.positions == 4 && (t.colours == 6 || !t.repeats));
+        QTest::newRow(nameOf(t).constData()) << t << (t.positions == 4);
 }
 
 void tst_Solver::offTheStrategyTheSearchPlays() {
