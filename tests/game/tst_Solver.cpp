@@ -390,24 +390,29 @@ void tst_Solver::storedStrategyReplaysEveryCode() {
     QCOMPARE(root->codes, codes.size());
     QCOMPARE(root->total, static_cast<std::uint64_t>(total));
     QCOMPARE(root->worst, worst);
+    // Each code played by the strategy's guesses, marked by the board's rule.
     long played = 0;
     int most = 0;
     for (Code secret : codes) {
-        const std::vector<Row> rows = playGame(type, secret);
-        QVERIFY(!rows.empty());
-        QCOMPARE(rows.back().guess, secret);
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            QCOMPARE(rows[k].marks, boardMarks(type, secret, rows[k].guess));
-            // every position on the way is the strategy's
-            QVERIFY(strategyPosition(type, std::span<const Row>(rows).first(k)));
+        std::vector<Row> rows;
+        while (rows.empty() || rows.back().marks.blacks != type.positions) {
+            const auto at = strategyPosition(type, rows);
+            QVERIFY(at);
+            QVERIFY(rows.size() < 10);
+            rows.push_back({at->guess, boardMarks(type, secret, at->guess)});
         }
+        QCOMPARE(rows.back().guess, secret);
         played += static_cast<long>(rows.size());
         most = std::max(most, static_cast<int>(rows.size()));
     }
     QCOMPARE(played, static_cast<long>(total));
     QCOMPARE(most, worst);
+    // The solver's own games are the strategy's.
     const PlayedCodes all = playAll(type, codes);
     QCOMPARE(std::accumulate(all.guesses.begin(), all.guesses.end(), 0L), static_cast<long>(total));
+    const std::vector<Row> one = playGame(type, codes[codes.size() / 2]);
+    for (std::size_t k = 0; k < one.size(); ++k)
+        QCOMPARE(strategyPosition(type, std::span<const Row>(one).first(k))->guess, one[k].guess);
 }
 
 // A player's own row leaves the strategy: from there the search plays, and
