@@ -20,9 +20,9 @@ extern const std::size_t fourSixRepeatsSize;
 extern const std::uint16_t fourSixNoRepeats[];
 extern const std::size_t fourSixNoRepeatsSize;
 
-// 4 positions, 8 colours, repeats: 20,481 guesses in total, at most seven
-// for a code. Not proved the least: the search with the best 16 guesses of
-// each position of more than 100 codes; the least is at least 20,445.
+// 4 positions, 8 colours, repeats: 20,471 guesses in total, at most seven
+// for a code. Not proved the least: the search with the best 32 guesses of
+// each position of more than 150 codes; the least is at least 20,445.
 extern const std::uint16_t fourEightRepeats[];
 extern const std::size_t fourEightRepeatsSize;
 

@@ -376,7 +376,7 @@ void tst_Solver::storedStrategyReplaysEveryCode_data() {
     QTest::addColumn<int>("worst");
     QTest::newRow("4x6 repeats") << GameType{4, 6, true} << 5626 << 5;
     QTest::newRow("4x6 no repeats") << GameType{4, 6, false} << 1435 << 5;
-    QTest::newRow("4x8 repeats") << GameType{4, 8, true} << 20481 << 7;
+    QTest::newRow("4x8 repeats") << GameType{4, 8, true} << 20471 << 7;
     QTest::newRow("4x8 no repeats") << GameType{4, 8, false} << 7797 << 6;
 }
 
