@@ -1,7 +1,9 @@
 // The solver playing every code of a game type from the start (a fixed,
 // evenly spread sample of 2,000 codes for six positions and eight colours),
 // one line a type: codes played, average and worst number of guesses, how
-// many codes took more than ten rows, and the slowest single suggestion.
+// many codes took more than ten rows, the slowest single suggestion, the
+// guesses in total, and beside them what the strategy search proved: the
+// least total possible, or a lower bound of it.
 // Everything runs on one thread; a suggestion is timed in the thread's CPU
 // time, or by the wall clock with --wall. With --positions it times, instead,
 // the count of possible codes and a suggestion in positions a player reaches
@@ -39,6 +41,40 @@ std::chrono::nanoseconds steadyTime() {
 std::string nameOf(GameType t) {
     return std::to_string(t.positions) + "x" + std::to_string(t.colours) +
            (t.repeats ? " repeats" : " no repeats");
+}
+
+// What the strategy search (tools/strategysearch) proved of each type, for
+// the column beside the solver's own figure: the least total of guesses over
+// every code, or a lower bound of it where the search did not finish; the
+// least total with no code over five guesses where it differs.
+struct Known {
+    const char* name;
+    long total;
+    bool exact;
+    long withinFive; // 0: the same as total, or not known
+};
+constexpr Known known[] = {
+    {"4x6 repeats", 5625, true, 5626},
+    {"4x6 no repeats", 1435, true, 0},
+    {"4x8 repeats", 20445, false, 0},
+    {"4x8 no repeats", 7797, true, 0},
+};
+
+std::string knownText(const std::string& name, std::size_t codes) {
+    for (const Known& k : known)
+        if (name == k.name) {
+            char text[160];
+            const auto average = [&](long total) {
+                return static_cast<double>(total) / static_cast<double>(codes);
+            };
+            int n = std::snprintf(text, sizeof text, "%s %ld (%.3f)", k.exact ? "optimum" : "at least",
+                                  k.total, average(k.total));
+            if (k.withinFive)
+                std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), ", within five %ld (%.3f)",
+                              k.withinFive, average(k.withinFive));
+            return text;
+        }
+    return "optimum not known";
 }
 
 std::vector<Code> codesToPlay(GameType t) {
@@ -116,10 +152,13 @@ int main(int argc, char** argv) {
                     worst = std::max(worst, g);
                     overTen += g > 10 ? 1 : 0;
                 }
-                std::printf("%s: %zu codes, average %.3f, worst %d, over ten %d, slowest %.1f ms\n",
-                            name.c_str(), codes.size(),
-                            static_cast<double>(total) / static_cast<double>(codes.size()), worst, overTen,
-                            static_cast<double>(played.slowest.count()) / 1e6);
+                std::printf(
+                    "%s: %zu codes, average %.3f, worst %d, over ten %d, slowest %.1f ms, %ld guesses; %s\n",
+                    name.c_str(), codes.size(),
+                    static_cast<double>(total) / static_cast<double>(codes.size()), worst, overTen,
+                    static_cast<double>(played.slowest.count()) / 1e6, total,
+                    codes.size() == possibleCount(type, {}) ? knownText(name, codes.size()).c_str()
+                                                            : "a sample");
                 std::fflush(stdout);
             }
     return 0;

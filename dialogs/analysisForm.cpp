@@ -13,8 +13,10 @@
 
 #include <QDateTime>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QThread>
 
@@ -23,7 +25,7 @@ namespace hb {
 namespace {
 
 // Twips.
-constexpr int frameWidth = 11520;
+constexpr int frameWidth = 15480; // the verdict's columns included
 constexpr int frameHeight = 7230;
 constexpr int margin = 180;
 constexpr int headerTop = 780;
@@ -134,6 +136,34 @@ QString leavesText(const RowAnalysis& row) {
                : largest;
 }
 
+// The verdict's columns, right of the solver's: the bits the row gained
+// beside the solver's, the rows still needed after it, and the word.
+enum VerdictColumn { bitsColumn, rowsLeftColumn, verdictColumn, verdictColumnCount };
+constexpr int verdictLeft[verdictColumnCount] = {11340, 12960, 13920};
+constexpr int verdictWidth[verdictColumnCount] = {1560, 900, 1380};
+const char* const verdictCaptions[verdictColumnCount] = {QT_TRANSLATE_NOOP("hb::AnalysisForm", "Bits (Solver's)"),
+                                                          QT_TRANSLATE_NOOP("hb::AnalysisForm", "Rows Left"),
+                                                          QT_TRANSLATE_NOOP("hb::AnalysisForm", "Verdict")};
+
+// A row's band across the window: where a click selects it.
+QRect rowBand(int row) {
+    return pxRect(margin, lineTop(row) - (lineHeight - labelHeight) / 2, frameWidth - 2 * margin, lineHeight);
+}
+
+// Figures as the player's language writes them; the program's own English
+// writes them as it always has, whatever the desktop's locale.
+QLocale shownLocale() {
+    return translationActive() ? QLocale() : QLocale::c();
+}
+
+QString bitsCell(const RowAnalysis& row) {
+    const QLocale locale = shownLocale();
+    const QString bits = locale.toString(row.bits, 'f', 2);
+    return row.suggestionBits
+               ? QStringLiteral("%1 (%2)").arg(bits, locale.toString(*row.suggestionBits, 'f', 2))
+               : bits;
+}
+
 } // namespace
 
 AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, QWidget* parent)
@@ -154,6 +184,10 @@ AnalysisForm::~AnalysisForm() {
     if (worker_) {
         worker_->wait();
         delete worker_;
+    }
+    if (playOnWorker_) {
+        playOnWorker_->wait();
+        delete playOnWorker_;
     }
 }
 
@@ -248,6 +282,7 @@ void AnalysisForm::buildControls() {
     close_->setGeometry(pxRect(frameWidth - margin - 1215, buttonTop, 1215, 375));
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &AnalysisForm::close);
+    buildVerdictControls(frame);
 }
 
 void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vector<int>& colours,
@@ -386,6 +421,7 @@ void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     line.leaves->setText(leavesText(row));
     line.after->show();
     line.leaves->show();
+    showVerdict(row);
 }
 
 void AnalysisForm::showSummary(std::optional<int> solverRows) {
@@ -393,6 +429,262 @@ void AnalysisForm::showSummary(std::optional<int> solverRows) {
     progress_->clear();
     finished_ = true;
     emit analysed();
+}
+
+} // namespace hb
+
+namespace hb {
+
+void AnalysisForm::buildVerdictControls(QFrame* frame) {
+    frame_ = frame;
+    for (int c = 0; c < verdictColumnCount; ++c)
+        label(frame, QStringLiteral("analysisHeading(%1)").arg(columnCount + c), tr(verdictCaptions[c]),
+              verdictLeft[c], headerTop, verdictWidth[c], Qt::AlignLeft | Qt::AlignVCenter, true);
+    for (int row = 1; row <= 10; ++row) {
+        VerdictCells& cells = verdicts_[static_cast<std::size_t>(row - 1)];
+        const int top = lineTop(row);
+        cells.bits = label(frame, QStringLiteral("analysisBits(%1)").arg(row), QString(),
+                           verdictLeft[bitsColumn], top, verdictWidth[bitsColumn]);
+        cells.rowsLeft = label(frame, QStringLiteral("analysisRowsLeft(%1)").arg(row), QString(),
+                               verdictLeft[rowsLeftColumn], top, verdictWidth[rowsLeftColumn]);
+        cells.verdict = label(frame, QStringLiteral("analysisVerdict(%1)").arg(row), QString(),
+                              verdictLeft[verdictColumn], top, verdictWidth[verdictColumn]);
+        cells.bits->setAccessibleName(tr("Row %1, bits gained and the solver's").arg(shownNumber(row)));
+        cells.rowsLeft->setAccessibleName(tr("Row %1, rows still needed").arg(shownNumber(row)));
+        cells.verdict->setAccessibleName(tr("Row %1, verdict").arg(shownNumber(row)));
+    }
+
+    selection_ = new QFrame(frame);
+    selection_->setObjectName("analysisSelection");
+    selection_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    selection_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selection_->hide();
+
+    const int buttonTop = frameHeight - 150 - 375;
+    const int playOnWidth = 1815;
+    playOn_ = new QPushButton(tr("Play on from here"), frame);
+    playOn_->setObjectName("playOnButton");
+    playOn_->setFont(arialFont(8.25, true));
+    playOn_->setCheckable(true);
+    playOn_->setEnabled(false);
+    playOn_->setToolTip(tr("Show below the selected row how the solver would play on from it."));
+    playOn_->setAccessibleDescription(playOn_->toolTip());
+    playOn_->setGeometry(pxRect(frameWidth - 2 * margin - 1215 - playOnWidth, buttonTop, playOnWidth, 375));
+    progress_->resize(pxSize(frameWidth - 4 * margin - 1215 - playOnWidth, labelHeight));
+    playOn_->installEventFilter(this);
+    close_->installEventFilter(this);
+    connect(playOn_, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            startPlayOn(selected_);
+        else
+            hidePlayOn();
+    });
+}
+
+void AnalysisForm::showVerdict(const RowAnalysis& row) {
+    if (row.row < 1 || row.row > 10 || !row.readable)
+        return;
+    VerdictCells& cells = verdicts_[static_cast<std::size_t>(row.row - 1)];
+    cells.bits->setText(row.possibleAfter > 0 ? bitsCell(row) : QStringLiteral("-"));
+    cells.rowsLeft->setText(row.rowsToGo ? shownLocale().toString(*row.rowsToGo, 'f', 2) : QStringLiteral("-"));
+    cells.verdict->setText(coreText(verdictText(row.verdict)));
+    if (row.row == selected_)
+        selectRow(selected_); // the button may now have a game to play on
+}
+
+// A row the solver can play on from: held, readable, not the code, and the
+// game's code known.
+bool AnalysisForm::canPlayOnFrom(int row) const {
+    if (!game_ || !game_->end || row < 1 || row > 10)
+        return false;
+    const auto type = analysisType(*game_);
+    if (!type || !colourPositions(*type, game_->end->code))
+        return false;
+    for (const CheckedRow& r : game_->rows)
+        if (r.row == row)
+            return r.blacks < type->positions && colourPositions(*type, r.guess) &&
+                   r.blacks + r.whites <= type->positions && r.blacks >= 0 && r.whites >= 0;
+    return false;
+}
+
+void AnalysisForm::selectRow(int row) {
+    if (row < 1 || row > 10 || !lines_[static_cast<std::size_t>(row - 1)].row->isVisible())
+        return;
+    const bool moved = row != selected_;
+    selected_ = row;
+    const QRect band = rowBand(row);
+    selection_->setGeometry(band.adjusted(-4, 0, 4, 0));
+    selection_->show();
+    selection_->raise();
+    playOn_->setEnabled(canPlayOnFrom(row));
+    if (!moved)
+        return;
+    if (playOn_->isChecked()) {
+        if (playOn_->isEnabled())
+            startPlayOn(row);
+        else
+            playOn_->setChecked(false);
+    }
+}
+
+void AnalysisForm::startPlayOn(int row) {
+    if (!canPlayOnFrom(row))
+        return;
+    if (playOnWorker_) { // one game at a time: this one once that one is done
+        pendingRow_ = row;
+        return;
+    }
+    std::size_t index = 0;
+    while (game_->rows[index].row != row)
+        ++index;
+    progress_->setText(tr("Playing on from row %1...").arg(shownNumber(row)));
+    playOnWorker_ = QThread::create([this, game = *game_, index, row] {
+        const std::vector<PlayedOnRow> rows = playOnFrom(game, index);
+        QMetaObject::invokeMethod(
+            this,
+            [this, row, rows] {
+                playOnWorker_->wait();
+                delete playOnWorker_;
+                playOnWorker_ = nullptr;
+                if (pendingRow_ != 0) {
+                    const int next = std::exchange(pendingRow_, 0);
+                    if (next != row) {
+                        startPlayOn(next);
+                        return;
+                    }
+                }
+                if (finished_)
+                    progress_->clear();
+                if (playOn_->isChecked() && row == selected_)
+                    showPlayOn(row, rows);
+            },
+            Qt::QueuedConnection);
+    });
+    playOnWorker_->setObjectName("analysisPlayOnWorker");
+    playOnWorker_->start(QThread::LowPriority);
+}
+
+// The solver's rows stand on a panel below the selected row, over the rows
+// the player played after it, numbered on from it; the window grows when
+// they reach past the tenth row.
+void AnalysisForm::showPlayOn(int row, const std::vector<PlayedOnRow>& rows) {
+    hidePlayOn();
+    if (rows.empty()) { // a code the game could not have hidden: nothing to play
+        playOn_->setChecked(false);
+        return;
+    }
+    int played = 0;
+    for (const CheckedRow& r : game_->rows)
+        played = std::max(played, r.row);
+    const int count = std::max(static_cast<int>(rows.size()), played - row);
+    const int top = lineTop(row + 1) - (lineHeight - labelHeight) / 2;
+    playOnPanel_ = new QFrame(frame_);
+    playOnPanel_->setObjectName("analysisPlayOn");
+    playOnPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    playOnPanel_->setAutoFillBackground(true);
+    playOnPanel_->setAttribute(Qt::WA_NoMousePropagation);
+    playOnPanel_->setGeometry(pxRect(margin - 60, top, frameWidth - 2 * margin + 120, count * lineHeight));
+    const int across = game_->start.positions == 4 ? 2 : 3;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PlayedOnRow& r = rows[i];
+        const int n = row + 1 + static_cast<int>(i);
+        const int lineTopHere = static_cast<int>(i) * lineHeight + (lineHeight - labelHeight) / 2;
+        const int boxTop = lineTopHere + (labelHeight - analysisBoxSize) / 2;
+        label(playOnPanel_, QStringLiteral("analysisPlayOnRow(%1)").arg(n), QString::number(n), 60,
+              lineTopHere, columnWidth[rowColumn]);
+        std::array<ColourBox*, 6> guess{};
+        for (int p = 0; p < 6; ++p)
+            guess[static_cast<std::size_t>(p)] =
+                box(playOnPanel_, QStringLiteral("analysisPlayOnGuess%1(%2)").arg(n).arg(p),
+                    columnLeft[guessColumn] - margin + 60 + p * boxStep, boxTop, analysisBoxSize);
+        showColours(guess, r.guess, tr("Row %1 solver's guess played on").arg(shownNumber(n)));
+        auto* marks = new ColourBox(playOnPanel_);
+        marks->setObjectName(QStringLiteral("analysisPlayOnMarks(%1)").arg(n));
+        marks->setColour(markPanelColour);
+        marks->setGeometry(pxRect(columnLeft[marksColumn] - margin + 60,
+                                  lineTopHere + (labelHeight - markPanelHeight) / 2,
+                                  2 * markInset + across * markStep - 30, markPanelHeight));
+        for (int k = 0; k < game_->start.positions; ++k) {
+            ColourBox* mark =
+                box(marks, QStringLiteral("analysisPlayOnMark%1(%2)").arg(n).arg(k),
+                    markInset + (k % across) * markStep, markInset + (k / across) * markStep, markSize);
+            mark->setColour(k < r.blacks ? blackMark : k < r.blacks + r.whites ? whiteMark : markPanelColour);
+            mark->setFramed(k < r.blacks + r.whites);
+            mark->show();
+        }
+        marks->setAccessibleName(
+            tr("Row %1: %2 black, %3 white").arg(shownNumber(n), shownNumber(r.blacks), shownNumber(r.whites)));
+        label(playOnPanel_, QStringLiteral("analysisPlayOnAfter(%1)").arg(n),
+              shownNumber(static_cast<long long>(r.possibleAfter)),
+              columnLeft[afterColumn] - margin + 60, lineTopHere, columnWidth[afterColumn]);
+        label(playOnPanel_, QStringLiteral("analysisPlayOnWho(%1)").arg(n), tr("The solver"),
+              columnLeft[couldBeColumn] - margin + 60, lineTopHere, columnWidth[couldBeColumn]);
+    }
+    playOnPanel_->show();
+    playOnPanel_->raise();
+    growBy(std::max(0, lineTop(row + 1 + count) - lineTop(11)));
+}
+
+void AnalysisForm::hidePlayOn() {
+    delete playOnPanel_;
+    playOnPanel_ = nullptr;
+    growBy(0);
+}
+
+// The window's height beyond its own by `twips`: the closing line and the
+// buttons move down with it.
+void AnalysisForm::growBy(int twips) {
+    const int change = twips - grown_;
+    if (change == 0)
+        return;
+    grown_ = twips;
+    const int dy = pxSize(0, change).height();
+    for (QWidget* w : {static_cast<QWidget*>(summary_), static_cast<QWidget*>(progress_),
+                       static_cast<QWidget*>(playOn_), static_cast<QWidget*>(close_)})
+        w->move(w->x(), w->y() + dy);
+    frame_->resize(frame_->width(), frame_->height() + dy);
+    setFixedSize(width(), height() + dy);
+}
+
+void AnalysisForm::mousePressEvent(QMouseEvent* event) {
+    if (frame_) {
+        const QPoint at = frame_->mapFrom(this, event->position().toPoint());
+        for (int row = 1; row <= 10; ++row)
+            if (rowBand(row).contains(at)) {
+                selectRow(row);
+                return;
+            }
+    }
+    QDialog::mousePressEvent(event);
+}
+
+// Up and Down move the selection over the rows shown, also while a button
+// has the focus (a button would move the focus on instead).
+void AnalysisForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        moveSelection(event->key() == Qt::Key_Up ? -1 : 1);
+    else
+        QDialog::keyPressEvent(event);
+}
+
+bool AnalysisForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            moveSelection(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AnalysisForm::moveSelection(int step) {
+    int row = selected_ == 0 ? (step > 0 ? 0 : 11) : selected_;
+    for (row += step; row >= 1 && row <= 10; row += step)
+        if (lines_[static_cast<std::size_t>(row - 1)].row->isVisible()) {
+            selectRow(row);
+            break;
+        }
 }
 
 } // namespace hb

@@ -8,7 +8,10 @@
 #include <memory>
 #include <optional>
 
+class QFrame;
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QThread;
 
@@ -56,6 +59,36 @@ private:
     void showRow(std::size_t index, const RowAnalysis& row);
     void showSummary(std::optional<int> solverRows);
     void showColours(std::array<ColourBox*, 6>& boxes, const std::vector<int>& colours, const QString& what);
+
+    // The verdict of each row, and the solver's game played on from a row
+    // the player selects (a click on the row, or Up and Down).
+    struct VerdictCells {
+        QLabel* bits = nullptr;
+        QLabel* rowsLeft = nullptr;
+        QLabel* verdict = nullptr;
+    };
+    void buildVerdictControls(QFrame* frame);
+    void showVerdict(const RowAnalysis& row);
+    bool canPlayOnFrom(int row) const;
+    void selectRow(int row);
+    void startPlayOn(int row);
+    void showPlayOn(int row, const std::vector<PlayedOnRow>& rows);
+    void hidePlayOn();
+    void growBy(int twips);
+    void moveSelection(int step);
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::array<VerdictCells, 10> verdicts_{};
+    QFrame* frame_ = nullptr;
+    QFrame* selection_ = nullptr;
+    QPushButton* playOn_ = nullptr;
+    QFrame* playOnPanel_ = nullptr;
+    QThread* playOnWorker_ = nullptr;
+    int selected_ = 0;   // the selected row, 0 for none
+    int pendingRow_ = 0; // a row to play on from once the worker is free
+    int grown_ = 0;      // twips the window grew by to hold a game played on
 
     std::optional<GameRecord> game_;
     std::array<ColourValue, 8> palette_{};

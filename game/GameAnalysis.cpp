@@ -1,6 +1,7 @@
 #include "GameAnalysis.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hb {
 
@@ -82,6 +83,48 @@ std::optional<std::vector<int>> colourPositions(GameType type, const std::string
     return colours;
 }
 
+const char* verdictText(RowVerdict verdict) {
+    switch (verdict) {
+    case RowVerdict::bestPossible: return HB_TEXT("game", "best possible");
+    case RowVerdict::good: return HB_TEXT("game", "good");
+    case RowVerdict::weak: return HB_TEXT("game", "weak");
+    case RowVerdict::wasted: return HB_TEXT("game", "wasted");
+    case RowVerdict::none: break;
+    }
+    return "";
+}
+
+std::string bitsText(double bits) {
+    const long long hundredths = std::llround(std::max(0.0, bits) * 100.0);
+    const long long fraction = hundredths % 100;
+    return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+}
+
+namespace {
+
+double bitsBetween(std::size_t before, std::size_t after) {
+    return before == 0 || after == 0 ? 0.0
+                                     : std::log2(static_cast<double>(before) / static_cast<double>(after));
+}
+
+RowVerdict verdictOf(const RowAnalysis& r, int positions) {
+    if (r.possibleAfter == 0)
+        return RowVerdict::none;
+    const bool found = r.blacks == positions;
+    if (!found && r.possibleAfter == r.possibleBefore)
+        return RowVerdict::wasted;
+    if (found)
+        return RowVerdict::bestPossible;
+    if (!r.suggestionBits)
+        return RowVerdict::none;
+    // The same counts give the same bits: compare the counts, not the doubles.
+    if (r.suggestionLeaves && r.possibleAfter <= *r.suggestionLeaves)
+        return RowVerdict::bestPossible;
+    return r.bits >= goodShare * *r.suggestionBits ? RowVerdict::good : RowVerdict::weak;
+}
+
+} // namespace
+
 RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     RowAnalysis result;
     if (index >= game.rows.size())
@@ -108,6 +151,11 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
     result.couldBeCode = std::binary_search(possible.begin(), possible.end(), read->guess);
     before.push_back({read->guess, read->marks});
     result.possibleAfter = solver::possibleCount(*type, before);
+    result.bits = bitsBetween(result.possibleBefore, result.possibleAfter);
+    // Off the stored strategies the solver plays out every code left, as
+    // long as that stays within a fraction of a second: the suggestions of
+    // six positions rank every guess, so they play out fewer.
+    result.rowsToGo = solver::expectedRows(*type, before, type->positions == 4 ? 64 : 4);
     before.pop_back();
 
     const auto suggestion = solver::suggest(*type, before);
@@ -121,8 +169,30 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index) {
             static_cast<std::size_t>(std::count_if(possible.begin(), possible.end(), [&](Code c) {
                 return solver::mark(*type, c, *suggestion) == marks;
             }));
+        result.suggestionBits = bitsBetween(result.possibleBefore, *result.suggestionLeaves);
     }
+    result.verdict = verdictOf(result, type->positions);
     return result;
+}
+
+std::vector<PlayedOnRow> playOnFrom(const GameRecord& game, std::size_t index) {
+    const auto type = analysisType(game);
+    if (!type || index >= game.rows.size())
+        return {};
+    const auto code = hiddenCode(*type, game);
+    if (!code || !readRow(*type, game.rows[index]))
+        return {};
+    std::vector<solver::Row> rows;
+    for (std::size_t i = 0; i <= index; ++i)
+        if (const auto read = readRow(*type, game.rows[i]))
+            rows.push_back({read->guess, read->marks});
+    std::vector<PlayedOnRow> out;
+    for (const solver::Row& r : solver::playOn(*type, rows, *code)) {
+        rows.push_back(r);
+        out.push_back({solver::toColours(*type, r.guess), r.marks.blacks, r.marks.whites,
+                       solver::possibleCount(*type, rows)});
+    }
+    return out;
 }
 
 std::optional<int> solverRows(const GameRecord& game, const std::function<bool()>& stopped) {
@@ -148,6 +218,31 @@ std::optional<int> solverRows(const GameRecord& game, const std::function<bool()
     }
     return std::nullopt;
 }
+
+namespace {
+
+// " Your rows gained N bits of the M needed; the solver would have needed K
+// rows." Without the solver's game it ends after the bits.
+std::string informationSentence(const GameRecord& game, std::span<const RowAnalysis> rows,
+                                std::optional<int> solverRows, const Wording& words) {
+    const auto type = analysisType(game);
+    if (!type)
+        return {};
+    double gained = 0;
+    for (const RowAnalysis& r : rows)
+        if (r.readable)
+            gained += r.bits;
+    const double needed = std::log2(static_cast<double>(solver::possibleCount(*type, {})));
+    const std::string sentence =
+        solverRows ? fill(words.text(HB_TEXT("game", "Your rows gained %1 bits of the %2 needed; the solver "
+                                                     "would have needed %3.")),
+                          {bitsText(gained), bitsText(needed), rowsText(*solverRows, words)})
+                   : fill(words.text(HB_TEXT("game", "Your rows gained %1 bits of the %2 needed.")),
+                          {bitsText(gained), bitsText(needed)});
+    return ' ' + sentence;
+}
+
+} // namespace
 
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,
                             std::optional<int> solverRows, const Wording& words) {
@@ -198,6 +293,7 @@ std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis>
         text += fill(words.text(HB_TEXT("game", "The solver finds this code in %1.")),
                      {rowsText(*solverRows, words)});
     }
+    text += informationSentence(game, rows, solverRows, words);
     return text;
 }
 

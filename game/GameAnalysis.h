@@ -17,6 +17,23 @@
 
 namespace hb {
 
+// A word on a row, judged against the solver's guess at the same point and
+// the same code:
+// - wasted: the row could not change what was possible (every code possible
+//   before it gives it the marks it got) and was not the code;
+// - best possible: the row found the code, or gained at least the solver's
+//   bits (left no more codes than the solver's guess would have);
+// - good: at least half the solver's bits;
+// - weak: less than half;
+// - none: no word, for a history without the code or a row not readable.
+enum class RowVerdict { none, bestPossible, good, weak, wasted };
+
+// "best possible", "good", "weak", "wasted"; empty for none.
+const char* verdictText(RowVerdict verdict);
+
+// How many bits of the solver's a row must gain to be good.
+constexpr double goodShare = 0.5;
+
 // One row as the analysis tells it. A row whose guess or marks the history
 // holds in a form no game writes (a colour outside the type, a wrong length,
 // impossible marks) keeps its number and text and gets no figures.
@@ -34,6 +51,18 @@ struct RowAnalysis {
     // when the history holds no code.
     std::optional<std::size_t> suggestionLeaves;
     std::size_t suggestionLargest = 0; // the largest group it splits them into
+    // The information the row gained: log2 of the codes possible before over
+    // those after, in bits (0 when no code fits the rows).
+    double bits = 0;
+    // What the solver's guess would have gained against the game's code;
+    // nothing when the history holds no code.
+    std::optional<double> suggestionBits;
+    // The rows still needed after this one, on average over the codes it
+    // leaves (solver::expectedRows: the stored strategy where it applies, the
+    // solver's games over at most 64 codes of four positions or 4 of six
+    // otherwise); nothing when more are left.
+    std::optional<double> rowsToGo;
+    RowVerdict verdict = RowVerdict::none;
     bool operator==(const RowAnalysis&) const = default;
 };
 
@@ -57,9 +86,28 @@ RowAnalysis analyseRow(const GameRecord& game, std::size_t index);
 // returned then).
 std::optional<int> solverRows(const GameRecord& game, const std::function<bool()>& stopped = {});
 // "You found the code in 6 rows. Rows 2 and 4 could not have been the code.
-// The solver finds this code in 5 rows."
+// The solver finds this code in 5 rows. Your rows gained 10.34 bits of the
+// 10.34 needed; the solver would have needed 5 rows." The bits are the rows'
+// sum and log2 of the type's codes, to two decimals.
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,
                             std::optional<int> solverRows, const Wording& words = englishWording());
+// A number of bits to two decimals, "10.34", the same in every locale.
+std::string bitsText(double bits);
+
+// One of the solver's rows played on from a row of the game.
+struct PlayedOnRow {
+    std::vector<int> guess; // palette positions 0-based
+    int blacks = 0;
+    int whites = 0;
+    std::size_t possibleAfter = 0;
+    bool operator==(const PlayedOnRow&) const = default;
+};
+
+// The solver's rows after row `index` of game.rows (and the readable rows
+// before it) against the game's code, until the code; empty when the
+// history holds no code, the row is not readable or it found the code.
+std::vector<PlayedOnRow> playOnFrom(const GameRecord& game, std::size_t index);
+
 // All of it at once.
 GameAnalysis analyseGame(const GameRecord& game);
 

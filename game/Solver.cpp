@@ -1,5 +1,7 @@
 #include "game/Solver.h"
 
+#include "game/SolverTables.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -466,11 +468,144 @@ bool progresses(const Space& sp, std::span<const Code> possible, Code guess) {
     return std::any_of(possible.begin(), possible.end(), [&](Code c) { return sp.slot(c, guess) != first; });
 }
 
+// A stored strategy rebuilt as a tree of its positions, built once per type
+// by playing its table over the type's codes. A table that does not fit the
+// type (a guess outside it, one that tells nothing, too few or too many
+// entries) leaves the tree empty, and the search plays instead.
+class Strategy {
+public:
+    struct Node {
+        Code guess = 0;
+        std::uint32_t codes = 0; // possible at this position
+        std::uint64_t cost = 0;  // the strategy's guesses for them, from here on
+        int depth = 0;           // the most guesses it needs for one of them, from here on
+        std::uint32_t firstChild = 0;
+        std::uint32_t children = 0;
+    };
+
+    Strategy(const Space& sp, std::span<const std::uint16_t> table) : sp_(sp), table_(table) {
+        if (table.empty())
+            return;
+        nodes_.reserve(table.size() * 4);
+        if (build(sp.hideable) != 0 || at_ != table.size()) {
+            nodes_.clear();
+            links_.clear();
+        }
+    }
+
+    bool empty() const { return nodes_.empty(); }
+    const Node& root() const { return nodes_.front(); }
+    const Node& node(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
+
+    // The position the rows reach by playing the strategy's guesses, or -1
+    // once a row's guess differs from the strategy's or its marks end the
+    // game or cannot occur.
+    int follow(std::span<const Row> rows) const {
+        if (nodes_.empty())
+            return -1;
+        int at = 0;
+        for (const Row& r : rows) {
+            const Node& n = nodes_[static_cast<std::size_t>(at)];
+            if (n.guess != r.guess || r.marks.blacks < 0 || r.marks.whites < 0 ||
+                r.marks.blacks + r.marks.whites > sp_.positions)
+                return -1;
+            const int slot = slotOf(r.marks.blacks, r.marks.whites);
+            int next = -1;
+            for (std::uint32_t k = 0; k < n.children; ++k)
+                if (links_[n.firstChild + k].first == slot)
+                    next = links_[n.firstChild + k].second;
+            if (next < 0)
+                return -1;
+            at = next;
+        }
+        return at;
+    }
+
+private:
+    // The node of the position of `codes`; 0 for the root, -1 for a table
+    // that does not fit.
+    int build(std::span<const Code> codes) {
+        const int index = static_cast<int>(nodes_.size());
+        nodes_.push_back({});
+        Node n;
+        n.codes = static_cast<std::uint32_t>(codes.size());
+        if (codes.size() == 1) {
+            n.guess = codes.front();
+            n.cost = 1;
+            n.depth = 1;
+            nodes_[static_cast<std::size_t>(index)] = n;
+            return index;
+        }
+        if (at_ >= table_.size() || table_[at_] >= sp_.total)
+            return -1;
+        n.guess = table_[at_++];
+        const Groups groups = groupBy(sp_, n.guess, codes);
+        const int hit = slotOf(sp_.positions, 0);
+        std::vector<std::pair<int, int>> kids;
+        n.cost = codes.size();
+        n.depth = 1;
+        for (int slot = 0; slot < slotCount; ++slot) {
+            const auto group = groups.group(slot);
+            if (slot == hit || group.empty())
+                continue;
+            if (group.size() == codes.size())
+                return -1; // tells nothing: the table would never end
+            const int child = build(group);
+            if (child < 0)
+                return -1;
+            n.cost += nodes_[static_cast<std::size_t>(child)].cost;
+            n.depth = std::max(n.depth, 1 + nodes_[static_cast<std::size_t>(child)].depth);
+            kids.emplace_back(slot, child);
+        }
+        n.firstChild = static_cast<std::uint32_t>(links_.size());
+        n.children = static_cast<std::uint32_t>(kids.size());
+        links_.insert(links_.end(), kids.begin(), kids.end());
+        nodes_[static_cast<std::size_t>(index)] = n;
+        return index;
+    }
+
+    const Space& sp_;
+    std::span<const std::uint16_t> table_;
+    std::size_t at_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<std::pair<int, int>> links_; // (marks slot, child node)
+};
+
+std::span<const std::uint16_t> tableOf(GameType t) {
+    if (t == GameType{4, 6, true})
+        return {strategies::fourSixRepeats, strategies::fourSixRepeatsSize};
+    if (t == GameType{4, 6, false})
+        return {strategies::fourSixNoRepeats, strategies::fourSixNoRepeatsSize};
+    if (t == GameType{4, 8, true})
+        return {strategies::fourEightRepeats, strategies::fourEightRepeatsSize};
+    if (t == GameType{4, 8, false})
+        return {strategies::fourEightNoRepeats, strategies::fourEightNoRepeatsSize};
+    return {};
+}
+
+const Strategy& strategyOf(const Space& sp) {
+    static std::array<std::unique_ptr<Strategy>, typeCount> built;
+    static std::array<std::once_flag, typeCount> once;
+    const auto index = static_cast<std::size_t>(indexOf(sp.type));
+    std::call_once(once[index], [&] { built[index] = std::make_unique<Strategy>(sp, tableOf(sp.type)); });
+    return *built[index];
+}
+
 // The look-ahead pays for four positions while a ranking of every guess
 // stays small; beyond that one ranking is the suggestion.
 constexpr std::size_t lookAheadLimit = 400'000;
 
+Code searchFrom(const Space& sp, std::span<const Row> rows, std::span<const Code> possible);
+
+// The stored strategy's guess where the rows follow it, else the search's.
 Code suggestFrom(const Space& sp, std::span<const Row> rows, std::span<const Code> possible) {
+    const Strategy& strategy = strategyOf(sp);
+    if (const int at = strategy.follow(rows); at >= 0)
+        return strategy.node(at).guess;
+    return searchFrom(sp, rows, possible);
+}
+
+Code searchFrom(const Space& sp, std::span<const Row> rows, std::span<const Code> possible) {
     if (possible.size() <= 2)
         return possible.front();
     if (rows.empty())
@@ -539,14 +674,39 @@ std::size_t possibleCount(GameType type, std::span<const Row> rows) {
     return possibleCodes(type, rows).size();
 }
 
-std::optional<Code> suggest(GameType type, std::span<const Row> rows) {
+namespace {
+
+using Chooser = Code (*)(const Space&, std::span<const Row>, std::span<const Code>);
+
+std::optional<Code> chooseAfter(GameType type, std::span<const Row> rows, Chooser choose) {
     if (!isValid(type))
         return std::nullopt;
     const Space& sp = spaceOf(type);
     const std::vector<Code> possible = filter(sp, rows);
     if (possible.empty())
         return std::nullopt;
-    return suggestFrom(sp, rows, possible);
+    return choose(sp, rows, possible);
+}
+
+} // namespace
+
+std::optional<Code> suggest(GameType type, std::span<const Row> rows) {
+    return chooseAfter(type, rows, suggestFrom);
+}
+
+std::optional<Code> searchSuggestion(GameType type, std::span<const Row> rows) {
+    return chooseAfter(type, rows, searchFrom);
+}
+
+std::optional<StrategyPosition> strategyPosition(GameType type, std::span<const Row> rows) {
+    if (!isValid(type))
+        return std::nullopt;
+    const Strategy& strategy = strategyOf(spaceOf(type));
+    const int at = strategy.follow(rows);
+    if (at < 0)
+        return std::nullopt;
+    const auto& n = strategy.node(at);
+    return StrategyPosition{n.guess, n.codes, n.cost, n.depth};
 }
 
 Split split(GameType type, std::span<const Code> possible, Code guess) {
@@ -615,6 +775,55 @@ void playFrom(const Space& sp, std::vector<Row>& rows, std::span<const Code> pos
 }
 
 } // namespace
+
+std::optional<double> expectedRows(GameType type, std::span<const Row> rows, std::size_t playLimit) {
+    if (!isValid(type))
+        return std::nullopt;
+    const Space& sp = spaceOf(type);
+    const std::vector<Code> possible = filter(sp, rows);
+    if (possible.empty())
+        return std::nullopt;
+    if (std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.marks.blacks == sp.positions; }))
+        return 0.0;
+    if (const auto at = strategyPosition(type, rows))
+        return static_cast<double>(at->total) / static_cast<double>(at->codes);
+    if (possible.size() > playLimit)
+        return std::nullopt;
+    PlayedCodes out;
+    out.guesses.assign(possible.size(), 0);
+    std::vector<std::pair<Code, std::size_t>> secrets;
+    for (std::size_t i = 0; i < possible.size(); ++i)
+        secrets.emplace_back(possible[i], i);
+    std::vector<Row> played(rows.begin(), rows.end());
+    playFrom(sp, played, possible, std::move(secrets), steadyNow, out);
+    double sum = 0;
+    for (int g : out.guesses)
+        sum += g - static_cast<double>(rows.size());
+    return sum / static_cast<double>(possible.size());
+}
+
+std::vector<Row> playOn(GameType type, std::span<const Row> rows, Code secret) {
+    std::vector<Row> out;
+    if (!canBeCode(type, secret))
+        return out;
+    const Space& sp = spaceOf(type);
+    std::vector<Code> possible = filter(sp, rows);
+    if (!contains(possible, secret))
+        return out;
+    std::vector<Row> all(rows.begin(), rows.end());
+    if (std::any_of(all.begin(), all.end(), [&](const Row& r) { return r.marks.blacks == sp.positions; }))
+        return out;
+    // Every suggestion splits the possible codes or is one of them, so the
+    // game ends within as many rows as there are codes.
+    while (all.empty() || all.back().marks.blacks != sp.positions) {
+        const Code g = suggestFrom(sp, all, possible);
+        const int want = sp.slot(secret, g);
+        all.push_back({g, {want / 7, want % 7}});
+        out.push_back(all.back());
+        std::erase_if(possible, [&](Code c) { return sp.slot(c, g) != want; });
+    }
+    return out;
+}
 
 PlayedCodes playAll(GameType type, std::span<const Code> secrets, TimeReader now) {
     PlayedCodes out;

@@ -109,7 +109,38 @@ std::vector<Code> possibleCodes(GameType type, std::span<const Row> rows);
 std::size_t possibleCount(GameType type, std::span<const Row> rows);
 
 // The solver's next guess after the rows; nothing when no code fits them.
+// Where a stored strategy (SolverTables.h) is kept for the type and every
+// row played its guess, the strategy's guess; otherwise the search above.
 std::optional<Code> suggest(GameType type, std::span<const Row> rows);
+
+// The search's guess after the rows, whatever a stored strategy would play.
+std::optional<Code> searchSuggestion(GameType type, std::span<const Row> rows);
+
+// A stored strategy at the position some rows reach by playing its guesses:
+// its next guess, the codes possible there and the guesses it needs for them
+// from here on, in total and at most for one.
+struct StrategyPosition {
+    Code guess = 0;
+    std::size_t codes = 0;
+    std::uint64_t total = 0;
+    int worst = 0;
+};
+
+// Nothing when the type keeps no strategy or a row leaves it (another guess,
+// or marks that end the game or cannot occur).
+std::optional<StrategyPosition> strategyPosition(GameType type, std::span<const Row> rows);
+
+// The rows still needed after `rows`, on average over the codes they leave
+// possible: 0 once a row is all black; the stored strategy's exact figure
+// where it reaches the position; else the solver playing each possible code
+// from here, when they are at most `playLimit`. Nothing otherwise, or when no
+// code fits the rows.
+std::optional<double> expectedRows(GameType type, std::span<const Row> rows, std::size_t playLimit = 64);
+
+// The solver's rows after `rows` against `secret`, the last one all black;
+// empty when the secret does not give the rows their marks or a row is
+// already all black.
+std::vector<Row> playOn(GameType type, std::span<const Row> rows, Code secret);
 
 // The groups `guess` leaves among `possible` (codes of the type).
 Split split(GameType type, std::span<const Code> possible, Code guess);

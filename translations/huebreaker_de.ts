@@ -387,6 +387,30 @@ You can play on; the other games are recorded.</source>
 
 Sie können weiterspielen; die anderen Partien werden aufgezeichnet.</translation>
     </message>
+    <message>
+        <source>best possible</source>
+        <translation>bestmöglich</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>wasted</source>
+        <translation>verschenkt</translation>
+    </message>
+    <message>
+        <source>Your rows gained %1 bits of the %2 needed; the solver would have needed %3.</source>
+        <translation>Ihre Reihen gewannen %1 Bit der nötigen %2; der Löser hätte %3 gebraucht.</translation>
+    </message>
+    <message>
+        <source>Your rows gained %1 bits of the %2 needed.</source>
+        <translation>Ihre Reihen gewannen %1 Bit der nötigen %2.</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>
@@ -585,6 +609,54 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
     <message>
         <source>%1 position %2: %3</source>
         <translation>%1, Position %2: %3</translation>
+    </message>
+    <message>
+        <source>Bits (Solver&apos;s)</source>
+        <translation>Bit (Löser)</translation>
+    </message>
+    <message>
+        <source>Rows Left</source>
+        <translation>Reihen übrig</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Row %1, bits gained and the solver&apos;s</source>
+        <translation>Reihe %1, gewonnene Bit und die des Lösers</translation>
+    </message>
+    <message>
+        <source>Row %1, rows still needed</source>
+        <translation>Reihe %1, noch nötige Reihen</translation>
+    </message>
+    <message>
+        <source>Row %1, verdict</source>
+        <translation>Reihe %1, Urteil</translation>
+    </message>
+    <message>
+        <source>Play on from here</source>
+        <translation>Von hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Playing on from row %1...</source>
+        <translation>Weiterspielen ab Reihe %1...</translation>
+    </message>
+    <message>
+        <source>Row %1 solver&apos;s guess played on</source>
+        <translation>Reihe %1, weitergespielter Versuch des Lösers</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 black, %3 white</source>
+        <translation>Reihe %1: %2 schwarz, %3 weiß</translation>
+    </message>
+    <message>
+        <source>The solver</source>
+        <translation>Der Löser</translation>
+    </message>
+    <message>
+        <source>Show below the selected row how the solver would play on from it.</source>
+        <translation>Unter der gewählten Reihe zeigen, wie der Löser von ihr aus weiterspielen würde.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,30 @@ You can play on; the other games are recorded.</source>
 
 Puede seguir jugando; las demás partidas se registran.</translation>
     </message>
+    <message>
+        <source>best possible</source>
+        <translation>el mejor posible</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bueno</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>flojo</translation>
+    </message>
+    <message>
+        <source>wasted</source>
+        <translation>desperdiciado</translation>
+    </message>
+    <message>
+        <source>Your rows gained %1 bits of the %2 needed; the solver would have needed %3.</source>
+        <translation>Sus filas obtuvieron %1 bits de los %2 necesarios; el solucionador habría necesitado %3.</translation>
+    </message>
+    <message>
+        <source>Your rows gained %1 bits of the %2 needed.</source>
+        <translation>Sus filas obtuvieron %1 bits de los %2 necesarios.</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>
@@ -585,6 +609,54 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     <message>
         <source>%1 position %2: %3</source>
         <translation>%1, posición %2: %3</translation>
+    </message>
+    <message>
+        <source>Bits (Solver&apos;s)</source>
+        <translation>Bits (solucionador)</translation>
+    </message>
+    <message>
+        <source>Rows Left</source>
+        <translation>Filas restantes</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Row %1, bits gained and the solver&apos;s</source>
+        <translation>Fila %1, bits obtenidos y los del solucionador</translation>
+    </message>
+    <message>
+        <source>Row %1, rows still needed</source>
+        <translation>Fila %1, filas aún necesarias</translation>
+    </message>
+    <message>
+        <source>Row %1, verdict</source>
+        <translation>Fila %1, veredicto</translation>
+    </message>
+    <message>
+        <source>Play on from here</source>
+        <translation>Seguir desde aquí</translation>
+    </message>
+    <message>
+        <source>Playing on from row %1...</source>
+        <translation>Siguiendo desde la fila %1...</translation>
+    </message>
+    <message>
+        <source>Row %1 solver&apos;s guess played on</source>
+        <translation>Fila %1, intento del solucionador jugado después</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 black, %3 white</source>
+        <translation>Fila %1: %2 negras, %3 blancas</translation>
+    </message>
+    <message>
+        <source>The solver</source>
+        <translation>El solucionador</translation>
+    </message>
+    <message>
+        <source>Show below the selected row how the solver would play on from it.</source>
+        <translation>Mostrar bajo la fila elegida cómo seguiría el solucionador desde ella.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,30 @@ You can play on; the other games are recorded.</source>
 
 Vous pouvez continuer à jouer ; les autres parties sont enregistrées.</translation>
     </message>
+    <message>
+        <source>best possible</source>
+        <translation>le meilleur possible</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>wasted</source>
+        <translation>perdu</translation>
+    </message>
+    <message>
+        <source>Your rows gained %1 bits of the %2 needed; the solver would have needed %3.</source>
+        <translation>Vos rangées ont apporté %1 bits des %2 nécessaires ; le solveur aurait eu besoin de %3.</translation>
+    </message>
+    <message>
+        <source>Your rows gained %1 bits of the %2 needed.</source>
+        <translation>Vos rangées ont apporté %1 bits des %2 nécessaires.</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>
@@ -585,6 +609,54 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
     <message>
         <source>%1 position %2: %3</source>
         <translation>%1, position %2 : %3</translation>
+    </message>
+    <message>
+        <source>Bits (Solver&apos;s)</source>
+        <translation>Bits (solveur)</translation>
+    </message>
+    <message>
+        <source>Rows Left</source>
+        <translation>Rangées restantes</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Appréciation</translation>
+    </message>
+    <message>
+        <source>Row %1, bits gained and the solver&apos;s</source>
+        <translation>Rangée %1, bits apportés et ceux du solveur</translation>
+    </message>
+    <message>
+        <source>Row %1, rows still needed</source>
+        <translation>Rangée %1, rangées encore nécessaires</translation>
+    </message>
+    <message>
+        <source>Row %1, verdict</source>
+        <translation>Rangée %1, verdict</translation>
+    </message>
+    <message>
+        <source>Play on from here</source>
+        <translation>Continuer d’ici</translation>
+    </message>
+    <message>
+        <source>Playing on from row %1...</source>
+        <translation>Suite à partir de la rangée %1...</translation>
+    </message>
+    <message>
+        <source>Row %1 solver&apos;s guess played on</source>
+        <translation>Rangée %1, essai du solveur joué ensuite</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 black, %3 white</source>
+        <translation>Rangée %1 : %2 noir(s), %3 blanc(s)</translation>
+    </message>
+    <message>
+        <source>The solver</source>
+        <translation>Le solveur</translation>
+    </message>
+    <message>
+        <source>Show below the selected row how the solver would play on from it.</source>
+        <translation>Montrer sous la rangée choisie comment le solveur continuerait à partir d’elle.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,10 @@ private slots:
     void closedWhileTheSolverWorks();
     void closes_data();
     void closes();
+    void verdicts_data();
+    void verdicts();
+    void playOnFromTheSelectedRow();
+    void playOnPastTheTenthRow();
     void screenshot();
 
 private:
@@ -175,8 +179,10 @@ void TestAnalysisForm::aWonGame() {
     QVERIFY(solver && *solver <= 6);
     QCOMPARE(
         text(form.get(), "analysisSummary"),
-        QString("You found the code in 4 rows. Row 2 could not have been the code. The solver finds this "
-                "code in %1 rows.")
+        QString(
+            "You found the code in 4 rows. Row 2 could not have been the code. The solver finds this "
+            "code in %1 rows. Your rows gained 10.34 bits of the 10.34 needed; the solver would have needed "
+            "%1 rows.")
             .arg(*solver));
 }
 
@@ -336,6 +342,184 @@ void TestAnalysisForm::closes() {
     QTRY_VERIFY(form.isNull());
 }
 
+// Hand-counted games of four positions and six colours. Before any row the
+// solver plays 1123: against 4365 it gets one white and leaves 276 codes
+// (2.23 bits), against 1365 one black and one white, 230 (2.49). Per row:
+// "before>after bits word", the bits the first figure of its cell.
+void TestAnalysisForm::verdicts_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rows"); // "guess blacks whites", comma-separated
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("firstBits"); // row 1's whole bits cell
+    // {K} stands for the rows the solver needs, checked on its own.
+    QTest::addColumn<QString>("summary");
+    const int won = int(Outcome::won), quit = int(Outcome::quit);
+    QTest::newRow("more than the solver's, then a wasted row")
+        << "4365"
+        << "1122 0 0, 1122 0 0, 3456 0 4, 4365 4 0" << won
+        << QStringList{"1296>256 2.34 best possible", "256>256 0.00 wasted", "256>9 4.83 *",
+                       "9>1 3.17 best possible"}
+        << "2.34 (2.23)"
+        << "You found the code in 4 rows. Row 2 could not have been the code. The solver finds this code in "
+           "{K}. Your rows gained 10.34 bits of the 10.34 needed; the solver would have needed {K}.";
+    // 1111 with no mark leaves 5^4 = 625 codes: 1.05 bits, under half of 2.23
+    QTest::newRow("a weak first row")
+        << "4365"
+        << "1111 0 0, 4365 4 0" << won << QStringList{"1296>625 1.05 weak", "625>1 9.29 best possible"}
+        << "1.05 (2.23)"
+        << "You found the code in 2 rows. Every row could have been the code. The "
+           "solver finds this code in {K}. Your rows gained 10.34 bits of the "
+           "10.34 needed; the solver would have needed {K}.";
+    // 1111 with one black: 4 * 5^3 = 500 codes, 1.37 bits, over half of 2.49
+    QTest::newRow("a good first row")
+        << "1365"
+        << "1111 1 0, 1365 4 0" << won << QStringList{"1296>500 1.37 good", "500>1 8.97 best possible"}
+        << "1.37 (2.49)"
+        << "You found the code in 2 rows. Every row could have been the code. The "
+           "solver finds this code in {K}. Your rows gained 10.34 bits of the "
+           "10.34 needed; the solver would have needed {K}.";
+    // 1234 with two whites: 312 codes, 2.05 bits
+    QTest::newRow("quit after a good row")
+        << "4365"
+        << "1234 0 2" << quit << QStringList{"1296>312 2.05 good"} << "2.05 (2.23)"
+        << "You quit after 1 row. Every row could have been the code. The solver finds this code in {K}. "
+           "Your "
+           "rows gained 2.05 bits of the 10.34 needed; the solver would have needed {K}.";
+}
+
+void TestAnalysisForm::verdicts() {
+    QFETCH(QString, code);
+    QFETCH(QString, rows);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, firstBits);
+    QFETCH(QString, summary);
+    std::vector<CheckedRow> checked;
+    for (const QString& item : rows.split(',')) {
+        const QStringList f = item.trimmed().split(' ');
+        checked.push_back({int(checked.size()) + 1, f[0].toStdString(), f[1].toInt(), f[2].toInt(), {}});
+    }
+    const GameId id = record(4, 6, true, false, Outcome(outcome), code.toStdString(), checked);
+    auto form = openFinished(id);
+    for (int r = 1; r <= int(shown.size()); ++r) {
+        const QString bits = text(form.get(), QString("analysisBits(%1)").arg(r)).section(' ', 0, 0);
+        QString line = text(form.get(), QString("analysisBefore(%1)").arg(r)) + ">" +
+                       text(form.get(), QString("analysisAfter(%1)").arg(r)) + " " + bits + " " +
+                       text(form.get(), QString("analysisVerdict(%1)").arg(r));
+        QString want = shown[r - 1];
+        if (want.endsWith('*')) { // the solver's own search at this row: any word
+            QVERIFY2(QStringList({"best possible", "good", "weak"})
+                         .contains(text(form.get(), QString("analysisVerdict(%1)").arg(r))),
+                     qPrintable(line));
+            want.chop(1);
+            line = line.left(want.size());
+        }
+        QCOMPARE(line, want);
+        QVERIFY(!text(form.get(), QString("analysisRowsLeft(%1)").arg(r)).isEmpty());
+    }
+    QCOMPARE(text(form.get(), "analysisBits(1)"), firstBits);
+    // no rows needed after the code; the strategy's own figure after its first guess is not asked here
+    if (outcome == int(Outcome::won))
+        QCOMPARE(text(form.get(), QString("analysisRowsLeft(%1)").arg(shown.size())), QString("0.00"));
+    const std::optional<int> k = solverRows(*recorder_->game(id));
+    QVERIFY(k);
+    summary.replace("{K}", QString("%1 rows").arg(*k));
+    QCOMPARE(text(form.get(), "analysisSummary"), summary);
+}
+
+// A click on a row selects it; the button shows the solver's game from there
+// against the code, numbered on from the row, and hides it again.
+void TestAnalysisForm::playOnFromTheSelectedRow() {
+    auto form = openFinished(won_);
+    auto* button = named<QPushButton>(form.get(), "playOnButton");
+    QCOMPARE(button->text(), QString("Play on from here"));
+    QVERIFY(!button->isEnabled()); // no row selected yet
+    auto* row1 = named<QLabel>(form.get(), "analysisBefore(1)");
+    QTest::mouseClick(row1, Qt::LeftButton);
+    auto* selection = named<QFrame>(form.get(), "analysisSelection");
+    QVERIFY(selection->isVisibleTo(form.get()));
+    QVERIFY(selection->geometry().contains(row1->geometry().center()));
+    QVERIFY(button->isEnabled());
+    button->click();
+    QVERIFY(QTest::qWaitFor([&] { return form->findChild<QFrame*>("analysisPlayOn") != nullptr; }, 20000));
+    const std::vector<PlayedOnRow> expected = playOnFrom(*recorder_->game(won_), 0);
+    QVERIFY(!expected.empty());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int n = 2 + int(i);
+        QCOMPARE(text(form.get(), QString("analysisPlayOnRow(%1)").arg(n)), QString::number(n));
+        QCOMPARE(text(form.get(), QString("analysisPlayOnAfter(%1)").arg(n)),
+                 QString::number(expected[i].possibleAfter));
+        for (int p = 0; p < 4; ++p)
+            QCOMPARE(
+                named<ColourBox>(form.get(), QString("analysisPlayOnGuess%1(%2)").arg(n).arg(p))->colour(),
+                paletteColours[expected[i].guess[std::size_t(p)]]);
+        int blacks = 0;
+        for (int k = 0; k < 4; ++k)
+            blacks +=
+                named<ColourBox>(form.get(), QString("analysisPlayOnMark%1(%2)").arg(n).arg(k))->colour() ==
+                blackMark;
+        QCOMPARE(blacks, expected[i].blacks);
+    }
+    // the last is the code, 4365
+    QCOMPARE(expected.back().guess, (std::vector<int>{3, 2, 5, 4}));
+    // the panel stands over the rows played after the selected one
+    auto* panel = named<QFrame>(form.get(), "analysisPlayOn");
+    QVERIFY(panel->geometry().contains(named<QLabel>(form.get(), "analysisBefore(2)")->geometry().center()));
+    QVERIFY(!panel->geometry().contains(row1->geometry().center()));
+
+    // Up and Down move the selection, whichever button has the focus; the row
+    // that found the code plays nothing on
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Down);
+    QTRY_VERIFY(
+        selection->geometry().contains(named<QLabel>(form.get(), "analysisBefore(2)")->geometry().center()));
+    QVERIFY(button->isChecked());
+    QTRY_COMPARE(text(form.get(), "analysisPlayOnRow(3)"), QString("3"));
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    QVERIFY(
+        selection->geometry().contains(named<QLabel>(form.get(), "analysisBefore(4)")->geometry().center()));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!button->isChecked());
+    QTRY_VERIFY(!form->findChild<QFrame*>("analysisPlayOn"));
+    QTest::keyClick(form.get(), Qt::Key_Up);
+    QVERIFY(button->isEnabled());
+    button->click();
+    QTRY_VERIFY(form->findChild<QFrame*>("analysisPlayOn"));
+    button->click();
+    QVERIFY(!form->findChild<QFrame*>("analysisPlayOn"));
+}
+
+// From the tenth row of a lost game the solver's rows reach past the board:
+// the window grows to hold them and shrinks back when they go.
+void TestAnalysisForm::playOnPastTheTenthRow() {
+    std::vector<CheckedRow> rows;
+    for (int r = 1; r <= 10; ++r)
+        rows.push_back({r, "1111", 0, 0, {}});
+    const GameId id = record(4, 6, true, false, Outcome::lost, "2345", rows);
+    auto form = openFinished(id);
+    const QSize before = form->size();
+    const QRect close = named<QPushButton>(form.get(), "closeButton")->geometry();
+    QTest::mouseClick(named<QLabel>(form.get(), "analysisBefore(10)"), Qt::LeftButton);
+    named<QPushButton>(form.get(), "playOnButton")->click();
+    QVERIFY(QTest::qWaitFor([&] { return form->findChild<QFrame*>("analysisPlayOn") != nullptr; }, 20000));
+    const int played = int(playOnFrom(*recorder_->game(id), 9).size());
+    QVERIFY(played >= 2);
+    QCOMPARE(text(form.get(), QString("analysisPlayOnRow(%1)").arg(10 + played)),
+             QString::number(10 + played));
+    QVERIFY(form->height() > before.height());
+    QCOMPARE(form->width(), before.width());
+    auto* summary = named<QLabel>(form.get(), "analysisSummary");
+    QVERIFY(named<QFrame>(form.get(), "analysisPlayOn")->geometry().bottom() < summary->geometry().top());
+    QVERIFY(named<QPushButton>(form.get(), "closeButton")->geometry().top() > close.top());
+    named<QPushButton>(form.get(), "playOnButton")->click();
+    QCOMPARE(form->size(), before);
+    QCOMPARE(named<QPushButton>(form.get(), "closeButton")->geometry(), close);
+}
+
 void TestAnalysisForm::screenshot() {
     // HB_SHOT keeps the picture (taken under a real X server at 1x and with
     // QT_SCALE_FACTOR=2); HB_SHOT_SYMBOLS shows the colour symbols.
@@ -351,9 +535,20 @@ void TestAnalysisForm::screenshot() {
                                         *solver::toCode(type, *colourPositions(type, guess)));
         rows.push_back({int(rows.size()) + 1, guess, marks->blacks, marks->whites, {}});
     }
-    const GameId id = record(6, 8, false, false, Outcome::won, code, rows);
+    // HB_SHOT_FOUR: the four-position game of the other tests instead
+    const GameId id = qEnvironmentVariableIsSet("HB_SHOT_FOUR")
+                          ? won_
+                          : record(6, 8, false, false, Outcome::won, code, rows);
     auto form = openFinished(id);
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // HB_SHOT_PLAY_ON=N: the solver's game played on from row N
+    if (const int from = qEnvironmentVariableIntValue("HB_SHOT_PLAY_ON"); from > 0) {
+        QTest::mouseClick(named<QLabel>(form.get(), QString("analysisBefore(%1)").arg(from)), Qt::LeftButton);
+        named<QPushButton>(form.get(), "playOnButton")->click();
+        QVERIFY(
+            QTest::qWaitFor([&] { return form->findChild<QFrame*>("analysisPlayOn") != nullptr; }, 20000));
+        QTest::qWait(200);
+    }
     const QPixmap picture = form->grab();
     QCOMPARE(picture.size(), form->size() * form->devicePixelRatioF());
     const int colours = distinctColours(picture.toImage());

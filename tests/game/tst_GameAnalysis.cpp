@@ -74,6 +74,10 @@ private slots:
     void closingLineWording();
     void historyTexts_data();
     void historyTexts();
+    void verdicts_data();
+    void verdicts();
+    void bitsAreWrittenToTwoDecimals();
+    void playOnFromARow();
 };
 
 void TestGameAnalysis::rowsAndClosingLine_data() {
@@ -88,13 +92,15 @@ void TestGameAnalysis::rowsAndClosingLine_data() {
         << game(4, 6, true, Outcome::won, "4365", wonIn4)
         << QStringList{"1:1296>256 yes", "2:256>256 no", "3:256>9 yes", "4:9>1 yes"}
         << "You found the code in 4 rows. Row 2 could not have been the code. The solver finds this code in "
-           "{M}.";
+           "{M}. Your rows gained 10.34 bits of the 10.34 needed; the solver would have needed {M}.";
     // 6*5*4*3 codes; 5566 with no mark leaves 1 to 4 in some order (4!) and
     // cannot be a code itself; 1234 with four whites leaves 9 again.
     QTest::newRow("4x6 no repeats, quit, a repeat in the first guess")
         << game(4, 6, false, Outcome::quit, "2143", "5566 0 0, 1234 0 4")
         << QStringList{"1:360>24 no", "2:24>9 yes"}
-        << "You quit after 2 rows. Row 1 could not have been the code. The solver finds this code in {M}.";
+        << "You quit after 2 rows. Row 1 could not have been the code. The solver finds this code in {M}. "
+           "Your "
+           "rows gained 5.32 bits of the 8.49 needed; the solver would have needed {M}.";
     QTest::newRow("4x6 repeats, lost, every row could be the code")
         << game(4, 6, true, Outcome::lost, "6666",
                 "1111 0 0, 2222 0 0, 3333 0 0, 4444 0 0, 5555 0 0, 5555 0 0, 5555 0 0, 5555 0 0, 5555 0 0, "
@@ -103,25 +109,33 @@ void TestGameAnalysis::rowsAndClosingLine_data() {
                        "6:1>1 no",       "7:1>1 no",      "8:1>1 no",     "9:1>1 no",    "10:1>1 no"}
         << "You did not find the code in ten rows. Rows 6, 7, 8, 9 and 10 could not have been the code. The "
            "solver "
-           "finds this code in {M}.";
+           "finds this code in {M}. Your rows gained 10.34 bits of the 10.34 needed; the solver would have "
+           "needed {M}.";
     // A killed run's game has no end and so no code: no solver's game.
     QTest::newRow("6x8 repeats, abandoned without a code")
         << game(6, 8, true, std::nullopt, "", "111111 0 0") << QStringList{"1:262144>117649 yes"}
-        << "You quit after 1 row. Every row could have been the code.";
+        << "You quit after 1 row. Every row could have been the code. Your rows gained 1.16 bits of the "
+           "18.00 "
+           "needed.";
     QTest::newRow("rows missing from an older history")
         << game(4, 6, true, Outcome::quit, "4365", "1:1122 0 0, 3:3456 0 4")
         << QStringList{"1:1296>256 yes", "3:256>9 yes"}
         << "You quit after 3 rows. Row 2 is missing from the history. Every other row could have been the "
            "code. "
-           "The solver finds this code in {M}.";
+           "The solver finds this code in {M}. Your rows gained 7.17 bits of the 10.34 needed; the solver "
+           "would "
+           "have needed {M}.";
     QTest::newRow("rows the history holds in no form a game writes")
         << game(4, 6, true, Outcome::quit, "4365", "1122 0 0, 1907 0 0, 12 0 0, 3456 3 3, 3456 0 4")
         << QStringList{"1:1296>256 yes", "2:-", "3:-", "4:-", "5:256>9 yes"}
         << "You quit after 5 rows. Rows 2, 3 and 4 are missing from the history. Every other row could have "
            "been "
-           "the code. The solver finds this code in {M}.";
+           "the code. The solver finds this code in {M}. Your rows gained 7.17 bits of the 10.34 needed; the "
+           "solver would have needed {M}.";
     QTest::newRow("no rows at all") << game(4, 8, false, Outcome::quit, "1234", "") << QStringList{}
-                                    << "You quit after 0 rows. The solver finds this code in {M}.";
+                                    << "You quit after 0 rows. The solver finds this code in {M}. Your rows "
+                                       "gained 0.00 bits of the 10.71 needed; the solver would have needed "
+                                       "{M}.";
 }
 
 void TestGameAnalysis::rowsAndClosingLine() {
@@ -241,6 +255,12 @@ void TestGameAnalysis::closingLineWording() {
             analysed.push_back(r);
     }
     const std::optional<int> solverRows = solver > 0 ? std::optional(solver) : std::nullopt;
+    // The rows here carry no bits; the type is the record's default, 4x6.
+    summary += " Your rows gained 0.00 bits of the 10.34 needed";
+    summary +=
+        solver > 0
+            ? QString("; the solver would have needed %1 row%2.").arg(solver).arg(solver == 1 ? "" : "s")
+            : QString(".");
     QCOMPARE(QString::fromStdString(analysisSummary(record, analysed, solverRows)), summary);
 }
 
@@ -276,6 +296,143 @@ void TestGameAnalysis::historyTexts() {
         for (int c : *read)
             shown << QString::number(c);
     QCOMPARE(read ? shown.join(' ') : QString("none"), expected);
+}
+
+// Verdicts for hand-counted rows of four positions and six colours. Before
+// any row the solver plays its strategy's 1123, so its bits on row 1 are
+// counted by hand too: against 4365 it gets one white and leaves 276 codes
+// (2.23 bits), against 1365 one black and one white, 230 (2.49), against 2143
+// two blacks and a white, 40 (5.02).
+void TestGameAnalysis::verdicts_data() {
+    QTest::addColumn<GameRecord>("record");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("counts"); // before>after
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<QString>("solverBits"); // "" for no code, "?" not counted by hand
+    QTest::addColumn<QString>("verdict");
+    const auto won = [](const std::string& code, const std::string& rows) {
+        return game(4, 6, true, Outcome::won, code, rows);
+    };
+    // 1122 leaves the 4^4 codes of colours 3 to 6, more than 1123's 276 do
+    QTest::newRow("more than the solver's") << won("4365", wonIn4) << 0 << "1296>256"
+                                            << "2.34"
+                                            << "2.23"
+                                            << "best possible";
+    QTest::newRow("the solver's own guess") << won("1365", "1123 1 1, 1365 4 0") << 0 << "1296>230"
+                                            << "2.49"
+                                            << "2.49"
+                                            << "best possible";
+    // 1234 with two whites: 312 codes, 0.92 of the solver's bits
+    QTest::newRow("nearly the solver's") << won("4365", "1234 0 2, 4365 4 0") << 0 << "1296>312"
+                                         << "2.05"
+                                         << "2.23"
+                                         << "good";
+    // 1111 with one black: one 1 among four positions, 4 * 5^3 = 500 codes
+    QTest::newRow("just over half") << won("1365", "1111 1 0, 1365 4 0") << 0 << "1296>500"
+                                    << "1.37"
+                                    << "2.49"
+                                    << "good";
+    // 1111 with no mark: 5^4 = 625 codes, 0.47 of the solver's bits
+    QTest::newRow("under half") << won("4365", "1111 0 0, 4365 4 0") << 0 << "1296>625"
+                                << "1.05"
+                                << "2.23"
+                                << "weak";
+    QTest::newRow("far under") << won("2143", "1111 1 0, 2143 4 0") << 0 << "1296>500"
+                               << "1.37"
+                               << "5.02"
+                               << "weak";
+    // 1122 again: every code left gives it no mark
+    QTest::newRow("a guess played again") << won("4365", wonIn4) << 1 << "256>256"
+                                          << "0.00"
+                                          << "?"
+                                          << "wasted";
+    // 5566 after 5555 and 6666 with no mark: neither colour can be in the code
+    QTest::newRow("colours already ruled out")
+        << game(4, 6, true, Outcome::quit, "1234", "5555 0 0, 6666 0 0, 5566 0 0") << 2 << "256>256"
+        << "0.00"
+        << "?"
+        << "wasted";
+    QTest::newRow("the code found") << won("4365", wonIn4) << 3 << "9>1"
+                                    << "3.17"
+                                    << "?"
+                                    << "best possible";
+    QTest::newRow("the last code found") << won("4365", "1122 0 0, 3456 0 4, 4365 4 0") << 2 << "9>1"
+                                         << "3.17"
+                                         << "?"
+                                         << "best possible";
+    QTest::newRow("no code to judge by") << game(4, 6, true, std::nullopt, "", "1111 0 0") << 0 << "1296>625"
+                                         << "1.05"
+                                         << ""
+                                         << "";
+    QTest::newRow("wasted without a code")
+        << game(4, 6, true, std::nullopt, "", "1111 0 0, 1111 0 0") << 1 << "625>625"
+        << "0.00"
+        << ""
+        << "wasted";
+}
+
+void TestGameAnalysis::verdicts() {
+    QFETCH(GameRecord, record);
+    QFETCH(int, index);
+    QFETCH(QString, counts);
+    QFETCH(QString, bits);
+    QFETCH(QString, solverBits);
+    QFETCH(QString, verdict);
+    const RowAnalysis r = analyseRow(record, std::size_t(index));
+    QVERIFY(r.readable);
+    QCOMPARE(QString("%1>%2").arg(r.possibleBefore).arg(r.possibleAfter), counts);
+    QCOMPARE(QString::fromStdString(bitsText(r.bits)), bits);
+    if (solverBits.isEmpty())
+        QVERIFY(!r.suggestionBits);
+    else if (solverBits != "?")
+        QCOMPARE(QString::fromStdString(bitsText(*r.suggestionBits)), solverBits);
+    QCOMPARE(QString(verdictText(r.verdict)), verdict);
+    // The rows still needed: none after the code; the strategy's own figure
+    // while the rows play its guesses.
+    const auto type = *analysisType(record);
+    if (r.blacks == 4)
+        QCOMPARE(r.rowsToGo, std::optional<double>(0.0));
+    std::vector<solver::Row> rows;
+    for (int i = 0; i <= index; ++i)
+        rows.push_back({*solver::toCode(type, *colourPositions(type, record.rows[std::size_t(i)].guess)),
+                        {record.rows[std::size_t(i)].blacks, record.rows[std::size_t(i)].whites}});
+    if (const auto at = solver::strategyPosition(type, rows); at && r.blacks < 4)
+        QCOMPARE(r.rowsToGo, std::optional<double>(double(at->total) / double(at->codes)));
+}
+
+void TestGameAnalysis::bitsAreWrittenToTwoDecimals() {
+    QCOMPARE(bitsText(0), std::string("0.00"));
+    QCOMPARE(bitsText(0.004), std::string("0.00"));
+    QCOMPARE(bitsText(0.005), std::string("0.01"));
+    QCOMPARE(bitsText(1.05), std::string("1.05"));
+    QCOMPARE(bitsText(9.999), std::string("10.00"));
+    QCOMPARE(bitsText(18), std::string("18.00"));
+}
+
+// The solver's game from a row on: the rows before it as played, then the
+// solver's rows against the code, the last the code.
+void TestGameAnalysis::playOnFromARow() {
+    const GameRecord record = game(4, 6, true, Outcome::lost, "4365", "1111 0 0, 2222 0 0, 1122 0 0");
+    const auto type = *analysisType(record);
+    const auto code = *solver::toCode(type, *colourPositions(type, "4365"));
+    const std::vector<PlayedOnRow> rest = playOnFrom(record, 1);
+    std::vector<solver::Row> rows{{0, {0, 0}}, {*solver::toCode(type, std::vector<int>{1, 1, 1, 1}), {0, 0}}};
+    const std::vector<solver::Row> solvers = solver::playOn(type, rows, code);
+    QCOMPARE(rest.size(), solvers.size());
+    QVERIFY(!rest.empty());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        QCOMPARE(solver::toCode(type, rest[i].guess), std::optional(solvers[i].guess));
+        QCOMPARE((solver::Marks{rest[i].blacks, rest[i].whites}), solvers[i].marks);
+        rows.push_back(solvers[i]);
+        QCOMPARE(rest[i].possibleAfter, solver::possibleCount(type, rows));
+    }
+    // after 1111 and 2222 with no mark, 4^4 codes; the last row leaves one
+    QVERIFY(rest.front().possibleAfter < 256);
+    QCOMPARE(rest.back().possibleAfter, std::size_t(1));
+    QCOMPARE(rest.back().blacks, 4);
+    // a row that found the code, and a game without a code, play nothing on
+    QVERIFY(playOnFrom(game(4, 6, true, Outcome::won, "4365", wonIn4), 3).empty());
+    QVERIFY(playOnFrom(game(4, 6, true, std::nullopt, "", "1111 0 0"), 0).empty());
 }
 
 QTEST_APPLESS_MAIN(TestGameAnalysis)

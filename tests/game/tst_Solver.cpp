@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -129,6 +130,13 @@ private slots:
     void playedGameEndsOnTheCode_data() { addTypeRows(); }
     void playedGameEndsOnTheCode();
     void everyCodeOfFourBySixWithinSixGuesses();
+    void storedStrategyReplaysEveryCode_data();
+    void storedStrategyReplaysEveryCode();
+    void offTheStrategyTheSearchPlays_data();
+    void offTheStrategyTheSearchPlays();
+    void expectedRowsAfterRows_data();
+    void expectedRowsAfterRows();
+    void playOnFinishesTheGame();
 };
 
 // Random pairs of every type, the guess free to repeat colours in every type.
@@ -358,6 +366,166 @@ void tst_Solver::everyCodeOfFourBySixWithinSixGuesses() {
     }
     if (!sanitized)
         QVERIFY2(total <= 5702, qPrintable(QString("%1 guesses over 1296 codes").arg(total))); // average 4.40
+}
+
+// The stored strategies played over every code, each game checked row by
+// row against the board's marking.
+void tst_Solver::storedStrategyReplaysEveryCode_data() {
+    QTest::addColumn<GameType>("type");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("worst");
+    QTest::newRow("4x6 repeats") << GameType{4, 6, true} << 5626 << 5;
+    QTest::newRow("4x6 no repeats") << GameType{4, 6, false} << 1435 << 5;
+    QTest::newRow("4x8 repeats") << GameType{4, 8, true} << 20471 << 7;
+    QTest::newRow("4x8 no repeats") << GameType{4, 8, false} << 7797 << 6;
+}
+
+void tst_Solver::storedStrategyReplaysEveryCode() {
+    QFETCH(GameType, type);
+    QFETCH(int, total);
+    QFETCH(int, worst);
+    const auto root = strategyPosition(type, {});
+    QVERIFY(root);
+    const std::vector<Code> codes = possibleCodes(type, {});
+    QCOMPARE(root->codes, codes.size());
+    QCOMPARE(root->total, static_cast<std::uint64_t>(total));
+    QCOMPARE(root->worst, worst);
+    // Each code played by the strategy's guesses, marked by the board's rule.
+    long played = 0;
+    int most = 0;
+    for (Code secret : codes) {
+        std::vector<Row> rows;
+        while (rows.empty() || rows.back().marks.blacks != type.positions) {
+            const auto at = strategyPosition(type, rows);
+            QVERIFY(at);
+            QVERIFY(rows.size() < 10);
+            rows.push_back({at->guess, boardMarks(type, secret, at->guess)});
+        }
+        QCOMPARE(rows.back().guess, secret);
+        played += static_cast<long>(rows.size());
+        most = std::max(most, static_cast<int>(rows.size()));
+    }
+    QCOMPARE(played, static_cast<long>(total));
+    QCOMPARE(most, worst);
+    // The solver's own games are the strategy's.
+    const PlayedCodes all = playAll(type, codes);
+    QCOMPARE(std::accumulate(all.guesses.begin(), all.guesses.end(), 0L), static_cast<long>(total));
+    const std::vector<Row> one = playGame(type, codes[codes.size() / 2]);
+    for (std::size_t k = 0; k < one.size(); ++k)
+        QCOMPARE(strategyPosition(type, std::span<const Row>(one).first(k))->guess, one[k].guess);
+}
+
+// A player's own row leaves the strategy: from there the search plays, and
+// the strategy has no position. Rows that follow it get its guess.
+void tst_Solver::offTheStrategyTheSearchPlays_data() {
+    QTest::addColumn<GameType>("type");
+    QTest::addColumn<bool>("stored");
+    for (GameType t : allTypes)
+        QTest::newRow(nameOf(t).constData()) << t << (t.positions == 4);
+}
+
+void tst_Solver::offTheStrategyTheSearchPlays() {
+    QFETCH(GameType, type);
+    QFETCH(bool, stored);
+    skipLargestWhenSanitized(type);
+    QCOMPARE(strategyPosition(type, {}).has_value(), stored);
+    if (!stored)
+        return;
+    std::mt19937 gen(28);
+    for (int trial = 0; trial < 3; ++trial) {
+        const Code secret = randomHideable(gen, type);
+        // the strategy's first two guesses, then one of the player's own
+        std::vector<Row> rows;
+        for (int k = 0; k < 2 && (rows.empty() || rows.back().marks.blacks < 4); ++k) {
+            const auto at = strategyPosition(type, rows);
+            QVERIFY(at);
+            QCOMPARE(suggest(type, rows), std::optional<Code>(at->guess));
+            QCOMPARE(at->codes, possibleCount(type, rows));
+            rows.push_back({at->guess, *mark(type, secret, at->guess)});
+        }
+        if (rows.back().marks.blacks == 4)
+            continue;
+        Code own = randomCode(gen, type);
+        while (own == *suggest(type, rows))
+            own = randomCode(gen, type);
+        rows.push_back({own, *mark(type, secret, own)});
+        QVERIFY(!strategyPosition(type, rows));
+        if (rows.back().marks.blacks < 4)
+            QCOMPARE(suggest(type, rows), searchSuggestion(type, rows));
+    }
+    // marks the strategy's guess cannot earn leave it too
+    const Code first = strategyPosition(type, {})->guess;
+    QVERIFY(!strategyPosition(type, std::vector<Row>{{first, {3, 1}}}));
+}
+
+// The rows still needed: exact on the strategy, the solver's games over every
+// possible code off it (counted here game by game), 0 after the code.
+void tst_Solver::expectedRowsAfterRows_data() {
+    QTest::addColumn<GameType>("type");
+    QTest::addColumn<std::vector<Row>>("rows");
+    QTest::addColumn<double>("expected"); // -1: count the solver's games
+    const GameType r{4, 6, true}, n{4, 6, false}, six{6, 6, false};
+    const Code first = strategyPosition(r, {}) ? strategyPosition(r, {})->guess : 0;
+    QTest::newRow("4x6 start") << r << std::vector<Row>{} << 5626.0 / 1296.0;
+    QTest::newRow("4x6 no repeats start") << n << std::vector<Row>{} << 1435.0 / 360.0;
+    QTest::newRow("4x6 won") << r << std::vector<Row>{{first, {4, 0}}} << 0.0;
+    // 1111 with one black: the codes holding colour 1 once, 500 of them
+    QTest::newRow("4x6 own row, many codes") << r << std::vector<Row>{{0, {1, 0}}} << -2.0;
+    QTest::newRow("4x6 own rows, few codes")
+        << r << std::vector<Row>{{0, {1, 0}}, {*toCode(r, std::vector<int>{1, 1, 2, 2}), {0, 2}}} << -1.0;
+    // random rows of six positions until at most 64 codes are left
+    std::mt19937 gen(64);
+    const Code secret = randomHideable(gen, six);
+    std::vector<Row> rows;
+    while (possibleCount(six, rows) > 64)
+        rows.push_back(randomRows(gen, six, secret, 1).front());
+    QTest::newRow("6x6 no repeats, few codes") << six << rows << -1.0;
+}
+
+void tst_Solver::expectedRowsAfterRows() {
+    QFETCH(GameType, type);
+    QFETCH(std::vector<Row>, rows);
+    QFETCH(double, expected);
+    const std::vector<Code> possible = possibleCodes(type, rows);
+    QVERIFY(!possible.empty());
+    const auto got = expectedRows(type, rows, 64);
+    if (expected == -2.0) {
+        QVERIFY(possible.size() > 64);
+        QVERIFY(!got);
+        return;
+    }
+    QVERIFY(got);
+    if (expected == -1.0) {
+        QVERIFY(possible.size() <= 64);
+        double sum = 0;
+        for (Code c : possible)
+            sum += static_cast<double>(playOn(type, rows, c).size());
+        expected = sum / static_cast<double>(possible.size());
+    }
+    QCOMPARE(*got, expected);
+}
+
+void tst_Solver::playOnFinishesTheGame() {
+    const GameType type{4, 6, true};
+    std::mt19937 gen(7);
+    const Code secret = randomHideable(gen, type);
+    const std::vector<Row> rows = randomRows(gen, type, secret, 2);
+    const std::vector<Row> rest = playOn(type, rows, secret);
+    QVERIFY(!rest.empty());
+    QCOMPARE(rest.back().guess, secret);
+    std::vector<Row> all = rows;
+    for (const Row& r : rest) {
+        QCOMPARE(r.marks, boardMarks(type, secret, r.guess));
+        QCOMPARE(suggest(type, all), std::optional<Code>(r.guess));
+        all.push_back(r);
+    }
+    // a secret the rows rule out, and a game already won, go no further
+    const std::vector<Code> possible = possibleCodes(type, rows);
+    Code other = 0;
+    while (std::binary_search(possible.begin(), possible.end(), other))
+        ++other;
+    QVERIFY(playOn(type, rows, other).empty());
+    QVERIFY(playOn(type, all, secret).empty());
 }
 
 QTEST_GUILESS_MAIN(tst_Solver)
