@@ -23,6 +23,24 @@ constexpr std::size_t at(int i) {
 
 } // namespace
 
+class GameSession::Running {
+public:
+    explicit Running(GameSession& session) : session_(session) { ++session_.running_; }
+    ~Running() {
+        if (--session_.running_ > 0)
+            return;
+        if (session_.unloadPending_)
+            session_.unloadMainWindow();
+        if (session_.endPending_)
+            session_.endProgram();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    GameSession& session_;
+};
+
 GameSession::GameSession(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
                          Questions& questions, WindowManager& windows)
     : module_(module), store_(store), clock_(clock), random_(random), questions_(questions),
@@ -141,6 +159,7 @@ bool GameSession::startGameAllowed() const {
 // --- The game ---
 
 void GameSession::startGame() {
+    const Running running(*this);
     if (!startGameAllowed())
         return;
     model_->startGame(random_, clock_);
@@ -149,6 +168,7 @@ void GameSession::startGame() {
 }
 
 void GameSession::putColour(int row, int position, int colourIndex) {
+    const Running running(*this);
     if (colourIndex < 0 || colourIndex >= colours() || !model_->selectBox(row, position))
         return;
     changingBoxes(
@@ -157,6 +177,7 @@ void GameSession::putColour(int row, int position, int colourIndex) {
 }
 
 void GameSession::clearBox(int row, int position) {
+    const Running running(*this);
     if (!model_->selectBox(row, position))
         return;
     changingBoxes([&] { model_->board.row(row).boxes[at(position)] = module_.emptyBoxColour; });
@@ -165,6 +186,7 @@ void GameSession::clearBox(int row, int position) {
 }
 
 void GameSession::check() {
+    const Running running(*this);
     const int row = model_->currentRowMarks;
     const CheckOutcome outcome = model_->markGuess();
     if (!model_->checkPending())
@@ -187,6 +209,7 @@ void GameSession::check() {
 }
 
 void GameSession::quitGame() {
+    const Running running(*this);
     if (!gameRunning())
         return;
     model_->quitGame(clock_);
@@ -194,6 +217,7 @@ void GameSession::quitGame() {
 }
 
 void GameSession::newGameCommand() {
+    const Running running(*this);
     if (!model_->view().newGameEnabled())
         return;
     model_->newGameCommand(windows_);
@@ -202,14 +226,17 @@ void GameSession::newGameCommand() {
 // --- The row menu ---
 
 void GameSession::copyToAllBoxes() {
+    const Running running(*this);
     changingBoxes([this] { model_->copyToAllBoxes(); });
 }
 
 void GameSession::copyLastGuess() {
+    const Running running(*this);
     changingBoxes([this] { model_->copyLastGuess(); });
 }
 
 void GameSession::randomGuess() {
+    const Running running(*this);
     changingBoxes([this] { model_->randomGuess(random_); });
 }
 
@@ -224,10 +251,12 @@ bool GameSession::pressOnBox(int row, int box, MouseButton button) {
 }
 
 void GameSession::rowMenuClosed() {
+    const Running running(*this);
     model_->doAllBoxesHaveColour();
 }
 
 void GameSession::pressOnColour(int colourIndex, MouseButton button) {
+    const Running running(*this);
     changingBoxes([&] { model_->pressOnColour(colourIndex, button); });
 }
 
@@ -268,6 +297,7 @@ void GameSession::windowRestored() {
 // --- The new game dialog ---
 
 void GameSession::newGameDialogOpened() {
+    const Running running(*this);
     newGameDialogOpen_ = true;
     playerNameAtOpen_ = module_.playerName;
     gameSizeAtOpen_ = module_.gameSize;
@@ -296,6 +326,7 @@ void GameSession::chooseGameColours(std::int16_t gameColours) {
 }
 
 void GameSession::play(const std::string& nameBoxText, bool masked) {
+    const Running running(*this);
     // Shown first: its first showing puts back the caption saved at the last
     // minimise, which the caption below then replaces.
     windows_.mainWindow().showWindow();
@@ -308,6 +339,7 @@ void GameSession::play(const std::string& nameBoxText, bool masked) {
 }
 
 void GameSession::cancelNewGameDialog() {
+    const Running running(*this);
     module_.gameSize = gameSizeAtOpen_;
     module_.gameColours = gameColoursAtOpen_;
     module_.playerName = playerNameAtOpen_;
@@ -331,6 +363,7 @@ const GameSession::Result& GameSession::resultToShow() {
 }
 
 void GameSession::resultClosed() {
+    const Running running(*this);
     if (!result_)
         return;
     const Result result = *result_;
@@ -345,6 +378,7 @@ void GameSession::resultClosed() {
 }
 
 void GameSession::clearBestTime(int gameType) {
+    const Running running(*this);
     hb::clearBestTime(module_.bestTimes, gameType);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
@@ -352,17 +386,20 @@ void GameSession::clearBestTime(int gameType) {
 // --- Option commands ---
 
 void GameSession::settingsCommand(void (*command)(Module&)) {
+    const Running running(*this);
     command(module_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourDefault() {
+    const Running running(*this);
     if (hb::backgroundColourDefault(module_, questions_))
         model_->view().setBackgroundByOther(false);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourOther() {
+    const Running running(*this);
     if (hb::backgroundColourOther(module_, questions_))
         model_->view().setBackgroundByOther(true);
     tell([](GameListener& l) { l.settingsChanged(); });
@@ -373,26 +410,31 @@ void GameSession::boardColourDefault() {
 }
 
 void GameSession::boardColourOther() {
+    const Running running(*this);
     hb::boardColourOther(module_, questions_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::toggleColourPreviewAid() {
+    const Running running(*this);
     hb::toggleColourPreviewAid(module_, questions_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::toggleColourRepetitionAid() {
+    const Running running(*this);
     hb::toggleColourRepetitionAid(module_, questions_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::gameColoursDefault() {
+    const Running running(*this);
     hb::gameColoursDefault(module_, windows_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 PaletteVerdict GameSession::commitCustomPalette(const CustomPalette& palette) {
+    const Running running(*this);
     const PaletteVerdict verdict = palette.commit(module_, board(), windows_);
     if (verdict == PaletteVerdict::committed)
         tell([](GameListener& l) { l.settingsChanged(); });
@@ -404,6 +446,7 @@ void GameSession::toggleExtendedPopupMenu() {
 }
 
 void GameSession::toggleTimedGame() {
+    const Running running(*this);
     hb::toggleTimedGame(module_, *model_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
@@ -423,6 +466,13 @@ void GameSession::toggleColourSymbols() {
 // --- The end ---
 
 void GameSession::unloadMainWindow() {
+    if (running_ > 0) {
+        // The main window closed from a question an operation waits on: the
+        // board it plays on is put back once the operation returns.
+        unloadPending_ = true;
+        return;
+    }
+    unloadPending_ = false;
     tell([](GameListener& l) { l.programEnding(); });
     // The results window's game counts before the store is written, as its
     // OK would have made it count.
@@ -439,6 +489,11 @@ void GameSession::unloadMainWindow() {
 void GameSession::endProgram() {
     if (ended_)
         return;
+    if (running_ > 0) {
+        endPending_ = true;
+        return;
+    }
+    endPending_ = false;
     ended_ = true;
     unloadMainWindow();
     windows_.endProgram();

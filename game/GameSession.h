@@ -163,13 +163,21 @@ public:
     // --- The end ---
     // The main window's unload step: the open results window's game is
     // recorded first, a test-mode name is dropped, then the settings are
-    // saved. The main window shows afresh after it.
+    // saved. The main window shows afresh after it (asked while an
+    // operation runs, once that operation returns).
     void unloadMainWindow();
     // Ends the program: the unload step, then every window goes at once.
     // Safe to call more than once (the Exit command, a signal handler).
+    // Asked while an operation of the session runs (from a question it
+    // waits on), the end is recorded and carried out when that operation
+    // returns, so nothing of the session changes under a running operation.
     void endProgram();
 
 private:
+    // Marks an operation running for its lifetime; the outermost one
+    // carries out an end asked meanwhile.
+    class Running;
+
     template <class Event> void tell(Event event);
     // Runs `change` and tells a boxChanged for every box whose colour it
     // changed.
@@ -194,6 +202,9 @@ private:
     std::int16_t gameSizeAtOpen_ = 0;
     std::int16_t gameColoursAtOpen_ = 0;
     bool ended_ = false;
+    int running_ = 0;
+    bool endPending_ = false;
+    bool unloadPending_ = false;
 };
 
 } // namespace hb

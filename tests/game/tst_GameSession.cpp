@@ -102,6 +102,7 @@ private slots:
     void theGameTypeStaysWhileAGameRuns();
     void aListenerMayLeaveWhileTold();
     void theProgramEndsOnce();
+    void anEndAskedDuringAQuestionWaitsForTheOperation();
 };
 
 void TestGameSession::aWonGameIsToldInOrder() {
@@ -275,6 +276,31 @@ void TestGameSession::theProgramEndsOnce() {
     QCOMPARE(f.store.commits, 1);
     QCOMPARE(f.windows.endProgramCalls, 1);
     QCOMPARE(theModule.playerName, ""); // a test-mode name is never saved
+}
+
+// Exit or a signal while the loss message waits: the check runs to its end
+// on the board it began on, and only then is the program ended and saved.
+void TestGameSession::anEndAskedDuringAQuestionWaitsForTheOperation() {
+    Fixture f;
+    f.start({0, 0, 0, 0});
+    for (int row = 1; row < 10; ++row)
+        f.guess(row, {1, 1, 1, 1});
+    bool boardKept = false;
+    f.questions.whileAsking = [&] {
+        f.session.endProgram();
+        QCOMPARE(f.store.commits, 0);
+        QCOMPARE(f.windows.endProgramCalls, 0);
+        boardKept = f.session.board().row(10).markShown[0];
+    };
+    f.guess(10, {1, 1, 1, 1});
+    QVERIFY(boardKept);
+    QCOMPARE(f.questions.asked.size(), std::size_t(1));
+    QCOMPARE(f.store.commits, 1);
+    QCOMPARE(f.windows.endProgramCalls, 1);
+    QCOMPARE(f.events.count("programEnding"), 1);
+    const auto lost = std::find(f.events.log.begin(), f.events.log.end(), "gameLost");
+    const auto ending = std::find(f.events.log.begin(), f.events.log.end(), "programEnding");
+    QVERIFY(lost < ending);
 }
 
 QTEST_MAIN(TestGameSession)

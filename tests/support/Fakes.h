@@ -109,6 +109,9 @@ public:
     std::deque<int> answers;
     std::deque<std::optional<ColourValue>> colours;
     int colourChoosers = 0;
+    // Runs while a message box waits, as the player or the program's other
+    // events would act then.
+    std::function<void()> whileAsking;
 
     int messageBox(const std::string& text, int style, const std::string& title) override;
     std::optional<ColourValue> chooseColour(ColourValue initial) override;
