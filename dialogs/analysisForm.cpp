@@ -108,8 +108,9 @@ QString leavesText(const RowAnalysis& row) {
 
 } // namespace
 
-AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, QWidget* parent)
-    : QDialog(parent), game_(history.game(game)), stop_(std::make_shared<std::atomic<bool>>(false)) {
+AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, const Module& module, QWidget* parent)
+    : QDialog(parent), module_(module), game_(history.game(game)),
+      stop_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName("analysisForm");
     setUpDialogWindow(this, "Game Analysis", DialogFrame::dialog, frameWidth + 2 * 120,
                       frameHeight + 2 * 120);
@@ -225,7 +226,7 @@ void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vect
         }
         const int position = colours[p];
         b->setColour(palette_[static_cast<std::size_t>(position)]);
-        b->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
+        b->setSymbol(module_.colourSymbols ? position : noColourSymbol);
         b->setAccessibleName(
             QStringLiteral("%1 position %2: colour %3").arg(what).arg(p + 1).arg(position + 1));
         b->show();

@@ -16,6 +16,7 @@ namespace hb {
 
 class ColourBox;
 class HistoryReader;
+struct Module;
 
 // One ended game of the history gone through row by row against the solver:
 // per row the guess and its marks as on the board, the codes possible before
@@ -27,7 +28,9 @@ class HistoryReader;
 class AnalysisForm : public QDialog {
     Q_OBJECT
 public:
-    AnalysisForm(HistoryReader& history, GameId game, QWidget* parent = nullptr);
+    // Draws the colours with symbols while `module` says the player has
+    // chosen them.
+    AnalysisForm(HistoryReader& history, GameId game, const Module& module, QWidget* parent = nullptr);
     ~AnalysisForm() override;
 
     // True once every row and the closing line are shown.
@@ -57,6 +60,7 @@ private:
     void showSummary(std::optional<int> solverRows);
     void showColours(std::array<ColourBox*, 6>& boxes, const std::vector<int>& colours, const QString& what);
 
+    const Module& module_;
     std::optional<GameRecord> game_;
     std::array<ColourValue, 8> palette_{};
     std::vector<RowAnalysis> done_;

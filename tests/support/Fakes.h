@@ -1,6 +1,7 @@
 #pragma once
 // Fakes for the boundaries of the game core. Plain C++: the core's tests use
 // them without Qt Widgets.
+#include "TestModule.h"
 #include "game/Clock.h"
 #include "game/GameBoard.h"
 #include "game/GameListener.h"

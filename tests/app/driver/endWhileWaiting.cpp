@@ -173,7 +173,7 @@ int main(int argc, char* argv[]) {
     hb::QtUtcClock utc;
     hb::HistoryRecorder history(historyStore, questions, utc);
     hb::GuessChartModule charts(hb::GuessChartModule::besideProgram());
-    hb::Module& module = hb::theModule;
+    hb::Module module;
     hb::AppWindows windows(module, store, clock, random, questions, launcher, history, charts.maker());
     hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
