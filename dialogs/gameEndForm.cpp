@@ -133,6 +133,7 @@ void GameEndForm::buildControls() {
 
 void GameEndForm::setupResults() {
     const GameSession::Result& result = services_.session.resultToShow();
+    resultNumber_ = result.number;
     game_ = result.game;
     timed_ = result.timed;
 
@@ -174,7 +175,7 @@ void GameEndForm::closeEvent(QCloseEvent* event) {
     if (unloaded_)
         return;
     unloaded_ = true;
-    services_.session.resultClosed();
+    services_.session.resultClosed(resultNumber_);
 }
 
 void GameEndForm::accept() {

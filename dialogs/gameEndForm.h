@@ -51,6 +51,7 @@ private:
     WonGame game_;
     std::array<ColourValue, 6> codeColours_{};
     bool timed_ = false;
+    int resultNumber_ = 0; // the session's number of the result shown
     bool unloaded_ = false;
 
     QFrame* theCodeFrame_ = nullptr;

@@ -6,6 +6,7 @@
 #include "NewGame.h"
 #include "OptionCommands.h"
 #include "Palette.h"
+#include "PlayerQuestions.h"
 #include "Settings.h"
 #include "TestMode.h"
 #include "WindowManager.h"
@@ -25,9 +26,9 @@ constexpr std::size_t at(int i) {
 
 class GameSession::Running {
 public:
-    explicit Running(GameSession& session) : session_(session) { ++session_.running_; }
+    explicit Running(GameSession& session) : session_(session) { ++session_.operationsRunning_; }
     ~Running() {
-        if (--session_.running_ > 0)
+        if (--session_.operationsRunning_ > 0)
             return;
         if (session_.unloadPending_)
             session_.unloadMainWindow();
@@ -120,7 +121,7 @@ const std::array<ColourValue, maxColours>& GameSession::palette() const {
 }
 
 bool GameSession::gameRunning() const {
-    return model_->view().quitGameEnabled();
+    return gameRunning_;
 }
 
 int GameSession::palettePosition(ColourValue colour) const {
@@ -153,7 +154,7 @@ int GameSession::gameTimeSeconds() const {
 }
 
 bool GameSession::startGameAllowed() const {
-    return model_->view().startGameEnabled() && !newGameDialogOpen_;
+    return !gameRunning_ && !newGameDialogOpen_;
 }
 
 // --- The game ---
@@ -163,6 +164,7 @@ void GameSession::startGame() {
     if (!startGameAllowed())
         return;
     model_->startGame(random_, clock_);
+    gameRunning_ = true;
     checkedRows_ = 0;
     tell([](GameListener& l) { l.gameStarted(); });
 }
@@ -191,21 +193,38 @@ void GameSession::check() {
     const CheckOutcome outcome = model_->markGuess();
     if (!model_->checkPending())
         return; // Check was not on offer
+    // The state first, all of it: the marks, the reveal and the menus, the
+    // result of a win (an earlier win's still open counts first, as its OK
+    // would have made it count).
+    model_->completeCheck(outcome);
     checkedRows_ = row;
+    int replaced = -1;
+    if (outcome != CheckOutcome::goOn)
+        gameRunning_ = false;
+    if (outcome == CheckOutcome::won) {
+        replaced = offerOpenResult();
+        result_ = resultOfThisGame();
+    }
+    // Then what happened.
     const MarkCount marks = model_->lastMarks;
     tell([&](GameListener& l) { l.rowChecked(row, marks.blacks, marks.whites); });
+    if (replaced >= 0)
+        tell([](GameListener& l) { l.settingsChanged(); });
     if (outcome == CheckOutcome::won) {
-        // A results window still open from an earlier win is closed as its
-        // OK would close it, so that this game's results show afresh.
-        resultClosed();
-        windows_.close(Window::gameEnd);
-        resultToShow();
-        tell([](GameListener& l) { l.gameWon(); });
+        const Result won = *result_;
+        tell([&won](GameListener& l) { l.gameWon(won); });
     } else if (outcome == CheckOutcome::lost) {
         tell([](GameListener& l) { l.gameLost(); });
     }
-    model_->completeCheck(outcome, questions_, windows_);
-    tell([](GameListener& l) { l.presentationChanged(); });
+    // Only then the windows and the question.
+    if (outcome == CheckOutcome::won) {
+        windows_.close(Window::gameEnd);
+        if (replaced >= 0)
+            windows_.showBestTimes(replaced);
+        windows_.show(Window::gameEnd);
+    } else if (outcome == CheckOutcome::lost) {
+        questions_.messageBox(lossMessageText, styleInformation, lossMessageTitle);
+    }
 }
 
 void GameSession::quitGame() {
@@ -213,14 +232,16 @@ void GameSession::quitGame() {
     if (!gameRunning())
         return;
     model_->quitGame(clock_);
+    gameRunning_ = false;
     tell([](GameListener& l) { l.gameQuit(); });
 }
 
 void GameSession::newGameCommand() {
     const Running running(*this);
-    if (!model_->view().newGameEnabled())
+    if (gameRunning_)
         return;
-    model_->newGameCommand(windows_);
+    model_->newGameCommand();
+    windows_.showNewGameFromMenu();
 }
 
 // --- The row menu ---
@@ -356,21 +377,29 @@ void GameSession::newGameDialogClosed() {
 
 // --- Results and best times ---
 
+GameSession::Result GameSession::resultOfThisGame() {
+    return Result{wonGameFrom(module_), module_.timedGame, board().hiddenCode, ++resultsMade_};
+}
+
 const GameSession::Result& GameSession::resultToShow() {
     if (!result_)
-        result_ = Result{wonGameFrom(module_), module_.timedGame, board().hiddenCode};
+        result_ = resultOfThisGame();
     return *result_;
 }
 
-void GameSession::resultClosed() {
-    const Running running(*this);
+int GameSession::offerOpenResult() {
     if (!result_)
-        return;
+        return -1;
     const Result result = *result_;
     result_.reset();
-    if (!result.timed)
-        return;
-    const int replaced = offerBestTime(module_.bestTimes, result.game);
+    return result.timed ? offerBestTime(module_.bestTimes, result.game) : -1;
+}
+
+void GameSession::resultClosed(int number) {
+    const Running running(*this);
+    if (!result_ || result_->number != number)
+        return; // another result's window, closed after this one came
+    const int replaced = offerOpenResult();
     if (replaced >= 0) {
         tell([](GameListener& l) { l.settingsChanged(); });
         windows_.showBestTimes(replaced);
@@ -466,7 +495,7 @@ void GameSession::toggleColourSymbols() {
 // --- The end ---
 
 void GameSession::unloadMainWindow() {
-    if (running_ > 0) {
+    if (operationsRunning_ > 0) {
         // The main window closed from a question an operation waits on: the
         // board it plays on is put back once the operation returns.
         unloadPending_ = true;
@@ -476,20 +505,25 @@ void GameSession::unloadMainWindow() {
     tell([](GameListener& l) { l.programEnding(); });
     // The results window's game counts before the store is written, as its
     // OK would have made it count.
-    resultClosed();
+    const int replaced = offerOpenResult();
+    if (replaced >= 0) {
+        tell([](GameListener& l) { l.settingsChanged(); });
+        windows_.showBestTimes(replaced);
+    }
     windows_.close(Window::gameEnd);
     if (isTestMode(module_))
         module_.playerName.clear();
     saveSettings(module_, store_, questions_);
     // A main window shown again starts as created: no game, an empty board.
     model_ = std::make_unique<MainFormModel>(module_);
+    gameRunning_ = false;
     checkedRows_ = 0;
 }
 
 void GameSession::endProgram() {
     if (ended_)
         return;
-    if (running_ > 0) {
+    if (operationsRunning_ > 0) {
         endPending_ = true;
         return;
     }

@@ -2,11 +2,9 @@
 
 #include "Clock.h"
 #include "Module.h"
-#include "PlayerQuestions.h"
 #include "RandomSource.h"
 #include "TestMode.h"
 #include "TimeText.h"
-#include "WindowManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -176,16 +174,12 @@ CheckOutcome MainFormModel::markGuess() {
     return outcome;
 }
 
-void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, WindowManager& windows) {
+void MainFormModel::completeCheck(CheckOutcome outcome) {
     if (!checkPending_)
         return;
     checkPending_ = false;
-    if (outcome == CheckOutcome::won) {
+    if (outcome == CheckOutcome::won)
         view_.setIconLit(true);
-        windows.show(Window::gameEnd);
-    } else if (outcome == CheckOutcome::lost) {
-        questions.messageBox(lossMessageText, styleInformation, lossMessageTitle);
-    }
     if (outcome != CheckOutcome::goOn)
         view_.setOptionsSubmenusEnabled(true);
     if (m_.colourPreview)
@@ -210,14 +204,13 @@ void MainFormModel::quitGame(Clock& clock) {
     }
 }
 
-void MainFormModel::newGameCommand(WindowManager& windows) {
+void MainFormModel::newGameCommand() {
     if (!view_.newGameEnabled())
         return; // a game is in progress
     view_.showGameRunning(false);
     setupBoard(false);
     view_.setGuessButtonShown(false);
     guessButtonEnabled = false;
-    windows.showNewGameFromMenu();
 }
 
 void MainFormModel::generatePreview() {

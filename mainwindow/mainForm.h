@@ -66,13 +66,12 @@ public:
     void gameStarted() override;
     void boxChanged(int, int) override { showModel(); }
     void rowChecked(int row, int blacks, int whites) override;
-    void gameWon() override { showModel(); }
+    void gameWon(const GameResult&) override { showModel(); }
     void gameLost() override { showModel(); }
     void gameQuit() override { showModel(); }
     void settingsChanged() override;
     void newGameSetUp() override { showModel(); }
     void commandsChanged() override { showModel(); }
-    void presentationChanged() override { showModel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

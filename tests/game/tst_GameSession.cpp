@@ -34,7 +34,7 @@ class EndingReader : public GameListener {
 public:
     explicit EndingReader(const GameSession& session) : session_(session) {}
     std::optional<Ending> ending;
-    void gameWon() override { read(); }
+    void gameWon(const GameResult&) override { read(); }
     void gameLost() override { read(); }
 
 private:
@@ -48,6 +48,42 @@ private:
         ending = e;
     }
     const GameSession& session_;
+};
+
+// Records, at each event, the state the session shows and what it has
+// already asked of the windows and the player.
+class StateAtEvents : public GameListener {
+public:
+    StateAtEvents(const GameSession& session, const FakeWindowManager& windows,
+                  const ScriptedQuestions& questions)
+        : session_(session), windows_(windows), questions_(questions) {}
+    struct Seen {
+        std::string event;
+        bool optionsEnabled = false;
+        bool iconLit = false;
+        bool running = false;
+        std::array<bool, 6> codeShown{};
+        std::size_t windowsShown = 0;
+        std::size_t questionsAsked = 0;
+        int resultNumber = 0;
+    };
+    std::vector<Seen> seen;
+    void rowChecked(int row, int, int) override { record("rowChecked " + std::to_string(row)); }
+    void gameWon(const GameResult& result) override {
+        record("gameWon");
+        seen.back().resultNumber = result.number;
+    }
+    void gameLost() override { record("gameLost"); }
+
+private:
+    void record(const std::string& event) {
+        const MainWindowView& view = session_.model().view();
+        seen.push_back({event, view.optionsSubmenusEnabled(), view.iconLit(), session_.gameRunning(),
+                        session_.board().codeShown, windows_.shown.size(), questions_.asked.size()});
+    }
+    const GameSession& session_;
+    const FakeWindowManager& windows_;
+    const ScriptedQuestions& questions_;
 };
 
 // Removes itself from the session at its first event.
@@ -103,6 +139,9 @@ private slots:
     void aListenerMayLeaveWhileTold();
     void theProgramEndsOnce();
     void anEndAskedDuringAQuestionWaitsForTheOperation();
+    void aWinIsToldWithItsStateBeforeTheResultsWindow();
+    void aLossIsToldWithItsStateBeforeTheMessage();
+    void theNewGameCommandOpensTheDialog();
 };
 
 void TestGameSession::aWonGameIsToldInOrder() {
@@ -301,6 +340,76 @@ void TestGameSession::anEndAskedDuringAQuestionWaitsForTheOperation() {
     const auto lost = std::find(f.events.log.begin(), f.events.log.end(), "gameLost");
     const auto ending = std::find(f.events.log.begin(), f.events.log.end(), "programEnding");
     QVERIFY(lost < ending);
+}
+
+// Four markers with the preview aid: row 3 uncovers code box 0, and the
+// win on row 4 is told with the options back, the lamp lit and the whole
+// code shown, before the results window is asked for.
+void TestGameSession::aWinIsToldWithItsStateBeforeTheResultsWindow() {
+    Fixture f;
+    theModule.colourPreview = true;
+    StateAtEvents state(f.session, f.windows, f.questions);
+    f.session.addListener(state);
+    f.start({0, 1, 2, 3});
+    for (int row = 1; row <= 3; ++row)
+        f.guess(row, {5, 5, 5, 5});
+    f.guess(4, {0, 1, 2, 3});
+
+    QCOMPARE(state.seen.size(), std::size_t(5));
+    const auto& third = state.seen[2];
+    QCOMPARE(third.event, "rowChecked 3");
+    QVERIFY(third.codeShown[0] && !third.codeShown[1]);
+    QVERIFY(third.running && !third.optionsEnabled);
+    for (const auto& at : {state.seen[3], state.seen[4]}) {
+        QVERIFY2(at.optionsEnabled && at.iconLit && !at.running, at.event.c_str());
+        QCOMPARE(at.codeShown, (std::array<bool, 6>{true, true, true, true, false, false}));
+        QCOMPARE(at.windowsShown, std::size_t(0));
+    }
+    QCOMPARE(state.seen[4].event, "gameWon");
+    QCOMPARE(state.seen[4].resultNumber, f.session.result()->number);
+    QCOMPARE(f.windows.shown, std::vector<Window>{Window::gameEnd});
+    QVERIFY(f.questions.asked.empty());
+}
+
+// The tenth wrong row: told lost with the code shown, the timer stopped and
+// the options back; the loss message follows, and finds the same.
+void TestGameSession::aLossIsToldWithItsStateBeforeTheMessage() {
+    Fixture f;
+    StateAtEvents state(f.session, f.windows, f.questions);
+    f.session.addListener(state);
+    f.start({0, 1, 2, 3});
+    for (int row = 1; row < 10; ++row)
+        f.guess(row, {5, 5, 5, 5});
+    bool shownWhileAsked = false;
+    f.questions.whileAsking = [&] {
+        shownWhileAsked = f.session.board().codeShown[3] && !theModule.timerRunning &&
+                          f.session.model().view().optionsSubmenusEnabled();
+    };
+    f.guess(10, {5, 5, 5, 5});
+
+    const auto& lost = state.seen.back();
+    QCOMPARE(lost.event, "gameLost");
+    QVERIFY(lost.optionsEnabled && !lost.iconLit && !lost.running);
+    QCOMPARE(lost.codeShown, (std::array<bool, 6>{true, true, true, true, false, false}));
+    QCOMPARE(lost.questionsAsked, std::size_t(0));
+    QVERIFY(shownWhileAsked);
+    QCOMPARE(f.questions.asked.size(), std::size_t(1));
+    QCOMPARE(f.questions.asked[0].text,
+             std::string("You have been unable to break the code in ten attempts. Better luck next time!"));
+    QCOMPARE(f.questions.asked[0].style, 64);
+    QCOMPARE(f.questions.asked[0].title, std::string("Task not completed"));
+    QVERIFY(f.windows.shown.empty());
+}
+
+void TestGameSession::theNewGameCommandOpensTheDialog() {
+    Fixture f;
+    f.start({1, 2, 3, 4});
+    f.session.newGameCommand(); // refused while the game runs
+    QCOMPARE(f.windows.newGameFromMenu, 0);
+    f.guess(1, {1, 2, 3, 4}); // won
+    f.session.newGameCommand();
+    QCOMPARE(f.windows.newGameFromMenu, 1);
+    QVERIFY(!f.session.model().view().guessButtonShown());
 }
 
 QTEST_MAIN(TestGameSession)

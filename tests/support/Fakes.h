@@ -155,7 +155,7 @@ public:
         log.push_back("rowChecked " + std::to_string(row) + " " + std::to_string(blacks) + " " +
                       std::to_string(whites));
     }
-    void gameWon() override { log.push_back("gameWon"); }
+    void gameWon(const GameResult&) override { log.push_back("gameWon"); }
     void gameLost() override { log.push_back("gameLost"); }
     void gameQuit() override { log.push_back("gameQuit"); }
     void settingsChanged() override { log.push_back("settingsChanged"); }
