@@ -42,7 +42,8 @@ GameEndForm::GameEndForm(Services& services)
     buildControls();
     showFocusMarks(this);
     setupResults();
-    stayOnTop_ = new StayOnTop(this, 10, true);
+    const bool fromTheStart = true; // unlike the new game dialog, which waits to be asked
+    stayOnTop_ = new StayOnTop(this, 10, fromTheStart);
 }
 
 void GameEndForm::showSymbols() {
@@ -71,10 +72,10 @@ void GameEndForm::buildControls() {
     theCodeFrame_ = new QFrame(frame);
     theCodeFrame_->setObjectName("theCodeFrame");
     theCodeFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < maxPositions; ++k) {
         auto* box = new ColourBox(theCodeFrame_);
         box->setObjectName(indexed("code", k));
-        box->setGeometry(pxRect(120 + 360 * k, 240, 255, 255));
+        box->setGeometry(pxRect(120 + boxPitch * k, 240, boxSize, boxSize));
         box->hide();
         code_[static_cast<std::size_t>(k)] = box;
     }
@@ -137,7 +138,7 @@ void GameEndForm::setupResults() {
     game_ = result.game;
     timed_ = result.timed;
 
-    const int shown = std::clamp<int>(game_.gameSize, 0, 6);
+    const int shown = std::clamp<int>(game_.gameSize, 0, maxPositions);
     codeColours_.fill(emptyBox);
     for (int i = 0; i < shown; ++i) {
         ColourBox* box = code_[static_cast<std::size_t>(i)];

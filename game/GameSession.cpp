@@ -66,8 +66,8 @@ template <class Event> void GameSession::tell(Event event) {
             event(*listener);
 }
 
-std::array<ColourValue, 60> GameSession::boxColours() const {
-    std::array<ColourValue, 60> colours{};
+std::array<ColourValue, rowCount * maxPositions> GameSession::boxColours() const {
+    std::array<ColourValue, rowCount * maxPositions> colours{};
     for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < maxPositions; ++k)
             colours[at((row - 1) * maxPositions + k)] = board().row(row).boxes[at(k)];
@@ -75,9 +75,9 @@ std::array<ColourValue, 60> GameSession::boxColours() const {
 }
 
 template <class Change> void GameSession::changingBoxes(Change change) {
-    const std::array<ColourValue, 60> before = boxColours();
+    const auto before = boxColours();
     change();
-    const std::array<ColourValue, 60> after = boxColours();
+    const auto after = boxColours();
     for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < positions(); ++k) {
             const std::size_t i = at((row - 1) * maxPositions + k);

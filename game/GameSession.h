@@ -181,7 +181,7 @@ private:
     // Runs `change` and tells a boxChanged for every box whose colour it
     // changed.
     template <class Change> void changingBoxes(Change change);
-    std::array<ColourValue, 60> boxColours() const;
+    std::array<ColourValue, rowCount * maxPositions> boxColours() const;
     int palettePosition(ColourValue colour) const;
     void settingsCommand(void (*command)(Module&));
     // The open result goes: its time offered to the best times. The game

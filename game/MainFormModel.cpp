@@ -147,7 +147,7 @@ CheckOutcome MainFormModel::markGuess() {
     CheckOutcome outcome = CheckOutcome::goOn;
     if (lastMarks.blacks == n)
         outcome = CheckOutcome::won;
-    else if (m_.currentRow >= 10)
+    else if (m_.currentRow >= rowCount)
         outcome = CheckOutcome::lost;
 
     if (outcome == CheckOutcome::goOn) {
