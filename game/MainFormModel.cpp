@@ -81,11 +81,10 @@ void MainFormModel::startGame(RandomSource& random, Clock& clock) {
     // A frame still open from the last game sits under a row of that game;
     // a click in it would paint a box of the new first row.
     displayColourSelectionFrame(false);
-    view_.showGameRunning(true);
+    view_.enterMoment(GameMoment::gameStarted);
     setupBoard(true);
     view_.setGuessButtonShown(true);
     guessButtonEnabled = false;
-    view_.setOptionsSubmenusEnabled(false);
     view_.setCopyLastGuessEnabled(false);
     view_.setIconLit(false);
 
@@ -170,7 +169,6 @@ CheckOutcome MainFormModel::markGuess() {
     // The clock is read only when the timer starts or ticks; stopping keeps
     // the time reached, so a stop needs no clock of its own.
     stopTimer();
-    view_.showGameRunning(false);
     return outcome;
 }
 
@@ -181,7 +179,7 @@ void MainFormModel::completeCheck(CheckOutcome outcome) {
     if (outcome == CheckOutcome::won)
         view_.setIconLit(true);
     if (outcome != CheckOutcome::goOn)
-        view_.setOptionsSubmenusEnabled(true);
+        view_.enterMoment(GameMoment::gameEnded);
     if (m_.colourPreview)
         generatePreview();
     view_.setCopyLastGuessEnabled(true);
@@ -192,9 +190,8 @@ void MainFormModel::quitGame(Clock& clock) {
     if (!view_.quitGameEnabled())
         return; // no game in progress
     setupTimer(false, clock);
-    view_.showGameRunning(false);
+    view_.enterMoment(GameMoment::gameQuit);
     guessButtonEnabled = false;
-    view_.setOptionsSubmenusEnabled(true);
     for (int i = 0; i < positionsInPlay(); ++i) {
         board.codeShown[at(i)] = true;
         if (GameBoard::isRow(currentRowBoxes))
@@ -207,7 +204,7 @@ void MainFormModel::quitGame(Clock& clock) {
 void MainFormModel::newGameCommand() {
     if (!view_.newGameEnabled())
         return; // a game is in progress
-    view_.showGameRunning(false);
+    view_.enterMoment(GameMoment::newGameCommand);
     setupBoard(false);
     view_.setGuessButtonShown(false);
     guessButtonEnabled = false;

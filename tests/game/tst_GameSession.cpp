@@ -142,6 +142,8 @@ private slots:
     void aWinIsToldWithItsStateBeforeTheResultsWindow();
     void aLossIsToldWithItsStateBeforeTheMessage();
     void theNewGameCommandOpensTheDialog();
+    void theCommandsOnOfferFollowTheGame_data();
+    void theCommandsOnOfferFollowTheGame();
 };
 
 void TestGameSession::aWonGameIsToldInOrder() {
@@ -410,6 +412,54 @@ void TestGameSession::theNewGameCommandOpensTheDialog() {
     f.session.newGameCommand();
     QCOMPARE(f.windows.newGameFromMenu, 1);
     QVERIFY(!f.session.model().view().guessButtonShown());
+}
+
+// What the Game menu and the Options submenus offer after each moment of a
+// game, reached through the session's operations. "after New Game"
+// follows a won game; "options kept" follows a quit game whose options
+// were back, and the New Game command leaves them as it finds them.
+void TestGameSession::theCommandsOnOfferFollowTheGame_data() {
+    QTest::addColumn<QString>("moments");
+    QTest::addColumn<bool>("startGame");
+    QTest::addColumn<bool>("quitGame");
+    QTest::addColumn<bool>("newGame");
+    QTest::addColumn<bool>("options");
+    QTest::newRow("window created") << "" << true << false << true << true;
+    QTest::newRow("Start Game") << "start" << false << true << false << false;
+    QTest::newRow("game won") << "start win" << true << false << true << true;
+    QTest::newRow("game lost") << "start lose" << true << false << true << true;
+    QTest::newRow("Quit Game") << "start quit" << true << false << true << true;
+    QTest::newRow("New Game after a win") << "start win new" << true << false << true << true;
+    QTest::newRow("New Game during a game is refused") << "start new" << false << true << false << false;
+}
+
+void TestGameSession::theCommandsOnOfferFollowTheGame() {
+    QFETCH(QString, moments);
+    QFETCH(bool, startGame);
+    QFETCH(bool, quitGame);
+    QFETCH(bool, newGame);
+    QFETCH(bool, options);
+    Fixture f;
+    for (const QString& moment : moments.split(' ', Qt::SkipEmptyParts)) {
+        if (moment == "start")
+            f.start({0, 1, 2, 3});
+        else if (moment == "win")
+            f.guess(1, {0, 1, 2, 3});
+        else if (moment == "lose")
+            for (int row = 1; row <= 10; ++row)
+                f.guess(row, {5, 5, 5, 5});
+        else if (moment == "quit")
+            f.session.quitGame();
+        else if (moment == "new")
+            f.session.newGameCommand();
+    }
+    const MainWindowView& view = f.session.model().view();
+    QCOMPARE(view.startGameEnabled(), startGame);
+    QCOMPARE(f.session.startGameAllowed(), startGame);
+    QCOMPARE(view.quitGameEnabled(), quitGame);
+    QCOMPARE(f.session.gameRunning(), quitGame);
+    QCOMPARE(view.newGameEnabled(), newGame);
+    QCOMPARE(view.optionsSubmenusEnabled(), options);
 }
 
 QTEST_MAIN(TestGameSession)
