@@ -53,8 +53,12 @@ struct App {
         windows.mainWindow();
     }
     MainForm& main() { return *windows.mainForm(); }
-    // Lets the queued last-window check run.
-    void settle() { QTest::qWait(20); }
+    // Runs the queued last-window check, and deletes the windows that
+    // closed themselves.
+    void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // Starts a game with this hidden code (palette indices of a six-colour
     // game), lets `seconds` of game time pass and breaks the code on row 1.
