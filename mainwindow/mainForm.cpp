@@ -143,7 +143,7 @@ MainForm::MainForm(Services& services)
     buildMarks(client_);
     buildColourFrame(client_);
 
-    // The lamps: never shown, kept for the window icon and for other windows.
+    // The lamps: never shown, kept for the window icon.
     const int lampSize = px(540);
     lampOn_ = renderSvg(QStringLiteral(":/lightOn.svg"), QSize(lampSize, lampSize));
     lampOff_ = renderSvg(QStringLiteral(":/lightOff.svg"), QSize(lampSize, lampSize));

@@ -59,9 +59,6 @@ public:
     // The program is ending at once: a close from here on runs no unload step.
     void endingProgram() { ending_ = true; }
 
-    // The lamp pictures that the window keeps for itself and for other windows.
-    QPixmap lampPicture(bool lit) const { return lit ? lampOn_ : lampOff_; }
-
     // GameListener: whatever happened, the window shows the model again.
     void gameStarted() override;
     void boxChanged(int, int) override { showModel(); }

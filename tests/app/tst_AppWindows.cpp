@@ -278,7 +278,7 @@ void TestAppWindows::theMainWindowShownAgainStartsAfresh() {
     main.showWindow();
     app.winGame({0, 1, 2, 3}, 1);
     app.windows.window(Window::gameEnd)->close();
-    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(main.lampPicture(true))));
+    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(lampArtwork(true))));
     item(main, "mnuGameNewGame")->trigger();
     main.move(main.pos() + QPoint(40, 30));
     named<QLabel>(&main, "versionLabel")->clear();
@@ -290,7 +290,7 @@ void TestAppWindows::theMainWindowShownAgainStartsAfresh() {
     QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
 
     QVERIFY(main.isVisible());
-    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(main.lampPicture(false))));
+    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(lampArtwork(false))));
     const QPoint centre = main.screen()->availableGeometry().center();
     QVERIFY((main.frameGeometry().center() - centre).manhattanLength() <= 2);
     QCOMPARE(named<QLabel>(&main, "versionLabel")->text(), "2.0"); // the load step ran again
