@@ -103,7 +103,7 @@ QWidget* AppWindows::create(Window window) {
                          [this](qint64 game) { showAnalysis(game); });
         return statistics;
     }
-    case Window::analysis: return new AnalysisForm(services_.history, analysisGame_);
+    case Window::analysis: return new AnalysisForm(services_.history, analysisGame_, session_.module());
     }
     return nullptr;
 }

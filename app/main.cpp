@@ -63,11 +63,12 @@ int main(int argc, char* argv[]) {
     hb::HistoryRecorder history(historyStore, questions, utc);
     // The statistics window's chart, from a module loaded when first drawn.
     hb::GuessChartModule charts(hb::GuessChartModule::besideProgram());
-    // The one record of the shared state, handed to everything that changes it.
-    hb::Module& module = hb::theModule;
-    hb::AppWindows windows(module, store, clock, random, questions, launcher, history, charts.maker());
+    // The one record of the shared state, theModule, handed to everything
+    // that reads or changes it.
+    hb::Module theModule;
+    hb::AppWindows windows(theModule, store, clock, random, questions, launcher, history, charts.maker());
     hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
-    hb::Main(module, windows.services(), hb::windowsDirectory);
+    hb::Main(theModule, windows.services(), hb::windowsDirectory);
     return QApplication::exec();
 }

@@ -106,17 +106,16 @@ std::array<ColourValue, 8> paletteOf(const std::string& text) {
 // play when the colour is in play at that position, else the name the
 // default palette or the player's own palette gives it there; the position
 // when no palette holds it.
-QString colourName(const std::array<ColourValue, 8>& palette, int position) {
+QString colourName(const Module& m, const std::array<ColourValue, 8>& palette, int position) {
     const auto p = static_cast<std::size_t>(position);
     const ColourValue colour = palette[p];
-    const Module& m = theModule;
     if (m.gameColourValues[p] == colour && !m.gameColourNames[p].empty())
         return QString::fromStdString(m.gameColourNames[p]);
     if (defaultColourValues[p] == colour)
         return QString::fromLatin1(defaultColourNames[p]);
     if (m.customColours[p] == colour && !m.customNames[p].empty())
         return QString::fromStdString(m.customNames[p]);
-    return QStringLiteral("colour %1").arg(position + 1);
+    return AnalysisForm::tr("colour %1").arg(shownNumber(position + 1));
 }
 
 QString typeText(const GameRecord& game) {
@@ -166,8 +165,9 @@ QString bitsCell(const RowAnalysis& row) {
 
 } // namespace
 
-AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, QWidget* parent)
-    : QDialog(parent), game_(history.game(game)), stop_(std::make_shared<std::atomic<bool>>(false)) {
+AnalysisForm::AnalysisForm(HistoryReader& history, GameId game, const Module& module, QWidget* parent)
+    : QDialog(parent), module_(module), game_(history.game(game)),
+      stop_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName("analysisForm");
     setUpDialogWindow(this, tr("Game Analysis"), DialogFrame::dialog, frameWidth + 2 * 120,
                       frameHeight + 2 * 120);
@@ -295,9 +295,9 @@ void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vect
         }
         const int position = colours[p];
         b->setColour(palette_[static_cast<std::size_t>(position)]);
-        b->setSymbol(theModule.colourSymbols ? position : noColourSymbol);
+        b->setSymbol(module_.colourSymbols ? position : noColourSymbol);
         b->setAccessibleName(
-            tr("%1 position %2: %3").arg(what, shownNumber(long(p) + 1), colourName(palette_, position)));
+            tr("%1 position %2: %3").arg(what, shownNumber(long(p) + 1), colourName(module_, palette_, position)));
         b->show();
     }
 }

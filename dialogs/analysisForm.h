@@ -19,6 +19,7 @@ namespace hb {
 
 class ColourBox;
 class HistoryReader;
+struct Module;
 
 // One ended game of the history gone through row by row against the solver:
 // per row the guess and its marks as on the board, the codes possible before
@@ -30,7 +31,9 @@ class HistoryReader;
 class AnalysisForm : public QDialog {
     Q_OBJECT
 public:
-    AnalysisForm(HistoryReader& history, GameId game, QWidget* parent = nullptr);
+    // Draws the colours with symbols while `module` says the player has
+    // chosen them.
+    AnalysisForm(HistoryReader& history, GameId game, const Module& module, QWidget* parent = nullptr);
     ~AnalysisForm() override;
 
     // True once every row and the closing line are shown.
@@ -90,6 +93,7 @@ private:
     int pendingRow_ = 0; // a row to play on from once the worker is free
     int grown_ = 0;      // twips the window grew by to hold a game played on
 
+    const Module& module_;
     std::optional<GameRecord> game_;
     std::array<ColourValue, 8> palette_{};
     std::vector<RowAnalysis> done_;

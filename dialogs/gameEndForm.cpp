@@ -45,7 +45,8 @@ GameEndForm::GameEndForm(Services& services)
     showFocusMarks(this);
     setupResults();
     fitTextsAndGrow(this);
-    stayOnTop_ = new StayOnTop(this, 10, true);
+    const bool fromTheStart = true; // unlike the new game dialog, which waits to be asked
+    stayOnTop_ = new StayOnTop(this, 10, fromTheStart);
 }
 
 void GameEndForm::showSymbols() {
@@ -74,10 +75,10 @@ void GameEndForm::buildControls() {
     theCodeFrame_ = new QFrame(frame);
     theCodeFrame_->setObjectName("theCodeFrame");
     theCodeFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < maxPositions; ++k) {
         auto* box = new ColourBox(theCodeFrame_);
         box->setObjectName(indexed("code", k));
-        box->setGeometry(pxRect(120 + 360 * k, 240, 255, 255));
+        box->setGeometry(pxRect(120 + boxPitch * k, 240, boxSize, boxSize));
         box->hide();
         code_[static_cast<std::size_t>(k)] = box;
     }
@@ -150,10 +151,11 @@ void GameEndForm::buildControls() {
 
 void GameEndForm::setupResults() {
     const GameSession::Result& result = services_.session.resultToShow();
+    resultNumber_ = result.number;
     game_ = result.game;
     timed_ = result.timed;
 
-    const int shown = std::clamp<int>(game_.gameSize, 0, 6);
+    const int shown = std::clamp<int>(game_.gameSize, 0, maxPositions);
     codeColours_.fill(emptyBox);
     for (int i = 0; i < shown; ++i) {
         ColourBox* box = code_[static_cast<std::size_t>(i)];
@@ -193,7 +195,7 @@ void GameEndForm::closeEvent(QCloseEvent* event) {
     if (unloaded_)
         return;
     unloaded_ = true;
-    services_.session.resultClosed();
+    services_.session.resultClosed(resultNumber_);
 }
 
 void GameEndForm::accept() {

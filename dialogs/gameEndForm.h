@@ -2,6 +2,7 @@
 #include "ListenWhileShown.h"
 #include "game/BestTimes.h"
 #include "game/Colour.h"
+#include "game/Dimensions.h"
 #include "game/GameListener.h"
 
 #include <QDialog>
@@ -49,12 +50,13 @@ private:
     Services& services_;
     // The game as it was won, as the session keeps it for the record.
     WonGame game_;
-    std::array<ColourValue, 6> codeColours_{};
+    std::array<ColourValue, maxPositions> codeColours_{};
     bool timed_ = false;
+    int resultNumber_ = 0; // the session's number of the result shown
     bool unloaded_ = false;
 
     QFrame* theCodeFrame_ = nullptr;
-    std::array<ColourBox*, 6> code_{};
+    std::array<ColourBox*, maxPositions> code_{};
     QLabel* thePlayerName_ = nullptr;
     QLabel* theNumberOfGuesses_ = nullptr;
     QLabel* theGameTime_ = nullptr;

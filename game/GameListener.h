@@ -1,10 +1,14 @@
 #pragma once
+#include "GameResult.h"
 
 namespace hb {
 
 // What happens in a game, as the game session tells it. Every event comes
-// after the session's state has changed, so a listener reads the session's
-// accessors to learn the details. Override only what you need.
+// after the session's state has changed completely (the board, the menus'
+// state, the result), and before the session acts outward (the results
+// window, the loss message, the best times window): a listener reads the
+// session's accessors for whatever the event does not carry. Override only
+// what you need.
 class GameListener {
 public:
     virtual ~GameListener() = default;
@@ -15,7 +19,8 @@ public:
     virtual void boxChanged(int row, int position) { (void)row, (void)position; }
     // A row was checked and marked.
     virtual void rowChecked(int row, int blacks, int whites) { (void)row, (void)blacks, (void)whites; }
-    virtual void gameWon() {}
+    // The game is won: `result` is what the results window will show.
+    virtual void gameWon(const GameResult& result) { (void)result; }
     virtual void gameLost() {}
     virtual void gameQuit() {}
     // A setting or the player's choices changed (options, palette, the new
@@ -27,8 +32,6 @@ public:
     // Which game commands are on offer changed without a game event (the
     // new game dialog opened or closed).
     virtual void commandsChanged() {}
-    // The colour selection frame, the game time or the caption changed.
-    virtual void presentationChanged() {}
     // The settings are about to be saved for the end of the program (the
     // main window's unload step).
     virtual void programEnding() {}

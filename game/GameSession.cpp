@@ -6,6 +6,7 @@
 #include "NewGame.h"
 #include "OptionCommands.h"
 #include "Palette.h"
+#include "PlayerQuestions.h"
 #include "Settings.h"
 #include "TestMode.h"
 #include "WindowManager.h"
@@ -22,6 +23,24 @@ constexpr std::size_t at(int i) {
 }
 
 } // namespace
+
+class GameSession::Running {
+public:
+    explicit Running(GameSession& session) : session_(session) { ++session_.operationsRunning_; }
+    ~Running() {
+        if (--session_.operationsRunning_ > 0)
+            return;
+        if (session_.unloadPending_)
+            session_.unloadMainWindow();
+        if (session_.endPending_)
+            session_.endProgram();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    GameSession& session_;
+};
 
 GameSession::GameSession(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
                          Questions& questions, WindowManager& windows)
@@ -47,8 +66,8 @@ template <class Event> void GameSession::tell(Event event) {
             event(*listener);
 }
 
-std::array<ColourValue, 60> GameSession::boxColours() const {
-    std::array<ColourValue, 60> colours{};
+std::array<ColourValue, rowCount * maxPositions> GameSession::boxColours() const {
+    std::array<ColourValue, rowCount * maxPositions> colours{};
     for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < maxPositions; ++k)
             colours[at((row - 1) * maxPositions + k)] = board().row(row).boxes[at(k)];
@@ -56,9 +75,9 @@ std::array<ColourValue, 60> GameSession::boxColours() const {
 }
 
 template <class Change> void GameSession::changingBoxes(Change change) {
-    const std::array<ColourValue, 60> before = boxColours();
+    const auto before = boxColours();
     change();
-    const std::array<ColourValue, 60> after = boxColours();
+    const auto after = boxColours();
     for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < positions(); ++k) {
             const std::size_t i = at((row - 1) * maxPositions + k);
@@ -102,7 +121,7 @@ const std::array<ColourValue, maxColours>& GameSession::palette() const {
 }
 
 bool GameSession::gameRunning() const {
-    return model_->view().quitGameEnabled();
+    return gameRunning_;
 }
 
 int GameSession::palettePosition(ColourValue colour) const {
@@ -135,20 +154,23 @@ int GameSession::gameTimeSeconds() const {
 }
 
 bool GameSession::startGameAllowed() const {
-    return model_->view().startGameEnabled() && !newGameDialogOpen_;
+    return !gameRunning_ && !newGameDialogOpen_;
 }
 
 // --- The game ---
 
 void GameSession::startGame() {
+    const Running running(*this);
     if (!startGameAllowed())
         return;
     model_->startGame(random_, clock_);
+    gameRunning_ = true;
     checkedRows_ = 0;
     tell([](GameListener& l) { l.gameStarted(); });
 }
 
 void GameSession::putColour(int row, int position, int colourIndex) {
+    const Running running(*this);
     if (colourIndex < 0 || colourIndex >= colours() || !model_->selectBox(row, position))
         return;
     changingBoxes(
@@ -157,6 +179,7 @@ void GameSession::putColour(int row, int position, int colourIndex) {
 }
 
 void GameSession::clearBox(int row, int position) {
+    const Running running(*this);
     if (!model_->selectBox(row, position))
         return;
     changingBoxes([&] { model_->board.row(row).boxes[at(position)] = module_.emptyBoxColour; });
@@ -165,51 +188,76 @@ void GameSession::clearBox(int row, int position) {
 }
 
 void GameSession::check() {
+    const Running running(*this);
     const int row = model_->currentRowMarks;
     const CheckOutcome outcome = model_->markGuess();
     if (!model_->checkPending())
         return; // Check was not on offer
+    // The state first, all of it: the marks, the reveal and the menus, the
+    // result of a win (an earlier win's still open counts first, as its OK
+    // would have made it count).
+    model_->completeCheck(outcome);
     checkedRows_ = row;
+    int replaced = -1;
+    if (outcome != CheckOutcome::goOn)
+        gameRunning_ = false;
+    if (outcome == CheckOutcome::won) {
+        replaced = offerOpenResult();
+        result_ = resultOfThisGame();
+    }
+    // Then what happened.
     const MarkCount marks = model_->lastMarks;
     tell([&](GameListener& l) { l.rowChecked(row, marks.blacks, marks.whites); });
+    if (replaced >= 0)
+        tell([](GameListener& l) { l.settingsChanged(); });
     if (outcome == CheckOutcome::won) {
-        // A results window still open from an earlier win is closed as its
-        // OK would close it, so that this game's results show afresh.
-        resultClosed();
-        windows_.close(Window::gameEnd);
-        resultToShow();
-        tell([](GameListener& l) { l.gameWon(); });
+        const Result won = *result_;
+        tell([&won](GameListener& l) { l.gameWon(won); });
     } else if (outcome == CheckOutcome::lost) {
         tell([](GameListener& l) { l.gameLost(); });
     }
-    model_->completeCheck(outcome, questions_, windows_);
-    tell([](GameListener& l) { l.presentationChanged(); });
+    // Only then the windows and the question.
+    if (outcome == CheckOutcome::won) {
+        windows_.close(Window::gameEnd);
+        if (replaced >= 0)
+            windows_.showBestTimes(replaced);
+        windows_.show(Window::gameEnd);
+    } else if (outcome == CheckOutcome::lost) {
+        questions_.messageBox(lossMessageText, styleInformation, lossMessageTitle);
+    }
 }
 
 void GameSession::quitGame() {
+    const Running running(*this);
     if (!gameRunning())
         return;
     model_->quitGame(clock_);
+    gameRunning_ = false;
     tell([](GameListener& l) { l.gameQuit(); });
 }
 
 void GameSession::newGameCommand() {
-    if (!model_->view().newGameEnabled())
+    const Running running(*this);
+    if (gameRunning_)
         return;
-    model_->newGameCommand(windows_);
+    model_->newGameCommand();
+    windows_.showNewGameFromMenu();
 }
 
 // --- The row menu ---
 
 void GameSession::copyToAllBoxes() {
+    const Running running(*this);
     changingBoxes([this] { model_->copyToAllBoxes(); });
 }
 
 void GameSession::copyLastGuess() {
+    const Running running(*this);
     changingBoxes([this] { model_->copyLastGuess(); });
 }
 
 void GameSession::randomGuess() {
+    const Running running(*this);
     changingBoxes([this] { model_->randomGuess(random_); });
 }
 
@@ -224,10 +272,12 @@ bool GameSession::pressOnBox(int row, int box, MouseButton button) {
 }
 
 void GameSession::rowMenuClosed() {
+    const Running running(*this);
     model_->doAllBoxesHaveColour();
 }
 
 void GameSession::pressOnColour(int colourIndex, MouseButton button) {
+    const Running running(*this);
     changingBoxes([&] { model_->pressOnColour(colourIndex, button); });
 }
 
@@ -268,6 +318,7 @@ void GameSession::windowRestored() {
 // --- The new game dialog ---
 
 void GameSession::newGameDialogOpened() {
+    const Running running(*this);
     newGameDialogOpen_ = true;
     playerNameAtOpen_ = module_.playerName;
     gameSizeAtOpen_ = module_.gameSize;
@@ -296,6 +347,7 @@ void GameSession::chooseGameColours(std::int16_t gameColours) {
 }
 
 void GameSession::play(const std::string& nameBoxText, bool masked) {
+    const Running running(*this);
     // Shown first: its first showing puts back the caption saved at the last
     // minimise, which the caption below then replaces.
     windows_.mainWindow().showWindow();
@@ -308,6 +360,7 @@ void GameSession::play(const std::string& nameBoxText, bool masked) {
 }
 
 void GameSession::cancelNewGameDialog() {
+    const Running running(*this);
     module_.gameSize = gameSizeAtOpen_;
     module_.gameColours = gameColoursAtOpen_;
     module_.playerName = playerNameAtOpen_;
@@ -324,20 +377,29 @@ void GameSession::newGameDialogClosed() {
 
 // --- Results and best times ---
 
+GameSession::Result GameSession::resultOfThisGame() {
+    return Result{wonGameFrom(module_), module_.timedGame, board().hiddenCode, ++resultsMade_};
+}
+
 const GameSession::Result& GameSession::resultToShow() {
     if (!result_)
-        result_ = Result{wonGameFrom(module_), module_.timedGame, board().hiddenCode};
+        result_ = resultOfThisGame();
     return *result_;
 }
 
-void GameSession::resultClosed() {
+int GameSession::offerOpenResult() {
     if (!result_)
-        return;
+        return -1;
     const Result result = *result_;
     result_.reset();
-    if (!result.timed)
-        return;
-    const int replaced = offerBestTime(module_.bestTimes, result.game);
+    return result.timed ? offerBestTime(module_.bestTimes, result.game) : -1;
+}
+
+void GameSession::resultClosed(int number) {
+    const Running running(*this);
+    if (!result_ || result_->number != number)
+        return; // another result's window, closed after this one came
+    const int replaced = offerOpenResult();
     if (replaced >= 0) {
         tell([](GameListener& l) { l.settingsChanged(); });
         windows_.showBestTimes(replaced);
@@ -345,6 +407,7 @@ void GameSession::resultClosed() {
 }
 
 void GameSession::clearBestTime(int gameType) {
+    const Running running(*this);
     hb::clearBestTime(module_.bestTimes, gameType);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
@@ -352,17 +415,20 @@ void GameSession::clearBestTime(int gameType) {
 // --- Option commands ---
 
 void GameSession::settingsCommand(void (*command)(Module&)) {
+    const Running running(*this);
     command(module_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourDefault() {
+    const Running running(*this);
     if (hb::backgroundColourDefault(module_, questions_))
         model_->view().setBackgroundByOther(false);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourOther() {
+    const Running running(*this);
     if (hb::backgroundColourOther(module_, questions_))
         model_->view().setBackgroundByOther(true);
     tell([](GameListener& l) { l.settingsChanged(); });
@@ -373,26 +439,31 @@ void GameSession::boardColourDefault() {
 }
 
 void GameSession::boardColourOther() {
+    const Running running(*this);
     hb::boardColourOther(module_, questions_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::toggleColourPreviewAid() {
+    const Running running(*this);
     hb::toggleColourPreviewAid(module_, questions_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::toggleColourRepetitionAid() {
+    const Running running(*this);
     hb::toggleColourRepetitionAid(module_, questions_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::gameColoursDefault() {
+    const Running running(*this);
     hb::gameColoursDefault(module_, windows_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 PaletteVerdict GameSession::commitCustomPalette(const CustomPalette& palette) {
+    const Running running(*this);
     const PaletteVerdict verdict = palette.commit(module_, board(), windows_);
     if (verdict == PaletteVerdict::committed)
         tell([](GameListener& l) { l.settingsChanged(); });
@@ -404,6 +475,7 @@ void GameSession::toggleExtendedPopupMenu() {
 }
 
 void GameSession::toggleTimedGame() {
+    const Running running(*this);
     hb::toggleTimedGame(module_, *model_);
     tell([](GameListener& l) { l.settingsChanged(); });
 }
@@ -423,22 +495,39 @@ void GameSession::toggleColourSymbols() {
 // --- The end ---
 
 void GameSession::unloadMainWindow() {
+    if (operationsRunning_ > 0) {
+        // The main window closed from a question an operation waits on: the
+        // board it plays on is put back once the operation returns.
+        unloadPending_ = true;
+        return;
+    }
+    unloadPending_ = false;
     tell([](GameListener& l) { l.programEnding(); });
     // The results window's game counts before the store is written, as its
     // OK would have made it count.
-    resultClosed();
+    const int replaced = offerOpenResult();
+    if (replaced >= 0) {
+        tell([](GameListener& l) { l.settingsChanged(); });
+        windows_.showBestTimes(replaced);
+    }
     windows_.close(Window::gameEnd);
     if (isTestMode(module_))
         module_.playerName.clear();
     saveSettings(module_, store_, questions_);
     // A main window shown again starts as created: no game, an empty board.
     model_ = std::make_unique<MainFormModel>(module_);
+    gameRunning_ = false;
     checkedRows_ = 0;
 }
 
 void GameSession::endProgram() {
     if (ended_)
         return;
+    if (operationsRunning_ > 0) {
+        endPending_ = true;
+        return;
+    }
+    endPending_ = false;
     ended_ = true;
     unloadMainWindow();
     windows_.endProgram();

@@ -3,6 +3,7 @@
 #include "Colour.h"
 #include "CustomPalette.h"
 #include "Dimensions.h"
+#include "GameResult.h"
 #include "MainFormModel.h"
 
 #include <array>
@@ -80,8 +81,9 @@ public:
     void putColour(int row, int position, int colourIndex);
     // Empties a box of the row taking input.
     void clearBox(int row, int position);
-    // Check: marks the current row; a win opens the results window, a loss
-    // asks the loss message. Without a full row nothing happens.
+    // Check: marks the current row and tells it; a win then opens the
+    // results window, a loss asks the loss message. Without a full row
+    // nothing happens.
     void check();
     void quitGame();
     // The New Game command: clears the board and opens the new game dialog.
@@ -129,18 +131,15 @@ public:
 
     // --- The results window and the best times ---
     // The game the open results window shows.
-    struct Result {
-        WonGame game;
-        bool timed = false;
-        std::array<ColourValue, maxPositions> code{};
-    };
+    using Result = GameResult;
     const std::optional<Result>& result() const { return result_; }
     // The game a results window opening now shows: the last win's, or for a
     // window opened with no win pending, the game as the state holds it.
     const Result& resultToShow();
-    // The results window closes: a timed game's time is offered to its
-    // record. Only the first call for a result does anything.
-    void resultClosed();
+    // The results window showing result `number` closes: a timed game's
+    // time is offered to its record. Only the first call for the result in
+    // hand does anything.
+    void resultClosed(int number);
     void clearBestTime(int gameType);
 
     // --- The option commands ---
@@ -163,20 +162,32 @@ public:
     // --- The end ---
     // The main window's unload step: the open results window's game is
     // recorded first, a test-mode name is dropped, then the settings are
-    // saved. The main window shows afresh after it.
+    // saved. The main window shows afresh after it (asked while an
+    // operation runs, once that operation returns).
     void unloadMainWindow();
     // Ends the program: the unload step, then every window goes at once.
     // Safe to call more than once (the Exit command, a signal handler).
+    // Asked while an operation of the session runs (from a question it
+    // waits on), the end is recorded and carried out when that operation
+    // returns, so nothing of the session changes under a running operation.
     void endProgram();
 
 private:
+    // Marks an operation running for its lifetime; the outermost one
+    // carries out an end asked meanwhile.
+    class Running;
+
     template <class Event> void tell(Event event);
     // Runs `change` and tells a boxChanged for every box whose colour it
     // changed.
     template <class Change> void changingBoxes(Change change);
-    std::array<ColourValue, 60> boxColours() const;
+    std::array<ColourValue, rowCount * maxPositions> boxColours() const;
     int palettePosition(ColourValue colour) const;
     void settingsCommand(void (*command)(Module&));
+    // The open result goes: its time offered to the best times. The game
+    // type whose record it replaced, or -1.
+    int offerOpenResult();
+    Result resultOfThisGame();
 
     Module& module_;
     SettingsStore& store_;
@@ -194,6 +205,12 @@ private:
     std::int16_t gameSizeAtOpen_ = 0;
     std::int16_t gameColoursAtOpen_ = 0;
     bool ended_ = false;
+    // From Start Game until the game is won, lost or quit.
+    bool gameRunning_ = false;
+    int resultsMade_ = 0;
+    int operationsRunning_ = 0;
+    bool endPending_ = false;
+    bool unloadPending_ = false;
 };
 
 } // namespace hb

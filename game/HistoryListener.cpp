@@ -55,7 +55,7 @@ void HistoryListener::rowChecked(int row, int blacks, int whites) {
     history_.recordRow({row, positionsText(session_.checkedGuess(row)), blacks, whites, seconds()});
 }
 
-void HistoryListener::gameWon() {
+void HistoryListener::gameWon(const GameResult&) {
     history_.endGame(Outcome::won, seconds(), hiddenCodeText());
 }
 

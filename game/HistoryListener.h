@@ -22,7 +22,7 @@ public:
 
     void gameStarted() override;
     void rowChecked(int row, int blacks, int whites) override;
-    void gameWon() override;
+    void gameWon(const GameResult& result) override;
     void gameLost() override;
     void gameQuit() override;
     void programEnding() override;

@@ -2,11 +2,9 @@
 
 #include "Clock.h"
 #include "Module.h"
-#include "PlayerQuestions.h"
 #include "RandomSource.h"
 #include "TestMode.h"
 #include "TimeText.h"
-#include "WindowManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -83,11 +81,10 @@ void MainFormModel::startGame(RandomSource& random, Clock& clock) {
     // A frame still open from the last game sits under a row of that game;
     // a click in it would paint a box of the new first row.
     displayColourSelectionFrame(false);
-    view_.showGameRunning(true);
+    view_.enterMoment(GameMoment::gameStarted);
     setupBoard(true);
     view_.setGuessButtonShown(true);
     guessButtonEnabled = false;
-    view_.setOptionsSubmenusEnabled(false);
     view_.setCopyLastGuessEnabled(false);
     view_.setIconLit(false);
 
@@ -149,7 +146,7 @@ CheckOutcome MainFormModel::markGuess() {
     CheckOutcome outcome = CheckOutcome::goOn;
     if (lastMarks.blacks == n)
         outcome = CheckOutcome::won;
-    else if (m_.currentRow >= 10)
+    else if (m_.currentRow >= rowCount)
         outcome = CheckOutcome::lost;
 
     if (outcome == CheckOutcome::goOn) {
@@ -172,22 +169,17 @@ CheckOutcome MainFormModel::markGuess() {
     // The clock is read only when the timer starts or ticks; stopping keeps
     // the time reached, so a stop needs no clock of its own.
     stopTimer();
-    view_.showGameRunning(false);
     return outcome;
 }
 
-void MainFormModel::completeCheck(CheckOutcome outcome, Questions& questions, WindowManager& windows) {
+void MainFormModel::completeCheck(CheckOutcome outcome) {
     if (!checkPending_)
         return;
     checkPending_ = false;
-    if (outcome == CheckOutcome::won) {
+    if (outcome == CheckOutcome::won)
         view_.setIconLit(true);
-        windows.show(Window::gameEnd);
-    } else if (outcome == CheckOutcome::lost) {
-        questions.messageBox(lossMessageText, styleInformation, lossMessageTitle);
-    }
     if (outcome != CheckOutcome::goOn)
-        view_.setOptionsSubmenusEnabled(true);
+        view_.enterMoment(GameMoment::gameEnded);
     if (m_.colourPreview)
         generatePreview();
     view_.setCopyLastGuessEnabled(true);
@@ -198,9 +190,8 @@ void MainFormModel::quitGame(Clock& clock) {
     if (!view_.quitGameEnabled())
         return; // no game in progress
     setupTimer(false, clock);
-    view_.showGameRunning(false);
+    view_.enterMoment(GameMoment::gameQuit);
     guessButtonEnabled = false;
-    view_.setOptionsSubmenusEnabled(true);
     for (int i = 0; i < positionsInPlay(); ++i) {
         board.codeShown[at(i)] = true;
         if (GameBoard::isRow(currentRowBoxes))
@@ -210,14 +201,13 @@ void MainFormModel::quitGame(Clock& clock) {
     }
 }
 
-void MainFormModel::newGameCommand(WindowManager& windows) {
+void MainFormModel::newGameCommand() {
     if (!view_.newGameEnabled())
         return; // a game is in progress
-    view_.showGameRunning(false);
+    view_.enterMoment(GameMoment::newGameCommand);
     setupBoard(false);
     view_.setGuessButtonShown(false);
     guessButtonEnabled = false;
-    windows.showNewGameFromMenu();
 }
 
 void MainFormModel::generatePreview() {

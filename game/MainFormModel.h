@@ -13,9 +13,7 @@ namespace hb {
 
 class Clock;
 struct Module;
-class Questions;
 class RandomSource;
-class WindowManager;
 
 enum class MouseButton { left = 1, right = 2, other = 0 };
 
@@ -67,14 +65,17 @@ public:
 
     // --- Game commands ---
     void startGame(RandomSource& random, Clock& clock);
-    // Check, steps up to the reveal; then the window shows the board and calls
-    // completeCheck, which may open the game end window or ask the loss message.
-    // Without a full row (Check disabled) both do nothing.
+    // Check, steps up to the reveal; completeCheck then finishes the state
+    // of the check (the lamp, the options, the preview, the row menu).
+    // Opening the results window or asking the loss message is left to the
+    // session, once it has told what happened. Without a full row (Check
+    // disabled) both do nothing.
     CheckOutcome markGuess();
-    void completeCheck(CheckOutcome outcome, Questions& questions, WindowManager& windows);
+    void completeCheck(CheckOutcome outcome);
     void quitGame(Clock& clock);
-    // The New Game command; opens the new game dialog.
-    void newGameCommand(WindowManager& windows);
+    // The New Game command's board: cleared, Check hidden. The session then
+    // opens the new game dialog.
+    void newGameCommand();
     void generatePreview();
 
     // --- Peg entry ---

@@ -43,10 +43,13 @@ void MainWindowView::growFrame() {
     frameWidth_ = frameWidth_ + static_cast<float>(frameFullWidth) / 5.0f;
 }
 
-void MainWindowView::showGameRunning(bool running) {
-    startGameEnabled_ = !running;
-    newGameEnabled_ = !running;
-    quitGameEnabled_ = running;
+void MainWindowView::enterMoment(GameMoment moment) {
+    const CommandsOnOffer offer = commandsAt(moment);
+    startGameEnabled_ = offer.startGame;
+    quitGameEnabled_ = offer.quitGame;
+    newGameEnabled_ = offer.newGame;
+    if (offer.optionsSubmenus)
+        optionsSubmenusEnabled_ = *offer.optionsSubmenus;
 }
 
 bool MainWindowView::minimise() {

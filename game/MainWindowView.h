@@ -4,6 +4,7 @@
 // and the marks panel's controls, and the caption with its minimised form. The main window's model drives it
 // through these operations; the window reads it back.
 #include "Colour.h"
+#include "CommandTable.h"
 #include "Dimensions.h"
 
 #include <array>
@@ -54,9 +55,9 @@ public:
     bool copyToAllBoxesEnabled() const { return copyToAllBoxesEnabled_; }
     bool copyLastGuessEnabled() const { return copyLastGuessEnabled_; }
 
-    // Start Game and New Game while no game runs, Quit Game while one does.
-    void showGameRunning(bool running);
-    void setOptionsSubmenusEnabled(bool enabled) { optionsSubmenusEnabled_ = enabled; }
+    // The Game commands and the Options submenus as the table has them at
+    // that moment.
+    void enterMoment(GameMoment moment);
     void setCopyToAllBoxesEnabled(bool enabled) { copyToAllBoxesEnabled_ = enabled; }
     void setCopyLastGuessEnabled(bool enabled) { copyLastGuessEnabled_ = enabled; }
 
@@ -110,10 +111,10 @@ private:
     std::array<ColourValue, maxColours> frameColours_{};
     std::array<std::string, maxColours> frameColourNames_{};
 
-    bool startGameEnabled_ = true;
-    bool quitGameEnabled_ = false;
-    bool newGameEnabled_ = true;
-    bool optionsSubmenusEnabled_ = true;
+    bool startGameEnabled_ = commandsAt(GameMoment::windowCreated).startGame;
+    bool quitGameEnabled_ = commandsAt(GameMoment::windowCreated).quitGame;
+    bool newGameEnabled_ = commandsAt(GameMoment::windowCreated).newGame;
+    bool optionsSubmenusEnabled_ = commandsAt(GameMoment::windowCreated).optionsSubmenus.value_or(true);
     bool copyToAllBoxesEnabled_ = true;
     bool copyLastGuessEnabled_ = false;
 

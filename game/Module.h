@@ -20,9 +20,11 @@ struct BestTimeRecord {
     bool operator==(const BestTimeRecord&) const = default;
 };
 
-// All state shared between the windows, alive for the whole run. Every
-// member starts at its zero value; `theModule = Module{}` puts a run back
-// to the moment before Main.
+// All state shared between the windows, alive for the whole run. The
+// application makes the one instance, `theModule`, and hands it by
+// reference to the game session and the windows. Every member starts at
+// its zero value; `theModule = Module{}` puts a run back to the moment
+// before Main.
 struct Module {
     // Version constants, set by Main.
     std::string versionNumber;
@@ -97,7 +99,5 @@ struct Module {
     std::string language;
     bool languageStored = false;
 };
-
-extern Module theModule;
 
 } // namespace hb

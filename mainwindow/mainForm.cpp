@@ -143,7 +143,7 @@ MainForm::MainForm(Services& services)
     buildMarks(client_);
     buildColourFrame(client_);
 
-    // The lamps: never shown, kept for the window icon and for other windows.
+    // The lamps: never shown, kept for the window icon.
     const int lampSize = px(540);
     lampOn_ = renderSvg(QStringLiteral(":/lightOn.svg"), QSize(lampSize, lampSize));
     lampOff_ = renderSvg(QStringLiteral(":/lightOff.svg"), QSize(lampSize, lampSize));
@@ -312,13 +312,9 @@ void MainForm::connectMenus() {
     const auto onTrigger = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    // A game or row command changes the session; the window then shows it.
-    const auto play = [this, onTrigger](QAction* action, auto command) {
-        onTrigger(action, [this, command] {
-            command();
-            showModel();
-        });
-    };
+    // A game or row command changes the session, which tells the window
+    // what happened: the events show it, once each.
+    const auto play = [onTrigger](QAction* action, auto command) { onTrigger(action, command); };
     // An option command changes the settings; the window then shows them and
     // puts back any check mark that Qt toggled by itself.
     const auto option = [this, onTrigger](QAction* action, auto command) {
@@ -332,7 +328,11 @@ void MainForm::connectMenus() {
     GameSession& g = session_;
     play(m.startGame, [&g] { g.startGame(); });
     play(m.quitGame, [&g] { g.quitGame(); });
-    play(m.newGame, [&g] { g.newGameCommand(); });
+    // The New Game command clears the board without a game event.
+    onTrigger(m.newGame, [this, &g] {
+        g.newGameCommand();
+        showModel();
+    });
     onTrigger(m.bestTimes, [&s] { s.windows.show(Window::bestTimes); });
     onTrigger(m.statistics, [&s] { s.windows.show(Window::statistics); });
     onTrigger(m.analyseLast, [this] {
@@ -799,9 +799,8 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
 
 void MainForm::check() {
     // The window shows the marks and the code when told of the check,
-    // before any message.
+    // before any message or window.
     session_.check();
-    showModel();
 }
 
 void MainForm::unload() {

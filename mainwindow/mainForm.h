@@ -59,20 +59,16 @@ public:
     // The program is ending at once: a close from here on runs no unload step.
     void endingProgram() { ending_ = true; }
 
-    // The lamp pictures that the window keeps for itself and for other windows.
-    QPixmap lampPicture(bool lit) const { return lit ? lampOn_ : lampOff_; }
-
     // GameListener: whatever happened, the window shows the model again.
     void gameStarted() override;
     void boxChanged(int, int) override { showModel(); }
     void rowChecked(int row, int blacks, int whites) override;
-    void gameWon() override { showModel(); }
+    void gameWon(const GameResult&) override { showModel(); }
     void gameLost() override { showModel(); }
     void gameQuit() override { showModel(); }
     void settingsChanged() override;
     void newGameSetUp() override { showModel(); }
     void commandsChanged() override { showModel(); }
-    void presentationChanged() override { showModel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

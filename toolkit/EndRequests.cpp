@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -62,7 +63,12 @@ EndRequests::EndRequests(std::function<void()> onEnd) : onEnd_(std::move(onEnd))
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { requested(); });
     if (auto* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { requested(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (pending_)
+                carryOut();
+            else
+                requested();
+        });
 }
 
 EndRequests::~EndRequests() {
@@ -84,6 +90,20 @@ void EndRequests::requested() {
     if (done_)
         return;
     done_ = true;
+    if (QThread::currentThread()->loopLevel() > 1) {
+        // A handler waits inside a loop of its own (a question, the colour
+        // chooser, a popup menu): ending here would take the program away
+        // from under it. Every loop is left, so the handler returns at once,
+        // and the end runs when the application's loop ends.
+        pending_ = true;
+        QCoreApplication::exit(0);
+        return;
+    }
+    carryOut();
+}
+
+void EndRequests::carryOut() {
+    pending_ = false;
     // Leaves every event loop, a question's too, should the end stall.
     QTimer::singleShot(800, this, [] { QCoreApplication::exit(0); });
     onEnd_();

@@ -658,6 +658,10 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
         <source>Show below the selected row how the solver would play on from it.</source>
         <translation>Unter der gewählten Reihe zeigen, wie der Löser von ihr aus weiterspielen würde.</translation>
     </message>
+    <message>
+        <source>colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
 </context>
 <context>
     <name>hb::BestTimesForm</name>

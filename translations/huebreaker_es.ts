@@ -658,6 +658,10 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
         <source>Show below the selected row how the solver would play on from it.</source>
         <translation>Mostrar bajo la fila elegida cómo seguiría el solucionador desde ella.</translation>
     </message>
+    <message>
+        <source>colour %1</source>
+        <translation>color %1</translation>
+    </message>
 </context>
 <context>
     <name>hb::BestTimesForm</name>

@@ -658,6 +658,10 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
         <source>Show below the selected row how the solver would play on from it.</source>
         <translation>Montrer sous la rangée choisie comment le solveur continuerait à partir d’elle.</translation>
     </message>
+    <message>
+        <source>colour %1</source>
+        <translation>couleur %1</translation>
+    </message>
 </context>
 <context>
     <name>hb::BestTimesForm</name>

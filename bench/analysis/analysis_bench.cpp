@@ -9,6 +9,7 @@
 #include "dialogs/analysisForm.h"
 #include "game/GameAnalysis.h"
 #include "game/HistoryRecorder.h"
+#include "game/Module.h"
 #include "game/PlayerQuestions.h"
 #include "game/Solver.h"
 #include "toolkit/QtUtcClock.h"
@@ -99,7 +100,8 @@ Figures measure(HistoryRecorder& recorder, GameId id) {
         lastTick = clock.elapsed();
     });
     clock.start();
-    AnalysisForm form(recorder, id);
+    const Module settings; // colour symbols off, as a first run has them
+    AnalysisForm form(recorder, id, settings);
     form.installEventFilter(&watch);
     form.show();
     tick.start();

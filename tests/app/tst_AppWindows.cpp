@@ -53,8 +53,12 @@ struct App {
         windows.mainWindow();
     }
     MainForm& main() { return *windows.mainForm(); }
-    // Lets the queued last-window check run.
-    void settle() { QTest::qWait(20); }
+    // Runs the queued last-window check, and deletes the windows that
+    // closed themselves.
+    void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // Starts a game with this hidden code (palette indices of a six-colour
     // game), lets `seconds` of game time pass and breaks the code on row 1.
@@ -274,7 +278,7 @@ void TestAppWindows::theMainWindowShownAgainStartsAfresh() {
     main.showWindow();
     app.winGame({0, 1, 2, 3}, 1);
     app.windows.window(Window::gameEnd)->close();
-    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(main.lampPicture(true))));
+    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(lampArtwork(true))));
     item(main, "mnuGameNewGame")->trigger();
     main.move(main.pos() + QPoint(40, 30));
     named<QLabel>(&main, "versionLabel")->clear();
@@ -286,7 +290,7 @@ void TestAppWindows::theMainWindowShownAgainStartsAfresh() {
     QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
 
     QVERIFY(main.isVisible());
-    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(main.lampPicture(false))));
+    QCOMPARE(iconImage(main.windowIcon()), iconImage(QIcon(lampArtwork(false))));
     const QPoint centre = main.screen()->availableGeometry().center();
     QVERIFY((main.frameGeometry().center() - centre).manhattanLength() <= 2);
     QCOMPARE(named<QLabel>(&main, "versionLabel")->text(), "2.0"); // the load step ran again

@@ -20,7 +20,10 @@
 #include <QThread>
 
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace hb;
 using namespace hb::test;
@@ -31,6 +34,36 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Tells when another process opens a file: QLockFile reads a lock it cannot
+// take to learn who holds it, so an open of a held lock means the program
+// has come to wait for it.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& file) : fd_(::inotify_init1(IN_CLOEXEC)) {
+        if (fd_ >= 0)
+            watch_ = ::inotify_add_watch(fd_, QFile::encodeName(file).constData(), IN_OPEN);
+    }
+    ~OpenWatch() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool valid() const { return fd_ >= 0 && watch_ >= 0; }
+    // True once the file has been opened, within `ms`.
+    bool opened(int ms) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, ms) != 1)
+            return false;
+        char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_ = -1;
+    int watch_ = -1;
+};
 
 } // namespace
 
@@ -134,11 +167,15 @@ private slots:
         writeStore();
         QLockFile lock(store_ + ".lock");
         QVERIFY(lock.tryLock(0));
+        OpenWatch lockRead(store_ + ".lock");
+        QVERIFY(lockRead.valid());
         QProcess program;
         start(program);
+        while (lockRead.opened(0)) {
+        } // start-up's own reads of the store, if any
         ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-        QThread::msleep(300); // the first signal's save is now waiting for the lock
-        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY2(lockRead.opened(10000), "the save never came to the lock");
+        QCOMPARE(program.state(), QProcess::Running); // the first signal's save waits for the lock
         QElapsedTimer ending;
         ending.start();
         ::kill(static_cast<pid_t>(program.processId()), SIGTERM);

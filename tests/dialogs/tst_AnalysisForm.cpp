@@ -124,7 +124,7 @@ void TestAnalysisForm::cleanup() {
 }
 
 std::unique_ptr<AnalysisForm> TestAnalysisForm::openFinished(GameId id) {
-    auto form = std::make_unique<AnalysisForm>(*recorder_, id);
+    auto form = std::make_unique<AnalysisForm>(*recorder_, id, theModule);
     form->show();
     // The solver works on its own thread; the window's own event loop shows
     // each row as it comes.
@@ -136,7 +136,7 @@ std::unique_ptr<AnalysisForm> TestAnalysisForm::openFinished(GameId id) {
 void TestAnalysisForm::aWonGame() {
     QElapsedTimer shown;
     shown.start();
-    auto form = std::make_unique<AnalysisForm>(*recorder_, won_);
+    auto form = std::make_unique<AnalysisForm>(*recorder_, won_, theModule);
     form->show();
     qInfo("window built and shown in %lld ms", shown.elapsed());
     QCOMPARE(form->objectName(), QString("analysisForm"));
@@ -306,7 +306,7 @@ void TestAnalysisForm::closedWhileTheSolverWorks() {
     const GameId id = record(6, 8, true, false, Outcome::quit, "123456",
                              {{1, "111111", 1, 0, {}}, {2, "222222", 1, 0, {}}, {3, "334455", 2, 2, {}}});
     for (const bool inTheSolversGame : {false, true}) {
-        auto form = std::make_unique<AnalysisForm>(*recorder_, id);
+        auto form = std::make_unique<AnalysisForm>(*recorder_, id, theModule);
         form->show();
         if (inTheSolversGame)
             QVERIFY(QTest::qWaitFor(

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 using namespace hb;
+using hb::test::theModule;
 using hb::test::named;
 
 namespace {

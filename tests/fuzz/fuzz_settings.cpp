@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model.colourFrameTick();
         model.pressOnColour(i % m.gameColours, MouseButton::left);
     }
-    model.completeCheck(model.markGuess(), questions, windows);
+    model.completeCheck(model.markGuess());
 
     if (!saveSettings(theModule, store, questions))
         broken("a save to a working store succeeds");

@@ -62,10 +62,11 @@ inline void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
     }
 }
 
-// Presses Check the way the window does: mark, then finish.
-inline CheckOutcome check(MainFormModel& model, Questions& questions, WindowManager& windows) {
+// Presses Check as the session does: mark, then finish the check's state.
+// (The results window and the loss message are the session's to open.)
+inline CheckOutcome check(MainFormModel& model) {
     const CheckOutcome outcome = model.markGuess();
-    model.completeCheck(outcome, questions, windows);
+    model.completeCheck(outcome);
     return outcome;
 }
 
@@ -85,7 +86,7 @@ struct GameHarness {
     // Enters the guess on the active row and presses Check.
     CheckOutcome guess(const std::vector<int>& indices) {
         enterGuess(model, indices);
-        return check(model, questions, windows);
+        return check(model);
     }
     // Points at a box and lets the colour frame open to its full size.
     void openFully(int row, int box) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 using namespace hb;
+using hb::test::theModule;
 
 namespace {
 

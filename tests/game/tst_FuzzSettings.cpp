@@ -303,7 +303,7 @@ private:
         if (!model.guessButtonEnabled)
             return "a full row does not enable Check";
         const CheckOutcome outcome = model.markGuess();
-        model.completeCheck(outcome, run.questions, run.windows);
+        model.completeCheck(outcome);
         std::array<ColourValue, 6> guessed{};
         for (int i = 0; i < n; ++i)
             guessed[static_cast<std::size_t>(i)] = m.gameColourValues[static_cast<std::size_t>(guess[i])];

@@ -34,7 +34,7 @@ class EndingReader : public GameListener {
 public:
     explicit EndingReader(const GameSession& session) : session_(session) {}
     std::optional<Ending> ending;
-    void gameWon() override { read(); }
+    void gameWon(const GameResult&) override { read(); }
     void gameLost() override { read(); }
 
 private:
@@ -48,6 +48,42 @@ private:
         ending = e;
     }
     const GameSession& session_;
+};
+
+// Records, at each event, the state the session shows and what it has
+// already asked of the windows and the player.
+class StateAtEvents : public GameListener {
+public:
+    StateAtEvents(const GameSession& session, const FakeWindowManager& windows,
+                  const ScriptedQuestions& questions)
+        : session_(session), windows_(windows), questions_(questions) {}
+    struct Seen {
+        std::string event;
+        bool optionsEnabled = false;
+        bool iconLit = false;
+        bool running = false;
+        std::array<bool, 6> codeShown{};
+        std::size_t windowsShown = 0;
+        std::size_t questionsAsked = 0;
+        int resultNumber = 0;
+    };
+    std::vector<Seen> seen;
+    void rowChecked(int row, int, int) override { record("rowChecked " + std::to_string(row)); }
+    void gameWon(const GameResult& result) override {
+        record("gameWon");
+        seen.back().resultNumber = result.number;
+    }
+    void gameLost() override { record("gameLost"); }
+
+private:
+    void record(const std::string& event) {
+        const MainWindowView& view = session_.model().view();
+        seen.push_back({event, view.optionsSubmenusEnabled(), view.iconLit(), session_.gameRunning(),
+                        session_.board().codeShown, windows_.shown.size(), questions_.asked.size()});
+    }
+    const GameSession& session_;
+    const FakeWindowManager& windows_;
+    const ScriptedQuestions& questions_;
 };
 
 // Removes itself from the session at its first event.
@@ -102,6 +138,12 @@ private slots:
     void theGameTypeStaysWhileAGameRuns();
     void aListenerMayLeaveWhileTold();
     void theProgramEndsOnce();
+    void anEndAskedDuringAQuestionWaitsForTheOperation();
+    void aWinIsToldWithItsStateBeforeTheResultsWindow();
+    void aLossIsToldWithItsStateBeforeTheMessage();
+    void theNewGameCommandOpensTheDialog();
+    void theCommandsOnOfferFollowTheGame_data();
+    void theCommandsOnOfferFollowTheGame();
 };
 
 void TestGameSession::aWonGameIsToldInOrder() {
@@ -275,6 +317,149 @@ void TestGameSession::theProgramEndsOnce() {
     QCOMPARE(f.store.commits, 1);
     QCOMPARE(f.windows.endProgramCalls, 1);
     QCOMPARE(theModule.playerName, ""); // a test-mode name is never saved
+}
+
+// Exit or a signal while the loss message waits: the check runs to its end
+// on the board it began on, and only then is the program ended and saved.
+void TestGameSession::anEndAskedDuringAQuestionWaitsForTheOperation() {
+    Fixture f;
+    f.start({0, 0, 0, 0});
+    for (int row = 1; row < 10; ++row)
+        f.guess(row, {1, 1, 1, 1});
+    bool boardKept = false;
+    f.questions.whileAsking = [&] {
+        f.session.endProgram();
+        QCOMPARE(f.store.commits, 0);
+        QCOMPARE(f.windows.endProgramCalls, 0);
+        boardKept = f.session.board().row(10).markShown[0];
+    };
+    f.guess(10, {1, 1, 1, 1});
+    QVERIFY(boardKept);
+    QCOMPARE(f.questions.asked.size(), std::size_t(1));
+    QCOMPARE(f.store.commits, 1);
+    QCOMPARE(f.windows.endProgramCalls, 1);
+    QCOMPARE(f.events.count("programEnding"), 1);
+    const auto lost = std::find(f.events.log.begin(), f.events.log.end(), "gameLost");
+    const auto ending = std::find(f.events.log.begin(), f.events.log.end(), "programEnding");
+    QVERIFY(lost < ending);
+}
+
+// Four markers with the preview aid: row 3 uncovers code box 0, and the
+// win on row 4 is told with the options back, the lamp lit and the whole
+// code shown, before the results window is asked for.
+void TestGameSession::aWinIsToldWithItsStateBeforeTheResultsWindow() {
+    Fixture f;
+    theModule.colourPreview = true;
+    StateAtEvents state(f.session, f.windows, f.questions);
+    f.session.addListener(state);
+    f.start({0, 1, 2, 3});
+    for (int row = 1; row <= 3; ++row)
+        f.guess(row, {5, 5, 5, 5});
+    f.guess(4, {0, 1, 2, 3});
+
+    QCOMPARE(state.seen.size(), std::size_t(5));
+    const auto& third = state.seen[2];
+    QCOMPARE(third.event, "rowChecked 3");
+    QVERIFY(third.codeShown[0] && !third.codeShown[1]);
+    QVERIFY(third.running && !third.optionsEnabled);
+    for (const auto& at : {state.seen[3], state.seen[4]}) {
+        QVERIFY2(at.optionsEnabled && at.iconLit && !at.running, at.event.c_str());
+        QCOMPARE(at.codeShown, (std::array<bool, 6>{true, true, true, true, false, false}));
+        QCOMPARE(at.windowsShown, std::size_t(0));
+    }
+    QCOMPARE(state.seen[4].event, "gameWon");
+    QCOMPARE(state.seen[4].resultNumber, f.session.result()->number);
+    QCOMPARE(f.windows.shown, std::vector<Window>{Window::gameEnd});
+    QVERIFY(f.questions.asked.empty());
+}
+
+// The tenth wrong row: told lost with the code shown, the timer stopped and
+// the options back; the loss message follows, and finds the same.
+void TestGameSession::aLossIsToldWithItsStateBeforeTheMessage() {
+    Fixture f;
+    StateAtEvents state(f.session, f.windows, f.questions);
+    f.session.addListener(state);
+    f.start({0, 1, 2, 3});
+    for (int row = 1; row < 10; ++row)
+        f.guess(row, {5, 5, 5, 5});
+    bool shownWhileAsked = false;
+    f.questions.whileAsking = [&] {
+        shownWhileAsked = f.session.board().codeShown[3] && !theModule.timerRunning &&
+                          f.session.model().view().optionsSubmenusEnabled();
+    };
+    f.guess(10, {5, 5, 5, 5});
+
+    const auto& lost = state.seen.back();
+    QCOMPARE(lost.event, "gameLost");
+    QVERIFY(lost.optionsEnabled && !lost.iconLit && !lost.running);
+    QCOMPARE(lost.codeShown, (std::array<bool, 6>{true, true, true, true, false, false}));
+    QCOMPARE(lost.questionsAsked, std::size_t(0));
+    QVERIFY(shownWhileAsked);
+    QCOMPARE(f.questions.asked.size(), std::size_t(1));
+    QCOMPARE(f.questions.asked[0].text,
+             std::string("You have been unable to break the code in ten attempts. Better luck next time!"));
+    QCOMPARE(f.questions.asked[0].style, 64);
+    QCOMPARE(f.questions.asked[0].title, std::string("Task not completed"));
+    QVERIFY(f.windows.shown.empty());
+}
+
+void TestGameSession::theNewGameCommandOpensTheDialog() {
+    Fixture f;
+    f.start({1, 2, 3, 4});
+    f.session.newGameCommand(); // refused while the game runs
+    QCOMPARE(f.windows.newGameFromMenu, 0);
+    f.guess(1, {1, 2, 3, 4}); // won
+    f.session.newGameCommand();
+    QCOMPARE(f.windows.newGameFromMenu, 1);
+    QVERIFY(!f.session.model().view().guessButtonShown());
+}
+
+// What the Game menu and the Options submenus offer after each moment of a
+// game, reached through the session's operations. "after New Game"
+// follows a won game; "options kept" follows a quit game whose options
+// were back, and the New Game command leaves them as it finds them.
+void TestGameSession::theCommandsOnOfferFollowTheGame_data() {
+    QTest::addColumn<QString>("moments");
+    QTest::addColumn<bool>("startGame");
+    QTest::addColumn<bool>("quitGame");
+    QTest::addColumn<bool>("newGame");
+    QTest::addColumn<bool>("options");
+    QTest::newRow("window created") << "" << true << false << true << true;
+    QTest::newRow("Start Game") << "start" << false << true << false << false;
+    QTest::newRow("game won") << "start win" << true << false << true << true;
+    QTest::newRow("game lost") << "start lose" << true << false << true << true;
+    QTest::newRow("Quit Game") << "start quit" << true << false << true << true;
+    QTest::newRow("New Game after a win") << "start win new" << true << false << true << true;
+    QTest::newRow("New Game during a game is refused") << "start new" << false << true << false << false;
+}
+
+void TestGameSession::theCommandsOnOfferFollowTheGame() {
+    QFETCH(QString, moments);
+    QFETCH(bool, startGame);
+    QFETCH(bool, quitGame);
+    QFETCH(bool, newGame);
+    QFETCH(bool, options);
+    Fixture f;
+    for (const QString& moment : moments.split(' ', Qt::SkipEmptyParts)) {
+        if (moment == "start")
+            f.start({0, 1, 2, 3});
+        else if (moment == "win")
+            f.guess(1, {0, 1, 2, 3});
+        else if (moment == "lose")
+            for (int row = 1; row <= 10; ++row)
+                f.guess(row, {5, 5, 5, 5});
+        else if (moment == "quit")
+            f.session.quitGame();
+        else if (moment == "new")
+            f.session.newGameCommand();
+    }
+    const MainWindowView& view = f.session.model().view();
+    QCOMPARE(view.startGameEnabled(), startGame);
+    QCOMPARE(f.session.startGameAllowed(), startGame);
+    QCOMPARE(view.quitGameEnabled(), quitGame);
+    QCOMPARE(f.session.gameRunning(), quitGame);
+    QCOMPARE(view.newGameEnabled(), newGame);
+    QCOMPARE(view.optionsSubmenusEnabled(), options);
 }
 
 QTEST_MAIN(TestGameSession)

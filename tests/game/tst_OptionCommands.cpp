@@ -12,6 +12,7 @@
 #include <QTest>
 
 using namespace hb;
+using hb::test::theModule;
 
 namespace {
 

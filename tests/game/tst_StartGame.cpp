@@ -51,7 +51,7 @@ private slots:
     void startGameOpensRowOne();
     void startGameTimerOnlyWhenTimed();
     void startGameIgnoredDuringAGame();
-    void newGameCommandClearsAndOpensDialog();
+    void newGameCommandClearsTheBoard();
     void setupNewGameLayoutAndTestModeCode_data();
     void setupNewGameLayoutAndTestModeCode();
 };
@@ -218,12 +218,12 @@ void TestStartGame::startGameIgnoredDuringAGame() {
     QVERIFY(model.board.hiddenCode == code);
 }
 
-void TestStartGame::newGameCommandClearsAndOpensDialog() {
+void TestStartGame::newGameCommandClearsTheBoard() {
     GameHarness g;
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     g.guess({1, 2, 3, 4}); // won
 
-    g.model.newGameCommand(g.windows);
+    g.model.newGameCommand();
     QVERIFY(g.model.view().startGameEnabled() && g.model.view().newGameEnabled());
     QVERIFY(!g.model.view().quitGameEnabled());
     QVERIFY(g.model.view().optionsSubmenusEnabled());
@@ -232,7 +232,8 @@ void TestStartGame::newGameCommandClearsAndOpensDialog() {
     verifyClearedRows(g.model);
     for (bool shown : g.model.board.codeShown)
         QVERIFY(!shown);
-    QCOMPARE(g.windows.newGameFromMenu, 1);
+    // The dialog is the session's to open (tst_GameSession).
+    QCOMPARE(g.windows.newGameFromMenu, 0);
 }
 
 void TestStartGame::setupNewGameLayoutAndTestModeCode_data() {

@@ -92,7 +92,8 @@ void TestWholeGames::winOnRow() {
     verifyMenus(g.model, noGame);
     QVERIFY(g.model.view().iconLit());
     QCOMPARE(theModule.currentRow, winningRow); // the number of guesses
-    QCOMPARE(g.windows.shown, std::vector<Window>{Window::gameEnd});
+    // The results window is the session's to open (tst_GameSession).
+    QVERIFY(g.windows.shown.empty());
     QVERIFY(g.questions.asked.empty());
     QVERIFY(!theModule.timerRunning);
     QCOMPARE(g.model.board.row(winningRow).state(size), RowState::marked);
@@ -124,13 +125,10 @@ void TestWholeGames::lossAfterRowTen() {
     for (int k = 0; k < size; ++k)
         QVERIFY(g.model.board.codeShown[static_cast<std::size_t>(k)]);
     QVERIFY(!g.model.gameTimerRunning);
-    g.model.completeCheck(outcome, g.questions, g.windows);
+    g.model.completeCheck(outcome);
 
-    QCOMPARE(g.questions.asked.size(), 1u);
-    QCOMPARE(g.questions.asked[0].text,
-             std::string("You have been unable to break the code in ten attempts. Better luck next time!"));
-    QCOMPARE(g.questions.asked[0].style, 64);
-    QCOMPARE(g.questions.asked[0].title, std::string("Task not completed"));
+    // The loss message is the session's to ask (tst_GameSession).
+    QVERIFY(g.questions.asked.empty());
     QVERIFY(g.windows.shown.empty());
     QVERIFY(!g.model.view().iconLit());
     verifyEnded(g.model, size);
@@ -185,7 +183,7 @@ void TestWholeGames::checkWithoutAFullRowDoesNothing() {
     startWithCode(g.model, {1, 2, 3, 4}, g.clock);
     enterGuess(g.model, {1, 2, 3}); // one box empty
     QVERIFY(!g.model.guessButtonEnabled);
-    check(g.model, g.questions, g.windows);
+    check(g.model);
     QCOMPARE(activeRow(g.model), 1);
     QVERIFY(!g.model.board.row(1).markShown[0]);
     QVERIFY(!g.model.view().copyLastGuessEnabled());

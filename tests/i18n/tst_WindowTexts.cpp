@@ -109,7 +109,7 @@ QMap<QString, WindowMaker> windows() {
                                                 [](QWidget*, const QString&) { return QString(); });
     };
     all["analysisForm"] = [](Fixture& f) {
-        auto form = std::make_unique<AnalysisForm>(f.history(), GameId(1));
+        auto form = std::make_unique<AnalysisForm>(f.history(), GameId(1), theModule);
         if (!QTest::qWaitFor([&] { return form->finished(); }, 20000))
             QTest::qFail("the analysis did not finish", __FILE__, __LINE__);
         return form;

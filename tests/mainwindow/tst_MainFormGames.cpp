@@ -157,7 +157,7 @@ void TestMainFormGames::wholeGames() {
                      theModule.blackMarkColour);
         QCOMPARE(fakes.windows.shown, std::vector<Window>{Window::gameEnd});
         QVERIFY(questions.asked.empty());
-        QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(form.lampPicture(true))));
+        QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(lampArtwork(true))));
     } else {
         QCOMPARE(questions.asked.size(), std::size_t(1));
         QCOMPARE(
@@ -167,9 +167,9 @@ void TestMainFormGames::wholeGames() {
         QCOMPARE(questions.asked[0].style, int(styleInformation));
         QVERIFY(codeShownAtMessage);
         QVERIFY(fakes.windows.shown.empty());
-        QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(form.lampPicture(false))));
+        QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(lampArtwork(false))));
     }
-    QVERIFY(iconImage(QIcon(form.lampPicture(true))) != iconImage(QIcon(form.lampPicture(false))));
+    QVERIFY(iconImage(QIcon(lampArtwork(true))) != iconImage(QIcon(lampArtwork(false))));
 }
 
 void TestMainFormGames::quitGame() {
@@ -191,7 +191,7 @@ void TestMainFormGames::quitGame() {
     // No message, no results window, the lamp stays unlit, the board stays.
     QVERIFY(f.fakes.questions.asked.empty());
     QVERIFY(f.fakes.windows.shown.empty());
-    QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(form.lampPicture(false))));
+    QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(lampArtwork(false))));
     QCOMPARE(guessBox(form, 3, 0)->colour(), theModule.gameColourValues[4]);
     QVERIFY(named<QWidget>(&form, "guessMark2(0)")->isVisible());
 }
@@ -207,7 +207,7 @@ void TestMainFormGames::startGameClearsTheLastGame() {
     item(form, "mnuGameStartGame")->trigger();
     QCOMPARE(gameMenus(form), inGame);
     QVERIFY(!anyCodeShown(form));
-    QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(form.lampPicture(false))));
+    QCOMPARE(iconImage(form.windowIcon()), iconImage(QIcon(lampArtwork(false))));
     const int secondCode[] = {4, 5, 4, 3};
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(guessBox(form, 1, k)->colour(), emptyBox);

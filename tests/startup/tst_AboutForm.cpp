@@ -39,11 +39,11 @@ bool showsLit(AboutForm& form, const char* lamp) {
 } // namespace
 
 void TestAboutForm::init() {
-    hb::theModule = hb::Module{};
-    hb::theModule.versionNumber = "2.0";
-    hb::theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
-    hb::theModule.releaseSuffix = " r38";
-    hb::theModule.compileDateText = "18 August 1999";
+    hb::test::theModule = hb::Module{};
+    hb::test::theModule.versionNumber = "2.0";
+    hb::test::theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
+    hb::test::theModule.releaseSuffix = " r38";
+    hb::test::theModule.compileDateText = "18 August 1999";
 }
 
 void TestAboutForm::showsVersionAndAddresses() {

@@ -48,9 +48,9 @@ private slots:
 };
 
 void TestWelcomeForm::init() {
-    hb::theModule = hb::Module{};
-    hb::theModule.versionNumber = "2.0";
-    hb::theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
+    hb::test::theModule = hb::Module{};
+    hb::test::theModule.versionNumber = "2.0";
+    hb::test::theModule.minorVersion = std::string("8"); // the bare literal: a false -Wrestrict (GCC 12, -O3)
 }
 
 void TestWelcomeForm::showsTheWelcome() {

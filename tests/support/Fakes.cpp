@@ -64,6 +64,8 @@ float ScriptedRandom::next() {
 
 int ScriptedQuestions::messageBox(const std::string& text, int style, const std::string& title) {
     asked.push_back({text, style, title, std::string()});
+    if (whileAsking)
+        whileAsking();
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();

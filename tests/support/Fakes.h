@@ -1,6 +1,7 @@
 #pragma once
 // Fakes for the boundaries of the game core. Plain C++: the core's tests use
 // them without Qt Widgets.
+#include "TestModule.h"
 #include "game/Clock.h"
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
@@ -110,6 +111,9 @@ public:
     std::deque<int> answers;
     std::deque<std::optional<ColourValue>> colours;
     int colourChoosers = 0;
+    // Runs while a message box waits, as the player or the program's other
+    // events would act then.
+    std::function<void()> whileAsking;
 
     int messageBox(const std::string& text, int style, const std::string& title) override;
     int messageBoxSpoken(const std::string& text, int style, const std::string& title,
@@ -154,7 +158,7 @@ public:
         log.push_back("rowChecked " + std::to_string(row) + " " + std::to_string(blacks) + " " +
                       std::to_string(whites));
     }
-    void gameWon() override { log.push_back("gameWon"); }
+    void gameWon(const GameResult&) override { log.push_back("gameWon"); }
     void gameLost() override { log.push_back("gameLost"); }
     void gameQuit() override { log.push_back("gameQuit"); }
     void settingsChanged() override { log.push_back("settingsChanged"); }

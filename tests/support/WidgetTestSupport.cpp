@@ -1,6 +1,8 @@
 #include "WidgetTestSupport.h"
 
 #include "toolkit/GuessChartModule.h"
+#include "toolkit/SvgArt.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,6 +46,12 @@ int distinctColours(const QImage& image) {
 GuessChartMaker builtCharts() {
     static GuessChartModule module({HB_CHARTS_MODULE_DIR});
     return module.maker();
+}
+
+QPixmap lampArtwork(bool lit) {
+    const int side = px(540);
+    return renderSvgAfresh(lit ? QStringLiteral(":/lightOn.svg") : QStringLiteral(":/lightOff.svg"),
+                           QSize(side, side));
 }
 
 } // namespace hb::test

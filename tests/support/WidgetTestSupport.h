@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -27,6 +28,10 @@ void whenModalOpens(const std::function<void(QWidget*)>& action, int watchdogMs 
 // How many colours a picture shows, sampling every third pixel both ways: a
 // drawn window shows many, a blank one few.
 int distinctColours(const QImage& image);
+
+// The main window's lamp as the artwork draws it, lit or unlit, at the
+// 540 twips the window keeps it at: what its icon is made from.
+QPixmap lampArtwork(bool lit);
 
 // Charts drawn by the real charts' module of this build, loaded as the
 // program loads it.

@@ -15,6 +15,7 @@
 #include <optional>
 
 using namespace hb;
+using hb::test::theModule;
 using Reason = Launcher::HelpFailure::Reason;
 
 namespace {

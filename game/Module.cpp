@@ -1,7 +1,0 @@
-#include "Module.h"
-
-namespace hb {
-
-Module theModule;
-
-} // namespace hb
