@@ -1,4 +1,5 @@
 #include "QtLauncher.h"
+#include "WindowsShell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,7 @@ namespace hb {
 
 namespace {
 
-[[maybe_unused]] std::vector<std::string> toStd(const QStringList& list) {
+std::vector<std::string> toStd(const QStringList& list) {
     std::vector<std::string> out;
     for (const auto& s : list)
         out.push_back(s.toStdString());
@@ -64,23 +65,22 @@ int QtLauncher::viewersRunning() const {
                              [](const QProcess* p) { return p->state() != QProcess::NotRunning; }));
 }
 
-void QtLauncher::openHelp(const Program& windowsViewer, FailureHandler failed) {
-#ifdef _WIN32
-    QStringList arguments;
-    for (const auto& a : windowsViewer.arguments)
-        arguments << QString::fromStdString(a);
-    if (!QProcess::startDetached(QString::fromStdString(windowsViewer.program), arguments))
-        failed({HelpFailure::Reason::windowsViewerFailed, windowsViewer.program, {}});
-#else
-    (void)windowsViewer;
+void QtLauncher::openHelp([[maybe_unused]] const Program& windowsViewer, FailureHandler failed) {
+    // The classic help viewer named by `windowsViewer` is not part of current
+    // Windows: there the help document opens with the shell's program for
+    // its type, as it opens with the desktop's viewer elsewhere.
     for (const auto& place : helpDocuments_) {
         if (QFileInfo(place).isFile()) {
+#ifdef Q_OS_WIN
+            if (!openWithShell(place))
+                failed({HelpFailure::Reason::viewerFailed, QDir::toNativeSeparators(place).toStdString(), {}});
+#else
             openDocument(place, std::move(failed));
+#endif
             return;
         }
     }
     failed({HelpFailure::Reason::documentNotFound, {}, toStd(helpDocuments_)});
-#endif
 }
 
 void QtLauncher::openDocument(const QString& document, FailureHandler failed) {
