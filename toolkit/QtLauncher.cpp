@@ -73,7 +73,8 @@ void QtLauncher::openHelp([[maybe_unused]] const Program& windowsViewer, Failure
         if (QFileInfo(place).isFile()) {
 #ifdef Q_OS_WIN
             if (!openWithShell(place))
-                failed({HelpFailure::Reason::viewerFailed, QDir::toNativeSeparators(place).toStdString(), {}});
+                failed(
+                    {HelpFailure::Reason::viewerFailed, QDir::toNativeSeparators(place).toStdString(), {}});
 #else
             openDocument(place, std::move(failed));
 #endif

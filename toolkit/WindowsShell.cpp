@@ -4,8 +4,8 @@
 
 #ifdef Q_OS_WIN
 #include <QDir>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace hb {

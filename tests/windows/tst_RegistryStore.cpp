@@ -94,7 +94,8 @@ void importValues(const StoredValues& values) {
             section = key.first;
             text += "\r\n[" + applicationKey + "\\" + QString::fromStdString(section) + "]\r\n";
         }
-        text += "\"" + QString::fromStdString(key.second) + "\"=\"" + QString::fromStdString(value) + "\"\r\n";
+        text +=
+            "\"" + QString::fromStdString(key.second) + "\"=\"" + QString::fromStdString(value) + "\"\r\n";
     }
     QFile file(dir.filePath("store.reg"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -174,20 +175,38 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("read");
-        QTest::newRow("number") << "Game Size" << "REG_DWORD" << "6" << "6";
-        QTest::newRow("number, top bit") << "Game Board Colour" << "REG_DWORD" << "0x80000018"
+        QTest::newRow("number") << "Game Size"
+                                << "REG_DWORD"
+                                << "6"
+                                << "6";
+        QTest::newRow("number, top bit") << "Game Board Colour"
+                                         << "REG_DWORD"
+                                         << "0x80000018"
                                          << "-2147483624";
-        QTest::newRow("wide number") << "Game Colours" << "REG_QWORD" << "8" << "8";
-        QTest::newRow("expandable text") << "Player Name" << "REG_EXPAND_SZ" << "Ann" << "Ann";
-        QTest::newRow("list") << "Player Name" << "REG_MULTI_SZ" << "Ann\\0Bob" << "Ann,Bob";
-        QTest::newRow("bytes") << "Game Size" << "REG_BINARY" << "3600" << "6";
+        QTest::newRow("wide number") << "Game Colours"
+                                     << "REG_QWORD"
+                                     << "8"
+                                     << "8";
+        QTest::newRow("expandable text") << "Player Name"
+                                         << "REG_EXPAND_SZ"
+                                         << "Ann"
+                                         << "Ann";
+        QTest::newRow("list") << "Player Name"
+                              << "REG_MULTI_SZ"
+                              << "Ann\\0Bob"
+                              << "Ann,Bob";
+        QTest::newRow("bytes") << "Game Size"
+                               << "REG_BINARY"
+                               << "3600"
+                               << "6";
     }
     void otherTypes() {
         QFETCH(QString, key);
         QFETCH(QString, type);
         QFETCH(QString, data);
         QFETCH(QString, read);
-        const RegResult added = reg({"add", applicationKey + "\\Game Settings", "/v", key, "/t", type, "/d", data, "/f"});
+        const RegResult added =
+            reg({"add", applicationKey + "\\Game Settings", "/v", key, "/t", type, "/d", data, "/f"});
         QVERIFY2(added.exitCode == 0, qPrintable(added.output));
         QtSettingsStore store;
         const auto text = store.get("Game Settings", key.toStdString());
@@ -201,8 +220,8 @@ private slots:
         StoredValues values = fullStore();
         values.erase({"Game Settings", "Game Size"});
         importValues(values);
-        QCOMPARE(reg({"add", applicationKey + "\\Game Settings", "/v", "Game Size", "/t", "REG_DWORD", "/d", "6",
-                      "/f"})
+        QCOMPARE(reg({"add", applicationKey + "\\Game Settings", "/v", "Game Size", "/t", "REG_DWORD", "/d",
+                      "6", "/f"})
                      .exitCode,
                  0);
         Module m;

@@ -26,8 +26,9 @@ bool setDefaultValue(const wchar_t* key, const QString& value) {
     if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr) !=
         ERROR_SUCCESS)
         return false;
-    const LSTATUS status = RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.utf16()),
-                                          DWORD((value.size() + 1) * sizeof(wchar_t)));
+    const LSTATUS status =
+        RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.utf16()),
+                       DWORD((value.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(handle);
     return status == ERROR_SUCCESS;
 }
@@ -72,8 +73,8 @@ private slots:
         QTest::addColumn<bool>("opened");
         QTest::addColumn<std::optional<Reason>>("failure");
         QTest::newRow("registered type") << "help.hbhelptest" << true << std::optional<Reason>();
-        QTest::newRow("no program for its type") << "help.hbnohandler" << false
-                                                << std::optional<Reason>(Reason::viewerFailed);
+        QTest::newRow("no program for its type")
+            << "help.hbnohandler" << false << std::optional<Reason>(Reason::viewerFailed);
         QTest::newRow("no document") << "" << false << std::optional<Reason>(Reason::documentNotFound);
     }
     // The help document opens with the program the shell has for its type;
@@ -83,9 +84,9 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(std::optional<Reason>, failure);
         QVERIFY(setDefaultValue(testType, QStringLiteral("Huebreaker.HelpTest")));
-        QVERIFY(setDefaultValue(
-            (std::wstring(testClass) + L"\\shell\\open\\command").c_str(),
-            QStringLiteral("\"%1\" \"%2\"").arg(windowsPath(QStringLiteral(HB_TEST_OPENER)), QStringLiteral("%1"))));
+        QVERIFY(setDefaultValue((std::wstring(testClass) + L"\\shell\\open\\command").c_str(),
+                                QStringLiteral("\"%1\" \"%2\"")
+                                    .arg(windowsPath(QStringLiteral(HB_TEST_OPENER)), QStringLiteral("%1"))));
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -99,10 +100,11 @@ private slots:
         int failures = 0;
         {
             QtLauncher launcher(QStringLiteral("unused"), {path});
-            launcher.openHelp({"C:\\windows\\winhlp32.exe", {"HB2.hlp"}}, [&](const Launcher::HelpFailure& f) {
-                failed = f;
-                ++failures;
-            });
+            launcher.openHelp({"C:\\windows\\winhlp32.exe", {"HB2.hlp"}},
+                              [&](const Launcher::HelpFailure& f) {
+                                  failed = f;
+                                  ++failures;
+                              });
         }
         if (opened) {
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report) && !readFile(report).isEmpty(), 30000);
