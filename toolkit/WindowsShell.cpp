@@ -4,8 +4,11 @@
 
 #ifdef Q_OS_WIN
 #include <QDir>
-#include <shellapi.h>
+
+// shellapi.h needs the types of windows.h.
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace hb {
