@@ -1,9 +1,9 @@
 ; The Windows installer of Huebreaker, made by scripts/windows:
 ;   makensis -DVERSION=x.y.z -DSTAGE=folder -DFILES=files.nsh -DUNFILES=unfiles.nsh
 ;            -DICON=huebreaker.ico -DOUTFILE=huebreaker-x.y.z-setup.exe huebreaker.nsi
-; STAGE holds the program as it is installed; FILES and UNFILES list its
-; files (File and Delete lines), so that uninstalling removes exactly what
-; was installed.
+; STAGE holds the program as it is installed, its icon huebreaker.ico among
+; it; FILES and UNFILES list its files (File and Delete lines), so that
+; uninstalling removes exactly what was installed.
 ;
 ; It needs no administrator rights: it installs for the current user, into
 ; the user's programs folder, with the Start menu entry and the entry in
@@ -113,7 +113,7 @@ Section "Huebreaker"
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     SetOutPath "$INSTDIR"
-    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\huebreaker.exe" "" "$INSTDIR\huebreaker.exe" 0
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\huebreaker.exe" "" "$INSTDIR\huebreaker.ico" 0
 
     ${If} $AllUsers == 1
         StrCpy $R2 "/AllUsers"
@@ -123,7 +123,7 @@ Section "Huebreaker"
     ; SHCTX is HKLM for all users, HKCU for the current user.
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\huebreaker.exe,0"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\huebreaker.ico"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" $R2'
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" $R2 /S'
