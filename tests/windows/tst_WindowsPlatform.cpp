@@ -18,12 +18,14 @@ using Reason = Launcher::HelpFailure::Reason;
 
 namespace {
 
-const wchar_t* const testType = L"Software\\Classes\\.hbhelptest";
-const wchar_t* const testClass = L"Software\\Classes\\Huebreaker.HelpTest";
+// Registered in the classes' root, which the shell reads (Wine's merges no
+// per-user classes into it).
+const wchar_t* const testType = L".hbhelptest";
+const wchar_t* const testClass = L"Huebreaker.HelpTest";
 
 bool setDefaultValue(const wchar_t* key, const QString& value) {
     HKEY handle = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr) !=
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr) !=
         ERROR_SUCCESS)
         return false;
     const LSTATUS status =
@@ -124,8 +126,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, testType);
-        RegDeleteTreeW(HKEY_CURRENT_USER, testClass);
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, testType);
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, testClass);
     }
 };
 
