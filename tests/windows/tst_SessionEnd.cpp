@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 #include <windows.h>
 
 using namespace hb;
@@ -15,35 +17,40 @@ using namespace hb;
 class tst_SessionEnd : public QObject {
     Q_OBJECT
 
+    int ends_ = 0;
+    std::unique_ptr<EndRequests> requests_;
+    std::unique_ptr<QWidget> window_;
+
+    HWND window() const { return reinterpret_cast<HWND>(window_->winId()); }
+
 private slots:
-    // A session that goes on after all asks nothing more of the program.
-    void sessionGoesOn() {
+    // Each test: the program's end handler, counting, and a window on screen.
+    void init() {
         if (QGuiApplication::platformName() != QLatin1String("windows"))
             QSKIP("needs the windows platform");
-        int ends = 0;
-        EndRequests requests([&ends] { ++ends; });
-        QWidget window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        SendMessageW(reinterpret_cast<HWND>(window.winId()), WM_ENDSESSION, FALSE, 0);
-        QCOMPARE(ends, 0);
+        ends_ = 0;
+        requests_ = std::make_unique<EndRequests>([this] { ++ends_; });
+        window_ = std::make_unique<QWidget>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() {
+        window_.reset();
+        requests_.reset();
+    }
+
+    // A session that goes on after all asks nothing more of the program.
+    void sessionGoesOn() {
+        SendMessageW(window(), WM_ENDSESSION, FALSE, 0);
+        QCOMPARE(ends_, 0);
     }
 
     void endOfSession() {
-        if (QGuiApplication::platformName() != QLatin1String("windows"))
-            QSKIP("needs the windows platform");
-        int ends = 0;
-        EndRequests requests([&ends] { ++ends; });
-        QWidget window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto hwnd = reinterpret_cast<HWND>(window.winId());
-
         // The save happens while Windows asks, before it may end the program.
-        QCOMPARE(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), LRESULT(TRUE));
-        QCOMPARE(ends, 1);
-        SendMessageW(hwnd, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-        QCOMPARE(ends, 1);
+        QCOMPARE(SendMessageW(window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), LRESULT(TRUE));
+        QCOMPARE(ends_, 1);
+        SendMessageW(window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        QCOMPARE(ends_, 1);
     }
 };
 
