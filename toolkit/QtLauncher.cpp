@@ -1,4 +1,5 @@
 #include "QtLauncher.h"
+#include "WindowsShell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace hb {
 
 namespace {
 
-[[maybe_unused]] std::vector<std::string> toStd(const QStringList& list) {
+std::vector<std::string> toStd(const QStringList& list) {
     std::vector<std::string> out;
     for (const auto& s : list)
         out.push_back(s.toStdString());
@@ -66,15 +67,18 @@ int QtLauncher::viewersRunning() const {
                              [](const QProcess* p) { return p->state() != QProcess::NotRunning; }));
 }
 
-void QtLauncher::openHelp(const Program& windowsViewer, FailureHandler failed) {
-#ifdef _WIN32
-    QStringList arguments;
-    for (const auto& a : windowsViewer.arguments)
-        arguments << QString::fromStdString(a);
-    if (!QProcess::startDetached(QString::fromStdString(windowsViewer.program), arguments))
-        failed({HelpFailure::Reason::windowsViewerFailed, windowsViewer.program, {}});
+void QtLauncher::openHelp([[maybe_unused]] const Program& windowsViewer, FailureHandler failed) {
+    // The classic help viewer named by `windowsViewer` is not part of current
+    // Windows: there the help document opens with the shell's program for
+    // its type, as it opens with the desktop's viewer elsewhere.
+    const auto open = [this, &failed](const QString& place) {
+#ifdef Q_OS_WIN
+        if (!openWithShell(place))
+            failed({HelpFailure::Reason::viewerFailed, QDir::toNativeSeparators(place).toStdString(), {}});
 #else
-    (void)windowsViewer;
+        openDocument(place, std::move(failed));
+#endif
+    };
     // The help in the player's language lies beside the English one, named
     // after its language: help_de.html.
     const QString language = QString::fromStdString(activeLanguage());
@@ -82,17 +86,16 @@ void QtLauncher::openHelp(const Program& windowsViewer, FailureHandler failed) {
         if (!language.isEmpty() && place.endsWith(QLatin1String(".html"))) {
             const QString translated = place.chopped(5) + u'_' + language + QLatin1String(".html");
             if (QFileInfo(translated).isFile()) {
-                openDocument(translated, std::move(failed));
+                open(translated);
                 return;
             }
         }
         if (QFileInfo(place).isFile()) {
-            openDocument(place, std::move(failed));
+            open(place);
             return;
         }
     }
     failed({HelpFailure::Reason::documentNotFound, {}, toStd(helpDocuments_)});
-#endif
 }
 
 void QtLauncher::openDocument(const QString& document, FailureHandler failed) {

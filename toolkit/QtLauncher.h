@@ -10,7 +10,7 @@ namespace hb {
 // Opens the help document with a viewer program (xdg-open by default),
 // started without a shell. The viewer's exit is watched from the event loop,
 // never waited for: xdg-open may run a browser in the foreground. On Windows
-// the classic help viewer is started instead.
+// the document opens with the shell's program for its type.
 class QtLauncher : public Launcher {
 public:
     // `viewer` opens the document given as its one argument; `helpDocuments`
