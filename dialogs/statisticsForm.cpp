@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QTreeView>
 #include <algorithm>
 
@@ -29,8 +30,10 @@ namespace {
 
 // Twips.
 constexpr int frameWidth = 9600;
-constexpr int frameHeight = 7860;
 constexpr int margin = 240;
+// The second line of choices (aids, dates) moves what lies below it down.
+constexpr int filtersLine = 945;
+constexpr int frameHeight = 7860 + filtersLine;
 
 const char* const figureCaptions[] = {
     "Played", "Won", "Win %", "Current Streak", "Best Streak", "Average Guesses", "Average Time"};
@@ -83,15 +86,28 @@ QString chartInWords(const std::vector<int>& bars) {
 
 } // namespace
 
+std::optional<std::string> rangeStart(int range, const QDateTime& now) {
+    const QDate today = now.date();
+    QDate first;
+    switch (range) {
+    case 1: first = today.addDays(-6); break;
+    case 2: first = today.addDays(-29); break;
+    case 3: first = QDate(today.year(), 1, 1); break;
+    default: return std::nullopt;
+    }
+    const QDateTime start = first.startOfDay(now.timeZone()).toUTC();
+    return start.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toStdString();
+}
+
 QString chooseSaveFile(QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Games"), suggested,
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
 StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
-                               SaveFileChooser chooseFile)
+                               SaveFileChooser chooseFile, LocalNow now)
     : QDialog(nullptr), history_(history), questions_(questions), makeChart_(std::move(makeChart)),
-      chooseFile_(std::move(chooseFile)) {
+      chooseFile_(std::move(chooseFile)), now_(std::move(now)) {
     setObjectName("statisticsForm");
     setUpDialogWindow(this, "Statistics", DialogFrame::dialog, frameWidth + 2 * 120, frameHeight + 2 * 120);
     buildControls();
@@ -135,9 +151,31 @@ void StatisticsForm::buildControls() {
     player_->setGeometry(pxRect(240, 330, half - 480, 345));
     connect(player_, &QComboBox::activated, this, &StatisticsForm::refresh);
 
+    auto* aidsFrame = new QGroupBox("Aids", frame);
+    aidsFrame->setObjectName("statisticsAidsFrame");
+    aidsFrame->setGeometry(pxRect(margin, 120 + filtersLine, half, 825));
+    aids_ = new QComboBox(aidsFrame);
+    aids_->setObjectName("statisticsAids");
+    aids_->setFont(arialFont(8.25, true));
+    aids_->setGeometry(pxRect(240, 330, half - 480, 345));
+    // In the order of Aids.
+    aids_->addItems({"Any", "None", "Preview Only", "No Repeats Only", "Both"});
+    connect(aids_, &QComboBox::activated, this, &StatisticsForm::refresh);
+
+    auto* datesFrame = new QGroupBox("Dates", frame);
+    datesFrame->setObjectName("statisticsDatesFrame");
+    datesFrame->setGeometry(pxRect(2 * margin + half, 120 + filtersLine, half, 825));
+    dates_ = new QComboBox(datesFrame);
+    dates_->setObjectName("statisticsDates");
+    dates_->setFont(arialFont(8.25, true));
+    dates_->setGeometry(pxRect(240, 330, half - 480, 345));
+    // In the order of rangeStart's ranges.
+    dates_->addItems({"All Time", "Last 7 Days", "Last 30 Days", "This Year"});
+    connect(dates_, &QComboBox::activated, this, &StatisticsForm::refresh);
+
     // The figures, one line each, left of the chart.
     const QColor darkRed(128, 0, 0);
-    const int figuresTop = 1110, line = 405, captionWidth = 1665, valueWidth = 960;
+    const int figuresTop = 1110 + filtersLine, line = 405, captionWidth = 1665, valueWidth = 960;
     for (int i = 0; i < 7; ++i) {
         auto* caption = new QLabel(figureCaptions[i], frame);
         caption->setObjectName(captionNames[i]);
@@ -166,7 +204,7 @@ void StatisticsForm::buildControls() {
     // A screen reader reads the chart by its title and its bars in words.
     view->setAccessibleName(look.title);
     const int chartLeft = margin + captionWidth + valueWidth + margin;
-    view->setGeometry(pxRect(chartLeft, 1050, frameWidth - margin - chartLeft, 3000));
+    view->setGeometry(pxRect(chartLeft, 1050 + filtersLine, frameWidth - margin - chartLeft, 3000));
 
     model_ = new HistoryListModel(history_, this);
     list_ = new QTreeView(frame);
@@ -180,7 +218,7 @@ void StatisticsForm::buildControls() {
     list_->setFont(arialFont(8.25));
     list_->header()->setFont(arialFont(8.25, true));
     list_->header()->setStretchLastSection(true);
-    list_->setGeometry(pxRect(margin, 4170, frameWidth - 2 * margin, 3000));
+    list_->setGeometry(pxRect(margin, 4170 + filtersLine, frameWidth - 2 * margin, 3000));
     const int columnTwips[] = {2250, 2850, 1350, 900};
     for (int c = 0; c < 4; ++c)
         list_->setColumnWidth(c, px(columnTwips[c]));
@@ -206,6 +244,8 @@ HistoryChoice StatisticsForm::choice() const {
         c.gameType = mode_->currentIndex() - 1;
     if (const QVariant name = player_->currentData(); name.isValid())
         c.player = name.toString().toStdString();
+    c.aids = static_cast<Aids>(std::max(0, aids_->currentIndex()));
+    c.since = rangeStart(dates_->currentIndex(), now_());
     return c;
 }
 

@@ -22,8 +22,18 @@ std::optional<Outcome> outcomeFromText(const std::string& text) {
     return std::nullopt;
 }
 
+Aids aidsOf(const GameSummary& game) {
+    if (game.preview)
+        return game.repeats ? Aids::previewOnly : Aids::both;
+    return game.repeats ? Aids::none : Aids::noRepeatsOnly;
+}
+
 bool inChoice(const GameSummary& game, const HistoryChoice& choice) {
     if (choice.player && game.player != *choice.player)
+        return false;
+    if (choice.aids != Aids::any && aidsOf(game) != choice.aids)
+        return false;
+    if (choice.since && game.started < *choice.since)
         return false;
     return !choice.gameType || gameTypeIndex(game.positions, game.colours) == *choice.gameType;
 }

@@ -163,7 +163,7 @@ std::string locationOf(const QString& file) {
 // The columns a GameSummary is read from, in summaryOf's order.
 const QString summaryColumns =
     QStringLiteral("id, started, ended, player, positions, colours, timed, seconds, outcome, "
-                   "(SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+                   "(SELECT count(*) FROM rows WHERE rows.game_id = games.id), repeats, preview");
 
 GameSummary summaryOf(const QSqlQuery& q) {
     GameSummary g;
@@ -180,6 +180,8 @@ GameSummary summaryOf(const QSqlQuery& q) {
     // abandoned.
     g.outcome = outcomeFromText(q.value(8).toString().toStdString()).value_or(Outcome::abandoned);
     g.rows = q.value(9).toInt();
+    g.repeats = q.value(10).toInt() != 0;
+    g.preview = q.value(11).toInt() != 0;
     return g;
 }
 
@@ -432,7 +434,7 @@ SqliteHistoryStore::Reading SqliteHistoryStore::read(bool open, std::vector<Game
         const GameSummary g = summaryOf(q);
         if (!g.ended.empty() && (!r.lastEnded || *r.lastEnded < EndPlace{g.ended, g.id}))
             r.lastEnded = EndPlace{g.ended, g.id};
-        if (q.value(10).toInt() == 0 && !std::binary_search(leftOut.begin(), leftOut.end(), g.id))
+        if (q.value(12).toInt() == 0 && !std::binary_search(leftOut.begin(), leftOut.end(), g.id))
             r.tally.add(g);
     }
     r.complete = true;
@@ -616,6 +618,8 @@ HistoryFault SqliteHistoryStore::addGame(const GameStart& start, GameId& id) {
     own.summary.positions = start.positions;
     own.summary.colours = start.colours;
     own.summary.timed = start.timed;
+    own.summary.repeats = start.repeats;
+    own.summary.preview = start.preview;
     own.testMode = start.testMode;
     return HistoryFault::none;
 }
@@ -682,25 +686,31 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
     return HistoryFault::none;
 }
 
-std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
-                                                    const std::optional<GamePlace>& after,
-                                                    std::optional<std::size_t> count,
-                                                    std::optional<GameId> leftOut) {
+bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
+                                std::optional<std::size_t> count, std::optional<GameId> leftOut,
+                                bool oldestFirst, const std::function<void(GameSummary&&)>& take) {
     if (!db_)
-        return {};
+        return false;
     const bool typeChosen = choice.gameType && *choice.gameType >= 0 && *choice.gameType < 4;
     if (choice.gameType && !typeChosen)
-        return {};
+        return false;
+    const bool aidsChosen = choice.aids != Aids::any;
     QString where = QStringLiteral(" WHERE test_mode = 0");
     if (choice.player)
         where += QStringLiteral(" AND player = ?");
     if (typeChosen)
         where += QStringLiteral(" AND positions = ? AND colours = ?");
+    if (aidsChosen)
+        where += QStringLiteral(" AND repeats = ? AND preview = ?");
+    if (choice.since)
+        where += QStringLiteral(" AND started >= ?");
     if (after)
-        where += QStringLiteral(" AND (started, id) < (?, ?)");
+        where += oldestFirst ? QStringLiteral(" AND (started, id) > (?, ?)")
+                             : QStringLiteral(" AND (started, id) < (?, ?)");
     if (leftOut)
         where += QStringLiteral(" AND id <> ?");
-    QString tail = QStringLiteral(" ORDER BY started DESC, id DESC");
+    QString tail = oldestFirst ? QStringLiteral(" ORDER BY started, id")
+                               : QStringLiteral(" ORDER BY started DESC, id DESC");
     if (count)
         tail += QStringLiteral(" LIMIT ?");
     // The index that walks the choice in order; SQLite would otherwise take
@@ -713,13 +723,21 @@ std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
     // A file of a newer version may lack the index: then without it.
     if (!q.prepare("SELECT " + summaryColumns + " FROM games INDEXED BY " + index + where + tail) &&
         !q.prepare("SELECT " + summaryColumns + " FROM games" + where + tail))
-        return {};
+        return false;
     if (choice.player)
         q.addBindValue(QString::fromStdString(*choice.player));
     if (typeChosen) {
         q.addBindValue(typePositions[*choice.gameType]);
         q.addBindValue(typeColours[*choice.gameType]);
     }
+    if (aidsChosen) {
+        const bool repeats = choice.aids == Aids::none || choice.aids == Aids::previewOnly;
+        const bool preview = choice.aids == Aids::previewOnly || choice.aids == Aids::both;
+        q.addBindValue(repeats ? 1 : 0);
+        q.addBindValue(preview ? 1 : 0);
+    }
+    if (choice.since)
+        q.addBindValue(QString::fromStdString(*choice.since));
     if (after) {
         q.addBindValue(QString::fromStdString(after->started));
         q.addBindValue(QVariant::fromValue<qlonglong>(after->id));
@@ -728,11 +746,19 @@ std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
         q.addBindValue(QVariant::fromValue<qlonglong>(*leftOut));
     if (count)
         q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(*count, 1u << 30))));
-    std::vector<GameSummary> games;
     if (!q.exec())
-        return games;
+        return false;
     while (q.next())
-        games.push_back(summaryOf(q));
+        take(summaryOf(q));
+    return true;
+}
+
+std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
+                                                    const std::optional<GamePlace>& after,
+                                                    std::optional<std::size_t> count,
+                                                    std::optional<GameId> leftOut) {
+    std::vector<GameSummary> games;
+    select(choice, after, count, leftOut, false, [&](GameSummary&& g) { games.push_back(std::move(g)); });
     return games;
 }
 
@@ -746,11 +772,18 @@ std::vector<GameSummary> SqliteHistoryStore::gamesBefore(const HistoryChoice& ch
     return select(choice, after, count, leftOut);
 }
 
-HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId>) {
+HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+    rereadIfChanged();
     // The game being played is never in the counts: its store adds a game
     // when it ends.
-    rereadIfChanged();
-    return tally_.statistics(choice);
+    if (!choice.since)
+        return tally_.statistics(choice);
+    // A range of dates is counted from its games, oldest first for the
+    // streaks, one game in memory at a time: the cost follows the games in
+    // the range, walked by the index of the choice from the range's start.
+    StatisticsCounts counts;
+    select(choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { counts.add(g); });
+    return counts.statistics();
 }
 
 std::vector<std::string> SqliteHistoryStore::players() {

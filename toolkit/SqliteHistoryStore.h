@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,11 @@ private:
     void rereadIfChanged();
     std::vector<GameSummary> select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                     std::optional<std::size_t> count, std::optional<GameId> leftOut);
+    // Hands each game of the choice to `take` in the order asked; false
+    // when the file could not be read.
+    bool select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
+                std::optional<std::size_t> count, std::optional<GameId> leftOut, bool oldestFirst,
+                const std::function<void(GameSummary&&)>& take);
 
     QString file_;
     int busyTimeoutMs_;

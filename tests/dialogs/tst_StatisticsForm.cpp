@@ -84,6 +84,8 @@ private slots:
     void window();
     void choices_data();
     void choices();
+    void filters_data();
+    void filters();
     void theList();
     void exportWritesTheChoice();
     void exportThatCannotBeWritten();
@@ -96,6 +98,7 @@ private slots:
 
 private:
     std::unique_ptr<StatisticsForm> makeForm();
+    void reopenWithAidsAndDates();
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<SqliteHistoryStore> store_;
     std::unique_ptr<ScriptedQuestions> questions_;
@@ -141,12 +144,14 @@ void TestStatisticsForm::cleanup() {
 }
 
 std::unique_ptr<StatisticsForm> TestStatisticsForm::makeForm() {
-    auto form = std::make_unique<StatisticsForm>(*recorder_, *questions_, builtCharts(),
-                                                 [this](QWidget*, const QString& suggested) {
-                                                     ++chooserCalls_;
-                                                     [&] { QVERIFY(suggested.endsWith(".csv")); }();
-                                                     return chosenFile_;
-                                                 });
+    auto form = std::make_unique<StatisticsForm>(
+        *recorder_, *questions_, builtCharts(),
+        [this](QWidget*, const QString& suggested) {
+            ++chooserCalls_;
+            [&] { QVERIFY(suggested.endsWith(".csv")); }();
+            return chosenFile_;
+        },
+        [] { return QDateTime(QDate(2026, 12, 25), QTime(12, 0)); });
     form->show();
     return form;
 }
@@ -167,6 +172,16 @@ void TestStatisticsForm::window() {
     for (int i = 0; i < player->count(); ++i)
         players << player->itemText(i);
     QCOMPARE(players, (QStringList{"All Players", "Not Set", "Ann", "Bob"})); // no test-mode player
+    auto entries = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    QCOMPARE(entries(named<QComboBox>(form.get(), "statisticsAids")),
+             (QStringList{"Any", "None", "Preview Only", "No Repeats Only", "Both"}));
+    QCOMPARE(entries(named<QComboBox>(form.get(), "statisticsDates")),
+             (QStringList{"All Time", "Last 7 Days", "Last 30 Days", "This Year"}));
     const char* captions[][2] = {
         {"playedLabel", "Played"},           {"wonLabel", "Won"},
         {"winPercentLabel", "Win %"},        {"currentStreakLabel", "Current Streak"},
@@ -233,6 +248,76 @@ void TestStatisticsForm::choices() {
     QTEST(QAccessible::queryAccessibleInterface(named<QWidget>(form.get(), "guessChart"))
               ->text(QAccessible::Description),
           "spoken");
+    QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
+}
+
+// The fixture's games given aids and dates of their own, read by a new
+// run (this run's open game now reads as abandoned): Ann's first game last
+// year, her second in March, her lost one on 10 December, the rest on 20
+// December; Bob's games with the preview, the unnamed player's without
+// repeats, Ann's lost one with both.
+void TestStatisticsForm::reopenWithAidsAndDates() {
+    const QString file = store_->file();
+    recorder_.reset();
+    store_.reset();
+    QVERIFY(execFile(file, {"UPDATE games SET started = '2025-06-01T10:00:00Z' WHERE id = 1",
+                            "UPDATE games SET started = '2026-03-01T10:00:00Z' WHERE id = 2",
+                            "UPDATE games SET started = '2026-12-10T10:00:00Z', preview = 1, repeats = 0 "
+                            "WHERE id = 3",
+                            "UPDATE games SET preview = 1 WHERE player = 'Bob'",
+                            "UPDATE games SET repeats = 0 WHERE player = '' AND test_mode = 0"}));
+    store_ = std::make_unique<SqliteHistoryStore>(file);
+    recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
+}
+
+void TestStatisticsForm::filters_data() {
+    QTest::addColumn<QString>("aids");
+    QTest::addColumn<QString>("dates");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("any aids, all time")
+        << "Any"
+        << "All Time" << QStringList{"11", "7", "64", "0", "2", "4.1", "00:02:43"} << "0 2 1 1 1 1 1 0 0 0 1"
+        << 11;
+    QTest::newRow("no aids") << "None"
+                             << "All Time" << QStringList{"6", "4", "67", "0", "3", "3.5", "00:01:57"}
+                             << "0 1 1 1 1 0 0 0 0 0 0" << 6;
+    QTest::newRow("preview only") << "Preview Only"
+                                  << "All Time" << QStringList{"3", "2", "67", "1", "1", "4.0", "-"}
+                                  << "0 1 0 0 0 1 0 0 0 0 0" << 3;
+    QTest::newRow("no repeats only") << "No Repeats Only"
+                                     << "All Time"
+                                     << QStringList{"1", "1", "100", "1", "1", "7.0", "00:05:01"}
+                                     << "0 0 0 0 0 0 1 0 0 0 0" << 1;
+    QTest::newRow("both aids") << "Both"
+                               << "All Time" << QStringList{"1", "0", "0", "0", "0", "-", "-"}
+                               << "0 0 0 0 0 0 0 0 0 0 1" << 1;
+    QTest::newRow("last 7 days") << "Any"
+                                 << "Last 7 Days" << QStringList{"8", "5", "63", "0", "2", "4.2", "00:02:56"}
+                                 << "0 2 0 1 0 1 1 0 0 0 0" << 8;
+    QTest::newRow("last 30 days") << "Any"
+                                  << "Last 30 Days"
+                                  << QStringList{"9", "5", "56", "0", "2", "4.2", "00:02:56"}
+                                  << "0 2 0 1 0 1 1 0 0 0 1" << 9;
+    QTest::newRow("this year") << "Any"
+                               << "This Year" << QStringList{"10", "6", "60", "0", "2", "4.3", "00:03:04"}
+                               << "0 2 0 1 1 1 1 0 0 0 1" << 10;
+    QTest::newRow("no aids, last 7 days")
+        << "None"
+        << "Last 7 Days" << QStringList{"4", "2", "50", "0", "1", "3.0", "00:00:50"}
+        << "0 1 0 1 0 0 0 0 0 0 0" << 4;
+}
+
+void TestStatisticsForm::filters() {
+    reopenWithAidsAndDates();
+    auto form = makeForm();
+    QFETCH(QString, aids);
+    QFETCH(QString, dates);
+    choose(named<QComboBox>(form.get(), "statisticsAids"), aids);
+    choose(named<QComboBox>(form.get(), "statisticsDates"), dates);
+    QTEST(figures(form.get()), "shown");
+    QTEST(barValues(form.get()), "bars");
     QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
 }
 

@@ -124,7 +124,7 @@ void TestHistoryStatistics::gameTimeText() {
 
 void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
     // Random histories, added one game at a time oldest first: every choice
-    // of player and game type gives the figures the whole list gives.
+    // of player, game type and aids gives the figures the whole list gives.
     const std::string players[] = {"", "Ann", "Bob"};
     std::mt19937 random(25);
     for (int history = 0; history < 20; ++history) {
@@ -144,23 +144,28 @@ void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
             g.timed = random() % 2;
             if (g.timed)
                 g.seconds = int(random() % 500);
+            g.repeats = random() % 2;
+            g.preview = random() % 2;
             QVERIFY(tally.comesLast(g));
             tally.add(g);
             oldestFirst.push_back(g);
         }
         for (int type = -1; type < 4; ++type)
-            for (int p = -1; p < 3; ++p) {
-                HistoryChoice choice;
-                if (type >= 0)
-                    choice.gameType = type;
-                if (p >= 0)
-                    choice.player = players[p];
-                std::vector<GameSummary> newestFirst;
-                for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
-                    if (inChoice(*g, choice))
-                        newestFirst.push_back(*g);
-                QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
-            }
+            for (int p = -1; p < 3; ++p)
+                for (const Aids aids :
+                     {Aids::any, Aids::none, Aids::previewOnly, Aids::noRepeatsOnly, Aids::both}) {
+                    HistoryChoice choice;
+                    if (type >= 0)
+                        choice.gameType = type;
+                    if (p >= 0)
+                        choice.player = players[p];
+                    choice.aids = aids;
+                    std::vector<GameSummary> newestFirst;
+                    for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
+                        if (inChoice(*g, choice))
+                            newestFirst.push_back(*g);
+                    QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
+                }
         QCOMPARE(tally.statistics({std::nullopt, "Zed"}), HistoryStatistics{});
     }
 }

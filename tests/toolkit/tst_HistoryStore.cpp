@@ -370,6 +370,18 @@ void TestHistoryStore::statistics_data() {
         << HistoryChoice{2, "Bob"} << texts("0", "0", "-", "-", "-", "-", "-") << "0 0 0 0 0 0 0 0 0 0 0";
     QTest::newRow("test mode left out")
         << HistoryChoice{{}, "KIWI"} << texts("0", "0", "-", "-", "-", "-", "-") << "0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("no aids: every game of the fixture")
+        << HistoryChoice{{}, {}, Aids::none} << texts("10", "7", "70", "1", "2", "4.1", "00:02:43")
+        << "0 2 1 1 1 1 1 0 0 0 1";
+    QTest::newRow("the preview: none played with it")
+        << HistoryChoice{{}, {}, Aids::previewOnly} << texts("0", "0", "-", "-", "-", "-", "-")
+        << "0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("since this run began: the game being played left out")
+        << HistoryChoice{{}, {}, Aids::any, "2026-12-20T09:01:00Z"}
+        << texts("1", "1", "100", "1", "1", "2.0", "00:00:50") << "0 1 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("Ann since the killed run's game: a streak from the range's start")
+        << HistoryChoice{{}, "Ann", Aids::any, "2026-12-20T09:00:18Z"}
+        << texts("2", "1", "50", "1", "1", "2.0", "00:00:50") << "0 1 0 0 0 0 0 0 0 0 0";
 }
 
 void TestHistoryStore::statistics() {
@@ -386,6 +398,9 @@ void TestHistoryStore::statistics() {
     playThisRun(h.recorder);
     const HistoryStatistics s = computeStatistics(h.recorder.games(choice));
     QCOMPARE(statisticsTexts(s), shown);
+    // The counts kept (or, for a range of dates, counted from the file) give
+    // the figures of the list.
+    QCOMPARE(h.recorder.statistics(choice), s);
     QStringList barTexts;
     for (int bar : s.bars)
         barTexts << QString::number(bar);
