@@ -82,6 +82,8 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case date: return startedText(game.started);
+    // The best times window's words for a game without a name.
+    case player: return game.player.empty() ? QStringLiteral("Not Set") : QString::fromStdString(game.player);
     case gameType:
         return QString::fromLatin1(gameTypeNames[std::size_t(gameTypeIndex(game.positions, game.colours))]);
     case outcome: return outcomeCaption(game.outcome);
@@ -96,7 +98,7 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
         return int(Qt::AlignCenter);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const headings[] = {"Date", "Game Type", "Outcome", "Rows", "Time"};
+    static const char* const headings[] = {"Date", "Player", "Game Type", "Outcome", "Rows", "Time"};
     return section >= 0 && section < Column::columns ? QString::fromLatin1(headings[section]) : QVariant();
 }
 

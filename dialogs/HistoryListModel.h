@@ -9,14 +9,14 @@ namespace hb {
 class HistoryReader;
 
 // The games of the statistics window's list, newest first: date and time
-// in the locale's short format, game type, outcome, rows and time. The
+// in the locale's short format, player, game type, outcome, rows and time. The
 // games are read from the history a page at a time as the list is scrolled
 // to them (canFetchMore, fetchMore), and texts are made when a row is drawn,
 // so a history of any length lists at once and costs what is shown.
 class HistoryListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { date, gameType, outcome, rows, time, columns };
+    enum Column { date, player, gameType, outcome, rows, time, columns };
     // The game id of a row, for Analyse.
     static constexpr int gameIdRole = Qt::UserRole;
     // Games read at a time.

@@ -213,14 +213,14 @@ void StatisticsForm::buildControls() {
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true); // keeps a long history quick to list
     list_->setAlternatingRowColors(true);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setFont(arialFont(8.25));
     list_->header()->setFont(arialFont(8.25, true));
     list_->header()->setStretchLastSection(true);
     list_->setGeometry(pxRect(margin, 4170 + filtersLine, frameWidth - 2 * margin, 3000));
-    const int columnTwips[] = {2250, 2850, 1350, 900};
-    for (int c = 0; c < 4; ++c)
+    const int columnTwips[] = {2100, 1500, 2550, 1200, 750};
+    for (int c = 0; c < 5; ++c)
         list_->setColumnWidth(c, px(columnTwips[c]));
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StatisticsForm::updateAnalyse);
@@ -232,6 +232,9 @@ void StatisticsForm::buildControls() {
     analyse_ = button(frame, "analyseButton", "Analyse...", "Go through the selected game row by row.",
                       margin + 1455 + 180, 1455);
     connect(analyse_, &QPushButton::clicked, this, &StatisticsForm::analyseClicked);
+    delete_ = button(frame, "deleteButton", "Delete...", "Delete the selected games from the history.",
+                     margin + 2 * (1455 + 180), 1455);
+    connect(delete_, &QPushButton::clicked, this, &StatisticsForm::deleteClicked);
     auto* close =
         button(frame, "closeButton", "Close", "Close this window.", frameWidth - margin - 1215, 1215);
     close->setDefault(true);
@@ -279,7 +282,29 @@ void StatisticsForm::refresh() {
 }
 
 void StatisticsForm::updateAnalyse() {
-    analyse_->setEnabled(list_->selectionModel()->hasSelection());
+    const bool selected = list_->selectionModel()->hasSelection();
+    analyse_->setEnabled(selected);
+    delete_->setEnabled(selected);
+}
+
+void StatisticsForm::deleteClicked() {
+    std::vector<GameId> ids;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows())
+        ids.push_back(row.data(HistoryListModel::gameIdRole).toLongLong());
+    if (ids.empty())
+        return;
+    const std::string text = ids.size() == 1
+                                 ? std::string("Delete the selected game from the history?")
+                                 : "Delete the " + QLocale().toString(qulonglong(ids.size())).toStdString() +
+                                       " selected games from the history?";
+    if (questions_.messageBox(text + "\nThis cannot be undone.", styleYesNo, "Statistics") != answerYes)
+        return;
+    if (!history_.deleteGames(ids)) {
+        questions_.messageBox("The games could not be deleted from the history.", styleOk, "Statistics");
+        return;
+    }
+    // The history tells its listeners, this window among them, which shows
+    // the games and figures without the deleted ones.
 }
 
 void StatisticsForm::analyseClicked() {

@@ -57,6 +57,7 @@ private:
     void fillPlayers();
     void exportClicked();
     void analyseClicked();
+    void deleteClicked();
     void updateAnalyse();
 
     HistoryReader& history_;
@@ -74,6 +75,7 @@ private:
     HistoryListModel* model_ = nullptr;
     QTreeView* list_ = nullptr;
     QPushButton* analyse_ = nullptr;
+    QPushButton* delete_ = nullptr;
 };
 
 } // namespace hb

@@ -263,6 +263,13 @@ std::optional<GameId> HistoryRecorder::lastEndedGame() {
     return ensureOpen() ? store_.lastEndedGame() : std::nullopt;
 }
 
+bool HistoryRecorder::deleteGames(const std::vector<GameId>& ids) {
+    if (!ensureOpen() || store_.deleteGames(ids) != HistoryFault::none)
+        return false;
+    notify();
+    return true;
+}
+
 int HistoryRecorder::subscribe(std::function<void()> changed) {
     observers_.emplace(nextSubscription_, std::move(changed));
     return nextSubscription_++;

@@ -17,6 +17,10 @@ std::vector<GameSummary> HistoryStore::gamesBefore(const HistoryChoice& choice,
     return pageOf(games(choice), after, count, leftOut);
 }
 
+HistoryFault HistoryStore::deleteGames(const std::vector<GameId>&) {
+    return HistoryFault::refused;
+}
+
 std::vector<GameSummary> pageOf(const std::vector<GameSummary>& newestFirst,
                                 const std::optional<GamePlace>& after, std::size_t count,
                                 std::optional<GameId> leftOut) {

@@ -796,6 +796,44 @@ std::optional<GameId> SqliteHistoryStore::lastEndedGame() {
     return lastEnded_ ? std::optional(lastEnded_->second) : std::nullopt;
 }
 
+HistoryFault SqliteHistoryStore::deleteGames(const std::vector<GameId>& ids) {
+    if (!writable_)
+        return HistoryFault::unwritable;
+    QSqlDatabase db = db_->file.db();
+    if (!db.transaction())
+        return faultOf(db.lastError());
+    QSqlQuery rows(db), games(db);
+    rows.prepare(QStringLiteral("DELETE FROM rows WHERE game_id = ?"));
+    games.prepare(QStringLiteral("DELETE FROM games WHERE id = ?"));
+    for (const GameId id : ids) {
+        if (own_.count(id))
+            continue; // being played
+        rows.addBindValue(QVariant::fromValue<qlonglong>(id));
+        games.addBindValue(QVariant::fromValue<qlonglong>(id));
+        if (!rows.exec() || !games.exec()) {
+            const HistoryFault fault =
+                faultOf(rows.lastError().isValid() ? rows.lastError() : games.lastError());
+            rows.finish();
+            games.finish();
+            db.rollback();
+            return fault;
+        }
+    }
+    rows.finish();
+    games.finish();
+    if (!db.commit()) {
+        const HistoryFault fault = faultOf(db.lastError());
+        db.rollback();
+        return fault;
+    }
+    // The streaks run across the games that are gone: the counts are read
+    // again (on the worker), and a reading under way is out of date.
+    ++ends_;
+    if (job_ == Job::none)
+        start(Job::rereading);
+    return HistoryFault::none;
+}
+
 std::optional<GameRecord> SqliteHistoryStore::game(GameId id) {
     if (!db_)
         return std::nullopt;

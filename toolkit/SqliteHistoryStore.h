@@ -60,6 +60,7 @@ public:
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count, std::optional<GameId> leftOut) override;
     std::vector<std::string> players() override;
+    HistoryFault deleteGames(const std::vector<GameId>& ids) override;
     std::optional<GameRecord> game(GameId id) override;
     std::optional<GameId> lastEndedGame() override;
     std::string location() const override;
@@ -111,7 +112,8 @@ private:
     std::optional<EndPlace> lastEnded_;
     std::map<GameId, OwnGame> own_;
     std::optional<qint64> dataVersion_;
-    std::uint64_t ends_ = 0; // games ended through this store, to tell a reading that is out of date
+    std::uint64_t ends_ =
+        0; // games ended or deleted through this store, to tell a reading that is out of date
     std::uint64_t endsAtReading_ = 0;
 
     Job job_ = Job::none;

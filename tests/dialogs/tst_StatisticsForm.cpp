@@ -87,6 +87,8 @@ private slots:
     void filters_data();
     void filters();
     void theList();
+    void deleteSelectedGames_data();
+    void deleteSelectedGames();
     void exportWritesTheChoice();
     void exportThatCannotBeWritten();
     void followsGamesAsTheyEnd();
@@ -328,15 +330,63 @@ void TestStatisticsForm::theList() {
     QStringList headings;
     for (int c = 0; c < list->model()->columnCount(); ++c)
         headings << list->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headings, (QStringList{"Date", "Game Type", "Outcome", "Rows", "Time"}));
+    QCOMPARE(headings, (QStringList{"Date", "Player", "Game Type", "Outcome", "Rows", "Time"}));
     // Newest first: this run's win, then the killed run's game.
     QCOMPARE(listRow(list, 0),
-             (QStringList{"20/12/2026 09:01", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
+             (QStringList{"20/12/2026 09:01", "Ann", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
     QCOMPARE(listRow(list, 1),
-             (QStringList{"20/12/2026 09:00", "Six Markers, Six Colours", "Abandoned", "2", "-"}));
+             (QStringList{"20/12/2026 09:00", "Ann", "Six Markers, Six Colours", "Abandoned", "2", "-"}));
+    QCOMPARE(listRow(list, 2), (QStringList{"20/12/2026 09:00", "Not Set", "Six Markers, Eight Colours",
+                                            "Won", "7", "00:05:01"}));
     QCOMPARE(listRow(list, 4),
-             (QStringList{"20/12/2026 09:00", "Four Markers, Eight Colours", "Quit", "1", "-"}));
-    QCOMPARE(listRow(list, 7).value(2), "Lost");
+             (QStringList{"20/12/2026 09:00", "Bob", "Four Markers, Eight Colours", "Quit", "1", "-"}));
+    QCOMPARE(listRow(list, 7).value(3), "Lost");
+}
+
+void TestStatisticsForm::deleteSelectedGames_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("left"); // of Bob's quit game and Ann's lost one: games, rows
+    QTest::newRow("yes: both gone, the streak across them joined")
+        << int(answerYes) << QStringList{"8", "7", "88", "1", "6", "4.1", "00:02:43"}
+        << "0 2 1 1 1 1 1 0 0 0 0" << 8 << "0|0";
+    QTest::newRow("no: nothing deleted")
+        << int(answerNo) << QStringList{"10", "7", "70", "1", "2", "4.1", "00:02:43"}
+        << "0 2 1 1 1 1 1 0 0 0 1" << 10 << "2|11";
+}
+
+void TestStatisticsForm::deleteSelectedGames() {
+    QFETCH(int, answer);
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    auto* remove = named<QPushButton>(form.get(), "deleteButton");
+    QCOMPARE(remove->text(), "Delete...");
+    QVERIFY(!remove->isEnabled());
+    // Bob's quit game, then with Ctrl Ann's lost one.
+    QCOMPARE(listRow(list, 4).value(3), "Quit");
+    QCOMPARE(listRow(list, 7).value(3), "Lost");
+    for (const auto& [row, keys] : {std::pair{4, Qt::NoModifier}, std::pair{7, Qt::ControlModifier}}) {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualRect(index).center());
+    }
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 2);
+    QVERIFY(remove->isEnabled());
+    questions_->answers = {answer};
+    remove->click();
+    QCOMPARE(questions_->asked.size(), std::size_t(1));
+    QCOMPARE(questions_->asked[0].text,
+             "Delete the 2 selected games from the history?\nThis cannot be undone.");
+    QCOMPARE(questions_->asked[0].style, int(styleYesNo));
+    QTEST(figures(form.get()), "shown");
+    QTEST(barValues(form.get()), "bars");
+    QTEST(list->model()->rowCount(), "listed");
+    QTEST(queryFile(store_->file(), "SELECT (SELECT count(*) FROM games WHERE id IN (3, 6)), "
+                                    "(SELECT count(*) FROM rows WHERE game_id IN (3, 6))")
+              .join(','),
+          "left");
 }
 
 void TestStatisticsForm::exportWritesTheChoice() {
