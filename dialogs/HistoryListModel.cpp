@@ -32,6 +32,16 @@ QString startedText(const std::string& started) {
 HistoryListModel::HistoryListModel(HistoryReader& history, QObject* parent)
     : QAbstractTableModel(parent), history_(history) {}
 
+void HistoryListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= Column::columns)
+        return;
+    // In the order of Column.
+    static constexpr ListColumn byColumn[] = {ListColumn::date,    ListColumn::player, ListColumn::gameType,
+                                              ListColumn::outcome, ListColumn::rows,   ListColumn::time};
+    order_ = {byColumn[column], order == Qt::DescendingOrder};
+    setChoice(choice_);
+}
+
 void HistoryListModel::setChoice(const HistoryChoice& choice) {
     beginResetModel();
     choice_ = choice;
@@ -52,7 +62,9 @@ void HistoryListModel::fetchMore(const QModelIndex& parent) {
         return;
     const std::optional<GamePlace> after =
         games_.empty() ? std::nullopt : std::optional(placeOf(games_.back()));
-    std::vector<GameSummary> page = history_.gamesBefore(choice_, after, pageSize);
+    std::vector<GameSummary> page = order_ == ListOrder{}
+                                        ? history_.gamesBefore(choice_, after, pageSize)
+                                        : history_.gamesSorted(choice_, order_, games_.size(), pageSize);
     more_ = page.size() == pageSize;
     if (page.empty())
         return;

@@ -32,12 +32,16 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Lists the games by a column, read anew; newest first (the date,
+    // descending) is the history's own order and the quickest.
+    void sort(int column, Qt::SortOrder order) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
 private:
     HistoryReader& history_;
     HistoryChoice choice_;
+    ListOrder order_;
     std::vector<GameSummary> games_;
     bool more_ = false;
 };

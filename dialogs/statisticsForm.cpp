@@ -212,6 +212,9 @@ void StatisticsForm::buildControls() {
     list_->setModel(model_);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true); // keeps a long history quick to list
+    // A click on a heading sorts by that column; newest first to begin with.
+    list_->header()->setSortIndicator(HistoryListModel::date, Qt::DescendingOrder);
+    list_->setSortingEnabled(true);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);

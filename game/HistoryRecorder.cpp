@@ -263,6 +263,13 @@ std::optional<GameId> HistoryRecorder::lastEndedGame() {
     return ensureOpen() ? store_.lastEndedGame() : std::nullopt;
 }
 
+std::vector<GameSummary> HistoryRecorder::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                                      std::size_t offset, std::size_t count) {
+    if (!ensureOpen())
+        return {};
+    return store_.gamesSorted(choice, order, offset, count, gameInProgress());
+}
+
 bool HistoryRecorder::deleteGames(const std::vector<GameId>& ids) {
     if (!ensureOpen() || store_.deleteGames(ids) != HistoryFault::none)
         return false;

@@ -116,6 +116,18 @@ struct HistoryChoice {
     bool operator==(const HistoryChoice&) const = default;
 };
 
+// How the statistics window lists the games: by a column, each way; games
+// equal in it by their place in the history, the same way.
+enum class ListColumn { date, player, gameType, outcome, rows, time };
+struct ListOrder {
+    ListColumn column = ListColumn::date;
+    bool descending = true;
+    bool operator==(const ListOrder&) const = default;
+};
+// True when `a` is listed before `b`. Outcomes go won, lost, quit,
+// abandoned; an untimed game's time before any time.
+bool listedBefore(const GameSummary& a, const GameSummary& b, const ListOrder& order);
+
 // True when a game belongs to the choice.
 bool inChoice(const GameSummary& game, const HistoryChoice& choice);
 

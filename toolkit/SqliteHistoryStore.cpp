@@ -688,7 +688,8 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
 
 bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                 std::optional<std::size_t> count, std::optional<GameId> leftOut,
-                                bool oldestFirst, const std::function<void(GameSummary&&)>& take) {
+                                bool oldestFirst, const std::function<void(GameSummary&&)>& take,
+                                const ListOrder* order, std::size_t offset) {
     if (!db_)
         return false;
     const bool typeChosen = choice.gameType && *choice.gameType >= 0 && *choice.gameType < 4;
@@ -711,8 +712,31 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
         where += QStringLiteral(" AND id <> ?");
     QString tail = oldestFirst ? QStringLiteral(" ORDER BY started, id")
                                : QStringLiteral(" ORDER BY started DESC, id DESC");
+    if (order) {
+        // The same order as listedBefore's.
+        const QString way = order->descending ? QStringLiteral(" DESC") : QString();
+        QString by;
+        switch (order->column) {
+        case ListColumn::date: break;
+        case ListColumn::player: by = "player" + way + ", "; break;
+        case ListColumn::gameType: by = "positions" + way + ", colours" + way + ", "; break;
+        case ListColumn::outcome:
+            by = "CASE outcome WHEN 'won' THEN 0 WHEN 'lost' THEN 1 WHEN 'quit' THEN 2 ELSE 3 END" + way +
+                 ", ";
+            break;
+        case ListColumn::rows:
+            by = "(SELECT count(*) FROM rows WHERE rows.game_id = games.id)" + way + ", ";
+            break;
+        case ListColumn::time:
+            by = "CASE WHEN timed <> 0 AND seconds IS NOT NULL THEN seconds ELSE -1 END" + way + ", ";
+            break;
+        }
+        tail = " ORDER BY " + by + "started" + way + ", id" + way;
+    }
     if (count)
         tail += QStringLiteral(" LIMIT ?");
+    if (count && offset > 0)
+        tail += QStringLiteral(" OFFSET ?");
     // The index that walks the choice in order; SQLite would otherwise take
     // the older one by player and type and sort all of a player's games.
     const QString index = choice.player ? QStringLiteral("games_of_player")
@@ -746,6 +770,8 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
         q.addBindValue(QVariant::fromValue<qlonglong>(*leftOut));
     if (count)
         q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(*count, 1u << 30))));
+    if (count && offset > 0)
+        q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(offset, 1u << 30))));
     if (!q.exec())
         return false;
     while (q.next())
@@ -770,6 +796,18 @@ std::vector<GameSummary> SqliteHistoryStore::gamesBefore(const HistoryChoice& ch
                                                          const std::optional<GamePlace>& after,
                                                          std::size_t count, std::optional<GameId> leftOut) {
     return select(choice, after, count, leftOut);
+}
+
+std::vector<GameSummary> SqliteHistoryStore::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                                         std::size_t offset, std::size_t count,
+                                                         std::optional<GameId> leftOut) {
+    // Another order than the date's is no index's: each page sorts the
+    // choice's games (SQLite keeps only the page and those before it).
+    std::vector<GameSummary> games;
+    select(
+        choice, std::nullopt, count, leftOut, false, [&](GameSummary&& g) { games.push_back(std::move(g)); },
+        &order, offset);
+    return games;
 }
 
 HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) {

@@ -59,6 +59,9 @@ public:
     HistoryStatistics statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) override;
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count, std::optional<GameId> leftOut) override;
+    std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                         std::size_t offset, std::size_t count,
+                                         std::optional<GameId> leftOut) override;
     std::vector<std::string> players() override;
     HistoryFault deleteGames(const std::vector<GameId>& ids) override;
     std::optional<GameRecord> game(GameId id) override;
@@ -96,9 +99,11 @@ private:
                                     std::optional<std::size_t> count, std::optional<GameId> leftOut);
     // Hands each game of the choice to `take` in the order asked; false
     // when the file could not be read.
+    // `order` replaces the order by date, from the `offset`-th game.
     bool select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                 std::optional<std::size_t> count, std::optional<GameId> leftOut, bool oldestFirst,
-                const std::function<void(GameSummary&&)>& take);
+                const std::function<void(GameSummary&&)>& take, const ListOrder* order = nullptr,
+                std::size_t offset = 0);
 
     QString file_;
     int busyTimeoutMs_;

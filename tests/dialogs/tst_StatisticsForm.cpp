@@ -87,6 +87,8 @@ private slots:
     void filters_data();
     void filters();
     void theList();
+    void sortByAHeading_data();
+    void sortByAHeading();
     void deleteSelectedGames_data();
     void deleteSelectedGames();
     void exportWritesTheChoice();
@@ -341,6 +343,41 @@ void TestStatisticsForm::theList() {
     QCOMPARE(listRow(list, 4),
              (QStringList{"20/12/2026 09:00", "Bob", "Four Markers, Eight Colours", "Quit", "1", "-"}));
     QCOMPARE(listRow(list, 7).value(3), "Lost");
+}
+
+void TestStatisticsForm::sortByAHeading_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("listed"); // the column, top to bottom
+    QTest::newRow("player, A to Z; no name first") << 1 << 1 << "Not Set,Ann,Ann,Ann,Ann,Ann,Ann,Bob,Bob,Bob";
+    QTest::newRow("outcome: won, lost, quit, abandoned")
+        << 3 << 1 << "Won,Won,Won,Won,Won,Won,Won,Lost,Quit,Abandoned";
+    QTest::newRow("rows, most first") << 4 << 2 << "10,7,6,5,4,3,2,2,2,1";
+    QTest::newRow("time, untimed first")
+        << 5 << 1 << "-,-,-,-,-,00:00:50,00:01:40,00:03:20,00:05:01,00:10:00";
+    QTest::newRow("date, oldest first")
+        << 0 << 1
+        << "20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,"
+           "20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:01";
+}
+
+void TestStatisticsForm::sortByAHeading() {
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    QHeaderView* header = list->header();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QStringList shown;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        shown << list->model()->index(row, column).data().toString();
+    QTEST(shown.join(','), "listed");
+    // The figures do not change with the order.
+    QCOMPARE(figures(form.get()), (QStringList{"10", "7", "70", "1", "2", "4.1", "00:02:43"}));
 }
 
 void TestStatisticsForm::deleteSelectedGames_data() {

@@ -89,6 +89,7 @@ private slots:
     void statistics_data();
     void statistics();
     void playersOfTheHistory();
+    void sortedPagesFollowTheListOrder();
     void brokenFileIsRenamed_data();
     void brokenFileIsRenamed();
     void newerVersionIsReadOnly();
@@ -405,6 +406,38 @@ void TestHistoryStore::statistics() {
     for (int bar : s.bars)
         barTexts << QString::number(bar);
     QCOMPARE(barTexts.join(' '), bars);
+}
+
+void TestHistoryStore::sortedPagesFollowTheListOrder() {
+    // The file's order for each column and way, read three games a page,
+    // is the order listedBefore gives the same games: ties by date, the
+    // untimed and the unnamed, the game being played left out.
+    {
+        History h(file());
+        playEarlierRuns(h.recorder);
+    }
+    History h(file());
+    h.clock.readings = 60;
+    playThisRun(h.recorder);
+    for (const HistoryChoice& choice : {HistoryChoice{}, HistoryChoice{{}, "Ann"}})
+        for (const ListColumn column : {ListColumn::date, ListColumn::player, ListColumn::gameType,
+                                        ListColumn::outcome, ListColumn::rows, ListColumn::time})
+            for (const bool descending : {false, true}) {
+                const ListOrder order{column, descending};
+                std::vector<GameSummary> expected = h.recorder.games(choice);
+                std::sort(expected.begin(), expected.end(), [&](const GameSummary& a, const GameSummary& b) {
+                    return listedBefore(a, b, order);
+                });
+                std::vector<GameSummary> paged;
+                for (std::vector<GameSummary> page; paged.empty() || page.size() == 3;) {
+                    page = h.recorder.gamesSorted(choice, order, paged.size(), 3);
+                    paged.insert(paged.end(), page.begin(), page.end());
+                    if (page.empty())
+                        break;
+                }
+                QCOMPARE(paged, expected);
+                QCOMPARE(paged.size(), choice.player ? std::size_t(6) : std::size_t(10));
+            }
 }
 
 void TestHistoryStore::playersOfTheHistory() {
