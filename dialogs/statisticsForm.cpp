@@ -33,7 +33,9 @@ constexpr int frameWidth = 9600;
 constexpr int margin = 240;
 // The second line of choices (aids, dates) moves what lies below it down.
 constexpr int filtersLine = 945;
-constexpr int frameHeight = 7860 + filtersLine;
+// So does the line of records above the list.
+constexpr int recordsLine = 405;
+constexpr int frameHeight = 7860 + filtersLine + recordsLine;
 
 const char* const figureCaptions[] = {
     "Played", "Won", "Win %", "Current Streak", "Best Streak", "Average Guesses", "Average Time"};
@@ -97,6 +99,23 @@ std::optional<std::string> rangeStart(int range, const QDateTime& now) {
     }
     const QDateTime start = first.startOfDay(now.timeZone()).toUTC();
     return start.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toStdString();
+}
+
+QString recordsText(const HistoryStatistics& s) {
+    const QLocale locale;
+    const auto day = [&](const std::string& started) {
+        const QDateTime utc = QDateTime::fromString(QString::fromStdString(started), Qt::ISODate);
+        return utc.isValid() ? locale.toString(utc.toLocalTime().date(), QLocale::ShortFormat)
+                             : QString::fromStdString(started);
+    };
+    const QString fewest = s.fewestRows ? locale.toString(*s.fewestRows) : QStringLiteral("-");
+    const QString fastest = QString::fromStdString(gameTimeText(s.fastestSeconds));
+    const QString streak = s.bestStreak > 0 ? QStringLiteral("%1, %2 to %3")
+                                                  .arg(locale.toString(s.bestStreak), day(s.bestStreakFirst),
+                                                       day(s.bestStreakLast))
+                                            : QStringLiteral("-");
+    return QStringLiteral("Fewest rows: %1    Fastest time: %2    Longest winning streak: %3")
+        .arg(fewest, fastest, streak);
 }
 
 QString chooseSaveFile(QWidget* parent, const QString& suggested) {
@@ -188,6 +207,14 @@ void StatisticsForm::buildControls() {
         caption->setBuddy(values_[i]);
     }
 
+    auto* recordsCaption = new QLabel("Records:", frame);
+    recordsCaption->setObjectName("recordsLabel");
+    recordsCaption->setFont(arialFont(8.25, true));
+    recordsCaption->setGeometry(pxRect(margin, 4170 + filtersLine, 1065, 285));
+    records_ = colouredLabel(frame, "recordsValue", "-", arialFont(8.25, true), darkRed);
+    records_->setGeometry(pxRect(margin + 1065, 4170 + filtersLine, frameWidth - 2 * margin - 1065, 285));
+    recordsCaption->setBuddy(records_);
+
     GuessChartLook look;
     look.title = "Rows of won games, and games lost";
     for (int r = 1; r <= 10; ++r)
@@ -221,7 +248,7 @@ void StatisticsForm::buildControls() {
     list_->setFont(arialFont(8.25));
     list_->header()->setFont(arialFont(8.25, true));
     list_->header()->setStretchLastSection(true);
-    list_->setGeometry(pxRect(margin, 4170 + filtersLine, frameWidth - 2 * margin, 3000));
+    list_->setGeometry(pxRect(margin, 4170 + filtersLine + recordsLine, frameWidth - 2 * margin, 3000));
     const int columnTwips[] = {2100, 1500, 2550, 1200, 750};
     for (int c = 0; c < 5; ++c)
         list_->setColumnWidth(c, px(columnTwips[c]));
@@ -276,6 +303,7 @@ void StatisticsForm::refresh() {
         &t.played, &t.won, &t.winPercent, &t.currentStreak, &t.bestStreak, &t.averageGuesses, &t.averageTime};
     for (int i = 0; i < 7; ++i)
         values_[i]->setText(QString::fromStdString(*texts[i]));
+    records_->setText(recordsText(figures));
     const std::vector<int> bars(figures.bars.begin(), figures.bars.end());
     const int top = axisTop(*std::max_element(bars.begin(), bars.end()));
     chart_->setBars(bars, top, top <= 5 ? top + 1 : 6);

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/HistoryRecords.h"
+#include "game/HistoryStatistics.h"
 #include "toolkit/GuessChart.h"
 
 #include <QDateTime>
@@ -30,6 +31,9 @@ using LocalNow = std::function<QDateTime()>;
 // writes `started`; nothing for all time. The days are the local calendar's,
 // today included.
 std::optional<std::string> rangeStart(int range, const QDateTime& now);
+// The records of the games shown: the fewest rows of a win, the fastest won
+// timed game, the longest winning streak with the days it began and ended.
+QString recordsText(const HistoryStatistics& statistics);
 
 // The statistics of the game history for a choice of game type, player, aids
 // and dates:
@@ -71,6 +75,7 @@ private:
     QComboBox* aids_ = nullptr;
     QComboBox* dates_ = nullptr;
     QLabel* values_[7] = {};
+    QLabel* records_ = nullptr;
     GuessChart* chart_ = nullptr; // a child widget
     HistoryListModel* model_ = nullptr;
     QTreeView* list_ = nullptr;

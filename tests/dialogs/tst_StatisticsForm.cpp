@@ -86,6 +86,8 @@ private slots:
     void choices();
     void filters_data();
     void filters();
+    void recordsPerType_data();
+    void recordsPerType();
     void theList();
     void sortByAHeading_data();
     void sortByAHeading();
@@ -323,6 +325,32 @@ void TestStatisticsForm::filters() {
     QTEST(figures(form.get()), "shown");
     QTEST(barValues(form.get()), "bars");
     QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
+}
+
+void TestStatisticsForm::recordsPerType_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("records");
+    QTest::newRow("four markers, six colours: the earlier of two equal streaks")
+        << "Four Markers, Six Colours"
+        << "Fewest rows: 2    Fastest time: 00:00:50    Longest winning streak: 2, 01/06/2025 to 01/03/2026";
+    QTest::newRow("six markers, eight colours: one win")
+        << "Six Markers, Eight Colours"
+        << "Fewest rows: 7    Fastest time: 00:05:01    Longest winning streak: 1, 20/12/2026 to 20/12/2026";
+    QTest::newRow("four markers, eight colours: untimed wins")
+        << "Four Markers, Eight Colours"
+        << "Fewest rows: 2    Fastest time: -    Longest winning streak: 1, 20/12/2026 to 20/12/2026";
+    QTest::newRow("six markers, six colours: nothing won")
+        << "Six Markers, Six Colours"
+        << "Fewest rows: -    Fastest time: -    Longest winning streak: -";
+}
+
+void TestStatisticsForm::recordsPerType() {
+    reopenWithAidsAndDates();
+    auto form = makeForm();
+    QFETCH(QString, type);
+    choose(named<QComboBox>(form.get(), "statisticsMode"), type);
+    QCOMPARE(named<QLabel>(form.get(), "recordsLabel")->text(), "Records:");
+    QTEST(named<QLabel>(form.get(), "recordsValue")->text(), "records");
 }
 
 void TestStatisticsForm::theList() {
