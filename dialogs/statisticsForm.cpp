@@ -351,7 +351,8 @@ void StatisticsForm::exportClicked() {
     if (file.isEmpty())
         return;
     // Every game of the choice, not only those the list has read.
-    const std::string csv = historyCsv(history_.games(choice()));
+    const std::string csv =
+        historyCsv(history_.games(choice()), [this](GameId id) { return history_.game(id); });
     QSaveFile out(file);
     const bool written = out.open(QIODevice::WriteOnly) &&
                          out.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && out.commit();

@@ -461,10 +461,13 @@ void TestStatisticsForm::exportWritesTheChoice() {
     QCOMPARE(chooserCalls_, 1);
     const QByteArray csv = readFile(chosenFile_);
     QCOMPARE(csv,
-             QByteArray("\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n"
-                        "7,2026-12-20T09:00:12Z,2026-12-20T09:00:13Z,Bob,4,8,0,,won,6\r\n"
-                        "6,2026-12-20T09:00:10Z,2026-12-20T09:00:11Z,Bob,4,8,0,,quit,1\r\n"
-                        "5,2026-12-20T09:00:08Z,2026-12-20T09:00:09Z,Bob,4,8,0,,won,2\r\n"));
+             QByteArray("\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows,"
+                        "repeats,preview,code,guesses\r\n"
+                        "7,2026-12-20T09:00:12Z,2026-12-20T09:00:13Z,Bob,4,8,0,,won,6,1,0,2222,"
+                        "1111:0:0 1111:0:0 1111:0:0 1111:0:0 1111:0:0 2222:4:0\r\n"
+                        "6,2026-12-20T09:00:10Z,2026-12-20T09:00:11Z,Bob,4,8,0,,quit,1,1,0,2222,1111:0:0\r\n"
+                        "5,2026-12-20T09:00:08Z,2026-12-20T09:00:09Z,Bob,4,8,0,,won,2,1,0,2222,"
+                        "1111:0:0 2222:4:0\r\n"));
     // Cancelled: nothing written.
     QVERIFY(QFile::remove(chosenFile_));
     chosenFile_.clear();
