@@ -249,7 +249,7 @@ void StatisticsForm::buildControls() {
     list_->header()->setFont(arialFont(8.25, true));
     list_->header()->setStretchLastSection(true);
     list_->setGeometry(pxRect(margin, 4170 + filtersLine + recordsLine, frameWidth - 2 * margin, 3000));
-    const int columnTwips[] = {2100, 1500, 2550, 1200, 750};
+    const int columnTwips[] = {1950, 1500, 2400, 1125, 675};
     for (int c = 0; c < 5; ++c)
         list_->setColumnWidth(c, px(columnTwips[c]));
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
