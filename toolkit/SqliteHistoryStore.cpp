@@ -165,6 +165,22 @@ const QString summaryColumns =
     QStringLiteral("id, started, ended, player, positions, colours, timed, seconds, outcome, "
                    "(SELECT count(*) FROM rows WHERE rows.game_id = games.id), repeats, preview");
 
+// The columns a range of dates is counted from, in countedOf's order: only
+// what StatisticsCounts reads, since a year may hold many games.
+const QString countedColumns = QStringLiteral(
+    "started, outcome, timed, seconds, (SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+
+GameSummary countedOf(const QSqlQuery& q) {
+    GameSummary g;
+    g.started = q.value(0).toString().toStdString();
+    g.outcome = outcomeFromText(q.value(1).toString().toStdString()).value_or(Outcome::abandoned);
+    g.timed = q.value(2).toInt() != 0;
+    if (const QVariant s = q.value(3); !s.isNull())
+        g.seconds = s.toInt();
+    g.rows = q.value(4).toInt();
+    return g;
+}
+
 GameSummary summaryOf(const QSqlQuery& q) {
     GameSummary g;
     g.id = q.value(0).toLongLong();
@@ -745,8 +761,11 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
     QSqlQuery q(db_->file.db());
     q.setForwardOnly(true);
     // A file of a newer version may lack the index: then without it.
-    if (!q.prepare("SELECT " + summaryColumns + " FROM games INDEXED BY " + index + where + tail) &&
-        !q.prepare("SELECT " + summaryColumns + " FROM games" + where + tail))
+    // Counting reads the games oldest first and whole, and needs less of each.
+    const bool counting = oldestFirst && !count && !order;
+    const QString columns = counting ? countedColumns : summaryColumns;
+    if (!q.prepare("SELECT " + columns + " FROM games INDEXED BY " + index + where + tail) &&
+        !q.prepare("SELECT " + columns + " FROM games" + where + tail))
         return false;
     if (choice.player)
         q.addBindValue(QString::fromStdString(*choice.player));
@@ -775,7 +794,7 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
     if (!q.exec())
         return false;
     while (q.next())
-        take(summaryOf(q));
+        take(counting ? countedOf(q) : summaryOf(q));
     return true;
 }
 

@@ -98,7 +98,8 @@ private:
     std::vector<GameSummary> select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                     std::optional<std::size_t> count, std::optional<GameId> leftOut);
     // Hands each game of the choice to `take` in the order asked; false
-    // when the file could not be read.
+    // when the file could not be read. All of them oldest first (counting)
+    // hands only what StatisticsCounts reads of each.
     // `order` replaces the order by date, from the `offset`-th game.
     bool select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                 std::optional<std::size_t> count, std::optional<GameId> leftOut, bool oldestFirst,
