@@ -166,9 +166,11 @@ const QString summaryColumns =
                    "(SELECT count(*) FROM rows WHERE rows.game_id = games.id), repeats, preview");
 
 // The columns a range of dates is counted from, in countedOf's order: only
-// what StatisticsCounts reads, since a year may hold many games.
+// what StatisticsCounts reads (the rows of won games only), since a year
+// may hold many games.
 const QString countedColumns = QStringLiteral(
-    "started, outcome, timed, seconds, (SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+    "started, outcome, timed, seconds, "
+    "CASE WHEN outcome = 'won' THEN (SELECT count(*) FROM rows WHERE rows.game_id = games.id) ELSE 0 END");
 
 GameSummary countedOf(const QSqlQuery& q) {
     GameSummary g;
