@@ -90,6 +90,7 @@ private slots:
     void statistics();
     void playersOfTheHistory();
     void sortedPagesFollowTheListOrder();
+    void deletionKeepsTheGameBeingPlayed();
     void brokenFileIsRenamed_data();
     void brokenFileIsRenamed();
     void newerVersionIsReadOnly();
@@ -438,6 +439,28 @@ void TestHistoryStore::sortedPagesFollowTheListOrder() {
                 QCOMPARE(paged, expected);
                 QCOMPARE(paged.size(), choice.player ? std::size_t(6) : std::size_t(10));
             }
+}
+
+void TestHistoryStore::deletionKeepsTheGameBeingPlayed() {
+    History h(file());
+    playGame(h.recorder, {.rows = 2});
+    playGame(h.recorder, {.outcome = Outcome::lost, .rows = 10});
+    playGame(h.recorder, {.rows = 3});
+    playGame(h.recorder, {.outcome = std::nullopt, .rows = 1});
+    const GameId playing = *h.recorder.gameInProgress();
+    QCOMPARE(h.recorder.statistics({}).bestStreak, 1);
+    // The loss goes, and with it the break between the two wins.
+    QVERIFY(h.recorder.deleteGames({2, playing}));
+    QCOMPARE(queryFile(file(), "SELECT group_concat(id) FROM games"), QStringList{"1,3,4"});
+    QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows WHERE game_id = 2"), QStringList{"0"});
+    const HistoryStatistics s = h.recorder.statistics({});
+    QCOMPARE(s.played, 2);
+    QCOMPARE(s.bestStreak, 2);
+    QCOMPARE(s.bars[lostBar], 0);
+    // The game being played goes on being recorded and counted at its end.
+    h.recorder.recordRow({2, "2222", 4, 0, 2});
+    h.recorder.endGame(Outcome::won, 2, "2222");
+    QCOMPARE(h.recorder.statistics({}).currentStreak, 3);
 }
 
 void TestHistoryStore::playersOfTheHistory() {
