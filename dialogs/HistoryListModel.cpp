@@ -33,6 +33,16 @@ QString startedText(const std::string& started) {
 HistoryListModel::HistoryListModel(HistoryReader& history, QObject* parent)
     : QAbstractTableModel(parent), history_(history) {}
 
+void HistoryListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= Column::columns)
+        return;
+    // In the order of Column.
+    static constexpr ListColumn byColumn[] = {ListColumn::date,    ListColumn::player, ListColumn::gameType,
+                                              ListColumn::outcome, ListColumn::rows,   ListColumn::time};
+    order_ = {byColumn[column], order == Qt::DescendingOrder};
+    setChoice(choice_);
+}
+
 void HistoryListModel::setChoice(const HistoryChoice& choice) {
     beginResetModel();
     choice_ = choice;
@@ -53,7 +63,9 @@ void HistoryListModel::fetchMore(const QModelIndex& parent) {
         return;
     const std::optional<GamePlace> after =
         games_.empty() ? std::nullopt : std::optional(placeOf(games_.back()));
-    std::vector<GameSummary> page = history_.gamesBefore(choice_, after, pageSize);
+    std::vector<GameSummary> page = order_ == ListOrder{}
+                                        ? history_.gamesBefore(choice_, after, pageSize)
+                                        : history_.gamesSorted(choice_, order_, games_.size(), pageSize);
     more_ = page.size() == pageSize;
     if (page.empty())
         return;
@@ -83,6 +95,8 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case date: return startedText(game.started);
+    // The best times window's words for a game without a name.
+    case player: return game.player.empty() ? coreText("Not Set") : QString::fromStdString(game.player);
     case gameType: return coreText(gameTypeNames[std::size_t(gameTypeIndex(game.positions, game.colours))]);
     case outcome: return outcomeCaption(game.outcome);
     case rows: return game.rows;
@@ -96,8 +110,8 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
         return int(Qt::AlignCenter);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const headings[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Game Type"), QT_TR_NOOP("Outcome"),
-                                           QT_TR_NOOP("Rows"), QT_TR_NOOP("Time")};
+    static const char* const headings[] = {QT_TR_NOOP("Date"),    QT_TR_NOOP("Player"), QT_TR_NOOP("Game Type"),
+                                           QT_TR_NOOP("Outcome"), QT_TR_NOOP("Rows"),   QT_TR_NOOP("Time")};
     return section >= 0 && section < Column::columns ? tr(headings[section]) : QVariant();
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QTreeView>
 #include <algorithm>
 
@@ -31,8 +32,12 @@ namespace {
 
 // Twips.
 constexpr int frameWidth = 9600;
-constexpr int frameHeight = 7860;
 constexpr int margin = 240;
+// The second line of choices (aids, dates) moves what lies below it down.
+constexpr int filtersLine = 945;
+// So does the line of records above the list.
+constexpr int recordsLine = 405;
+constexpr int frameHeight = 7860 + filtersLine + recordsLine;
 
 const char* const figureCaptions[] = {QT_TRANSLATE_NOOP("hb::StatisticsForm", "Played"),
                                       QT_TRANSLATE_NOOP("hb::StatisticsForm", "Won"),
@@ -91,15 +96,46 @@ QString chartInWords(const std::vector<int>& bars) {
 
 } // namespace
 
+std::optional<std::string> rangeStart(int range, const QDateTime& now) {
+    const QDate today = now.date();
+    QDate first;
+    switch (range) {
+    case 1: first = today.addDays(-6); break;
+    case 2: first = today.addDays(-29); break;
+    case 3: first = QDate(today.year(), 1, 1); break;
+    default: return std::nullopt;
+    }
+    const QDateTime start = first.startOfDay(now.timeZone()).toUTC();
+    return start.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toStdString();
+}
+
+QString recordsText(const HistoryStatistics& s) {
+    // Dates as the history list writes them.
+    const QLocale locale;
+    const auto day = [&](const std::string& started) {
+        const QDateTime utc = QDateTime::fromString(QString::fromStdString(started), Qt::ISODate);
+        return utc.isValid() ? locale.toString(utc.toLocalTime().date(), QLocale::ShortFormat)
+                             : QString::fromStdString(started);
+    };
+    const QString fewest = s.fewestRows ? locale.toString(*s.fewestRows) : QStringLiteral("-");
+    const QString fastest = QString::fromStdString(gameTimeText(s.fastestSeconds));
+    const QString streak = s.bestStreak > 0 ? StatisticsForm::tr("%1, %2 to %3")
+                                                  .arg(locale.toString(s.bestStreak), day(s.bestStreakFirst),
+                                                       day(s.bestStreakLast))
+                                            : QStringLiteral("-");
+    return StatisticsForm::tr("Fewest rows: %1    Fastest time: %2    Longest winning streak: %3")
+        .arg(fewest, fastest, streak);
+}
+
 QString chooseSaveFile(QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, StatisticsForm::tr("Export Games"), suggested,
                                         StatisticsForm::tr("CSV files (*.csv);;All files (*)"));
 }
 
 StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
-                               SaveFileChooser chooseFile)
+                               SaveFileChooser chooseFile, LocalNow now)
     : QDialog(nullptr), history_(history), questions_(questions), makeChart_(std::move(makeChart)),
-      chooseFile_(std::move(chooseFile)) {
+      chooseFile_(std::move(chooseFile)), now_(std::move(now)) {
     setObjectName("statisticsForm");
     setUpDialogWindow(this, tr("Statistics"), DialogFrame::dialog, frameWidth + 2 * 120,
                       frameHeight + 2 * 120);
@@ -145,9 +181,31 @@ void StatisticsForm::buildControls() {
     player_->setGeometry(pxRect(240, 330, half - 480, 345));
     connect(player_, &QComboBox::activated, this, &StatisticsForm::refresh);
 
+    auto* aidsFrame = new QGroupBox(tr("Aids"), frame);
+    aidsFrame->setObjectName("statisticsAidsFrame");
+    aidsFrame->setGeometry(pxRect(margin, 120 + filtersLine, half, 825));
+    aids_ = new QComboBox(aidsFrame);
+    aids_->setObjectName("statisticsAids");
+    aids_->setFont(arialFont(8.25, true));
+    aids_->setGeometry(pxRect(240, 330, half - 480, 345));
+    // In the order of Aids.
+    aids_->addItems({tr("Any"), tr("None"), tr("Preview Only"), tr("No Repeats Only"), tr("Both")});
+    connect(aids_, &QComboBox::activated, this, &StatisticsForm::refresh);
+
+    auto* datesFrame = new QGroupBox(tr("Dates"), frame);
+    datesFrame->setObjectName("statisticsDatesFrame");
+    datesFrame->setGeometry(pxRect(2 * margin + half, 120 + filtersLine, half, 825));
+    dates_ = new QComboBox(datesFrame);
+    dates_->setObjectName("statisticsDates");
+    dates_->setFont(arialFont(8.25, true));
+    dates_->setGeometry(pxRect(240, 330, half - 480, 345));
+    // In the order of rangeStart's ranges.
+    dates_->addItems({tr("All Time"), tr("Last 7 Days"), tr("Last 30 Days"), tr("This Year")});
+    connect(dates_, &QComboBox::activated, this, &StatisticsForm::refresh);
+
     // The figures, one line each, left of the chart.
     const QColor darkRed(128, 0, 0);
-    const int figuresTop = 1110, line = 405, captionWidth = 1665, valueWidth = 960;
+    const int figuresTop = 1110 + filtersLine, line = 405, captionWidth = 1665, valueWidth = 960;
     for (int i = 0; i < 7; ++i) {
         auto* caption = new QLabel(tr(figureCaptions[i]), frame);
         caption->setObjectName(captionNames[i]);
@@ -159,6 +217,14 @@ void StatisticsForm::buildControls() {
         values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(values_[i]);
     }
+
+    auto* recordsCaption = new QLabel(tr("Records:"), frame);
+    recordsCaption->setObjectName("recordsLabel");
+    recordsCaption->setFont(arialFont(8.25, true));
+    recordsCaption->setGeometry(pxRect(margin, 4170 + filtersLine, 1065, 285));
+    records_ = colouredLabel(frame, "recordsValue", "-", arialFont(8.25, true), darkRed);
+    records_->setGeometry(pxRect(margin + 1065, 4170 + filtersLine, frameWidth - 2 * margin - 1065, 285));
+    recordsCaption->setBuddy(records_);
 
     GuessChartLook look;
     look.title = tr("Rows of won games, and games lost");
@@ -177,7 +243,7 @@ void StatisticsForm::buildControls() {
     // A screen reader reads the chart by its title and its bars in words.
     view->setAccessibleName(look.title);
     const int chartLeft = margin + captionWidth + valueWidth + margin;
-    view->setGeometry(pxRect(chartLeft, 1050, frameWidth - margin - chartLeft, 3000));
+    view->setGeometry(pxRect(chartLeft, 1050 + filtersLine, frameWidth - margin - chartLeft, 3000));
 
     model_ = new HistoryListModel(history_, this);
     list_ = new QTreeView(frame);
@@ -185,16 +251,22 @@ void StatisticsForm::buildControls() {
     list_->setModel(model_);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true); // keeps a long history quick to list
+    // A click on a heading sorts by that column; newest first to begin with.
+    list_->header()->setSortIndicator(HistoryListModel::date, Qt::DescendingOrder);
+    list_->setSortingEnabled(true);
     list_->setAlternatingRowColors(true);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setFont(arialFont(8.25));
     list_->header()->setFont(arialFont(8.25, true));
     list_->header()->setStretchLastSection(true);
-    list_->setGeometry(pxRect(margin, 4170, frameWidth - 2 * margin, 3000));
-    const int columnTwips[] = {2250, 2850, 1350, 900};
-    for (int c = 0; c < 4; ++c)
-        list_->setColumnWidth(c, px(columnTwips[c]));
+    list_->setGeometry(pxRect(margin, 4170 + filtersLine + recordsLine, frameWidth - 2 * margin, 3000));
+    const int columnTwips[] = {1950, 1500, 2400, 1125, 675};
+    // A longer heading in another language widens its column.
+    for (int c = 0; c < 5; ++c)
+        list_->setColumnWidth(c, translationActive()
+                                     ? std::max(px(columnTwips[c]), list_->header()->sectionSizeHint(c))
+                                     : px(columnTwips[c]));
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StatisticsForm::updateAnalyse);
     connect(list_, &QTreeView::activated, this, &StatisticsForm::analyseClicked);
@@ -205,6 +277,9 @@ void StatisticsForm::buildControls() {
     analyse_ = button(frame, "analyseButton", tr("Analyse..."),
                       tr("Go through the selected game row by row."), margin + 1455 + 180, 1455);
     connect(analyse_, &QPushButton::clicked, this, &StatisticsForm::analyseClicked);
+    delete_ = button(frame, "deleteButton", tr("Delete..."), tr("Delete the selected games from the history."),
+                     margin + 2 * (1455 + 180), 1455);
+    connect(delete_, &QPushButton::clicked, this, &StatisticsForm::deleteClicked);
     auto* close =
         button(frame, "closeButton", tr("Close"), tr("Close this window."), frameWidth - margin - 1215, 1215);
     close->setDefault(true);
@@ -217,6 +292,8 @@ HistoryChoice StatisticsForm::choice() const {
         c.gameType = mode_->currentIndex() - 1;
     if (const QVariant name = player_->currentData(); name.isValid())
         c.player = name.toString().toStdString();
+    c.aids = static_cast<Aids>(std::max(0, aids_->currentIndex()));
+    c.since = rangeStart(dates_->currentIndex(), now_());
     return c;
 }
 
@@ -241,6 +318,7 @@ void StatisticsForm::refresh() {
         &t.played, &t.won, &t.winPercent, &t.currentStreak, &t.bestStreak, &t.averageGuesses, &t.averageTime};
     for (int i = 0; i < 7; ++i)
         values_[i]->setText(QString::fromStdString(*texts[i]));
+    records_->setText(recordsText(figures));
     const std::vector<int> bars(figures.bars.begin(), figures.bars.end());
     const int top = axisTop(*std::max_element(bars.begin(), bars.end()));
     chart_->setBars(bars, top, top <= 5 ? top + 1 : 6);
@@ -250,7 +328,30 @@ void StatisticsForm::refresh() {
 }
 
 void StatisticsForm::updateAnalyse() {
-    analyse_->setEnabled(list_->selectionModel()->hasSelection());
+    const bool selected = list_->selectionModel()->hasSelection();
+    analyse_->setEnabled(selected);
+    delete_->setEnabled(selected);
+}
+
+void StatisticsForm::deleteClicked() {
+    std::vector<GameId> ids;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows())
+        ids.push_back(row.data(HistoryListModel::gameIdRole).toLongLong());
+    if (ids.empty())
+        return;
+    const QString question = ids.size() == 1 ? tr("Delete the selected game from the history?")
+                                             : tr("Delete the %n selected games from the history?", nullptr,
+                                                  static_cast<int>(ids.size()));
+    const QString text = question + u'\n' + tr("This cannot be undone.");
+    if (questions_.messageBox(text.toStdString(), styleYesNo, tr("Statistics").toStdString()) != answerYes)
+        return;
+    if (!history_.deleteGames(ids)) {
+        questions_.messageBox(tr("The games could not be deleted from the history.").toStdString(), styleOk,
+                              tr("Statistics").toStdString());
+        return;
+    }
+    // The history tells its listeners, this window among them, which shows
+    // the games and figures without the deleted ones.
 }
 
 void StatisticsForm::analyseClicked() {
@@ -266,7 +367,8 @@ void StatisticsForm::exportClicked() {
     if (file.isEmpty())
         return;
     // Every game of the choice, not only those the list has read.
-    const std::string csv = historyCsv(history_.games(choice()));
+    const std::string csv =
+        historyCsv(history_.games(choice()), [this](GameId id) { return history_.game(id); });
     QSaveFile out(file);
     const bool written = out.open(QIODevice::WriteOnly) &&
                          out.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && out.commit();

@@ -1,7 +1,9 @@
 #pragma once
 #include "game/HistoryRecords.h"
+#include "game/HistoryStatistics.h"
 #include "toolkit/GuessChart.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <functional>
 
@@ -21,8 +23,20 @@ class Questions;
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 // The desktop's save file dialog.
 QString chooseSaveFile(QWidget* parent, const QString& suggested);
+// The local date and time now, for the date ranges.
+using LocalNow = std::function<QDateTime()>;
 
-// The statistics of the game history for a choice of game type and player:
+// The first moment of a date range of the statistics window ("All Time",
+// "Last 7 Days", "Last 30 Days", "This Year", by their index), as the history
+// writes `started`; nothing for all time. The days are the local calendar's,
+// today included.
+std::optional<std::string> rangeStart(int range, const QDateTime& now);
+// The records of the games shown: the fewest rows of a win, the fastest won
+// timed game, the longest winning streak with the days it began and ended.
+QString recordsText(const HistoryStatistics& statistics);
+
+// The statistics of the game history for a choice of game type, player, aids
+// and dates:
 // the figures, a chart of the rows won games took, the list of games, and an
 // export of that list as CSV. It follows the history while it is open.
 class StatisticsForm : public QDialog {
@@ -30,7 +44,7 @@ class StatisticsForm : public QDialog {
 public:
     // The chart of the rows won games took is made by `makeChart`.
     StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
-                   SaveFileChooser chooseFile = chooseSaveFile);
+                   SaveFileChooser chooseFile = chooseSaveFile, LocalNow now = QDateTime::currentDateTime);
     ~StatisticsForm() override;
 
     // What the window shows now.
@@ -47,20 +61,26 @@ private:
     void fillPlayers();
     void exportClicked();
     void analyseClicked();
+    void deleteClicked();
     void updateAnalyse();
 
     HistoryReader& history_;
     Questions& questions_;
     GuessChartMaker makeChart_;
     SaveFileChooser chooseFile_;
+    LocalNow now_;
     int subscription_ = 0;
     QComboBox* mode_ = nullptr;
     QComboBox* player_ = nullptr;
+    QComboBox* aids_ = nullptr;
+    QComboBox* dates_ = nullptr;
     QLabel* values_[7] = {};
+    QLabel* records_ = nullptr;
     GuessChart* chart_ = nullptr; // a child widget
     HistoryListModel* model_ = nullptr;
     QTreeView* list_ = nullptr;
     QPushButton* analyse_ = nullptr;
+    QPushButton* delete_ = nullptr;
 };
 
 } // namespace hb

@@ -1,6 +1,8 @@
 #pragma once
 #include "HistoryRecords.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,14 @@ namespace hb {
 // "-", "@", a tab or a carriage return, which a spreadsheet would take for
 // a formula, is quoted with an apostrophe before its text, so that it reads
 // as text.
-std::string historyCsv(const std::vector<GameSummary>& games);
+//
+// After the summary's columns come `repeats` and `preview` (0 or 1), the
+// `code` (palette positions, "3516") and the `guesses`: the checked rows in
+// row order, separated by a space, each its guess, black marks and white
+// marks separated by colons ("1122:1:0 3456:0:2"). `record` gives a game in
+// full for those; a game it has not leaves the code and guesses empty.
+std::string historyCsv(const std::vector<GameSummary>& games,
+                       const std::function<std::optional<GameRecord>(GameId)>& record = {});
 
 // The byte order mark historyCsv begins with.
 inline constexpr char csvByteOrderMark[] = "\xEF\xBB\xBF";

@@ -26,7 +26,14 @@ public:
     // before `after` (from the newest when none), newest first.
     virtual std::vector<GameSummary>
     gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after, std::size_t count) = 0;
+    // The same games in another order, a page at a time: up to `count` of
+    // them from the `offset`-th.
+    virtual std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                                 std::size_t offset, std::size_t count) = 0;
     virtual std::vector<std::string> players() = 0;
+    // Deletes ended games from the history in one step; false when the
+    // history could not (nothing is then deleted).
+    virtual bool deleteGames(const std::vector<GameId>& ids) = 0;
     // One ended game in full by id, test-mode games included; nothing for
     // an id the history does not hold or the game being played.
     virtual std::optional<GameRecord> game(GameId id) = 0;

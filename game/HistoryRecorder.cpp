@@ -272,6 +272,20 @@ std::optional<GameId> HistoryRecorder::lastEndedGame() {
     return ensureOpen() ? store_.lastEndedGame() : std::nullopt;
 }
 
+std::vector<GameSummary> HistoryRecorder::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                                      std::size_t offset, std::size_t count) {
+    if (!ensureOpen())
+        return {};
+    return store_.gamesSorted(choice, order, offset, count, gameInProgress());
+}
+
+bool HistoryRecorder::deleteGames(const std::vector<GameId>& ids) {
+    if (!ensureOpen() || store_.deleteGames(ids) != HistoryFault::none)
+        return false;
+    notify();
+    return true;
+}
+
 int HistoryRecorder::subscribe(std::function<void()> changed) {
     observers_.emplace(nextSubscription_, std::move(changed));
     return nextSubscription_++;

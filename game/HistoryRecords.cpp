@@ -22,8 +22,36 @@ std::optional<Outcome> outcomeFromText(const std::string& text) {
     return std::nullopt;
 }
 
+Aids aidsOf(const GameSummary& game) {
+    if (game.preview)
+        return game.repeats ? Aids::previewOnly : Aids::both;
+    return game.repeats ? Aids::none : Aids::noRepeatsOnly;
+}
+
+bool listedBefore(const GameSummary& a, const GameSummary& b, const ListOrder& order) {
+    const auto key = [&](const GameSummary& g) {
+        const auto time = g.timed && g.seconds ? *g.seconds : -1;
+        int value = 0;
+        std::string text;
+        switch (order.column) {
+        case ListColumn::date: break;
+        case ListColumn::player: text = g.player; break;
+        case ListColumn::gameType: value = gameTypeIndex(g.positions, g.colours); break;
+        case ListColumn::outcome: value = static_cast<int>(g.outcome); break;
+        case ListColumn::rows: value = g.rows; break;
+        case ListColumn::time: value = time; break;
+        }
+        return std::tuple(text, value, g.started, g.id);
+    };
+    return order.descending ? key(b) < key(a) : key(a) < key(b);
+}
+
 bool inChoice(const GameSummary& game, const HistoryChoice& choice) {
     if (choice.player && game.player != *choice.player)
+        return false;
+    if (choice.aids != Aids::any && aidsOf(game) != choice.aids)
+        return false;
+    if (choice.since && game.started < *choice.since)
         return false;
     return !choice.gameType || gameTypeIndex(game.positions, game.colours) == *choice.gameType;
 }

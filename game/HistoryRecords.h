@@ -67,7 +67,9 @@ struct GameSummary {
     bool timed = false;
     std::optional<int> seconds;
     Outcome outcome = Outcome::abandoned;
-    int rows = 0; // rows checked
+    int rows = 0;        // rows checked
+    bool repeats = true; // colours may repeat in the code
+    bool preview = false;
     bool operator==(const GameSummary&) const = default;
 };
 
@@ -98,13 +100,33 @@ struct GameRecord {
     bool operator==(const GameRecord&) const = default;
 };
 
+// The game aids a game was played with: the preview, and a code without
+// repeated colours. `any` chooses games of every kind.
+enum class Aids { any, none, previewOnly, noRepeatsOnly, both };
+Aids aidsOf(const GameSummary& game);
+
 // Which games the statistics count: a game type (gameTypeIndex) or all of
-// them, a player or all of them. Test-mode games are never counted.
+// them, a player or all of them, the aids, and the games started at or after
+// a moment or all of them. Test-mode games are never counted.
 struct HistoryChoice {
     std::optional<int> gameType;
     std::optional<std::string> player;
+    Aids aids = Aids::any;
+    std::optional<std::string> since = std::nullopt; // UTC, as `started` is written
     bool operator==(const HistoryChoice&) const = default;
 };
+
+// How the statistics window lists the games: by a column, each way; games
+// equal in it by their place in the history, the same way.
+enum class ListColumn { date, player, gameType, outcome, rows, time };
+struct ListOrder {
+    ListColumn column = ListColumn::date;
+    bool descending = true;
+    bool operator==(const ListOrder&) const = default;
+};
+// True when `a` is listed before `b`. Outcomes go won, lost, quit,
+// abandoned; an untimed game's time before any time.
+bool listedBefore(const GameSummary& a, const GameSummary& b, const ListOrder& order);
 
 // True when a game belongs to the choice.
 bool inChoice(const GameSummary& game, const HistoryChoice& choice);

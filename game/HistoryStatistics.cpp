@@ -26,13 +26,21 @@ void StatisticsCounts::add(const GameSummary& game) {
         return;
     }
     ++won_;
-    bestRun_ = std::max(bestRun_, ++run_);
+    if (run_++ == 0)
+        runFirst_ = game.started;
+    if (run_ > bestRun_) {
+        bestRun_ = run_;
+        bestFirst_ = runFirst_;
+        bestLast_ = game.started;
+    }
     rowsOfWins_ += game.rows;
+    fewestRows_ = std::min(fewestRows_.value_or(game.rows), game.rows);
     if (game.rows >= 1 && game.rows <= 10)
         ++bars_[static_cast<std::size_t>(game.rows - 1)];
     if (game.timed && game.seconds) {
         ++timedWins_;
         secondsOfWins_ += *game.seconds;
+        fastestSeconds_ = std::min(fastestSeconds_.value_or(*game.seconds), *game.seconds);
     }
 }
 
@@ -43,6 +51,10 @@ HistoryStatistics StatisticsCounts::statistics() const {
     s.currentStreak = run_;
     s.bestStreak = bestRun_;
     s.bars = bars_;
+    s.fewestRows = fewestRows_;
+    s.fastestSeconds = fastestSeconds_;
+    s.bestStreakFirst = bestFirst_;
+    s.bestStreakLast = bestLast_;
     if (played_ > 0)
         s.winPercent = rounded(100 * std::int64_t(won_), played_);
     if (won_ > 0)

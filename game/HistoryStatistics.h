@@ -24,6 +24,12 @@ struct HistoryStatistics {
     std::optional<int> averageTenths;  // rows of won games, in tenths of a row
     std::optional<int> averageSeconds; // won timed games, whole seconds
     std::array<int, guessBars> bars{};
+    // The records: the fewest rows of a won game, the fastest won timed
+    // game, and when the best streak's first and last games started (the
+    // earliest of equal streaks; empty without one).
+    std::optional<int> fewestRows;
+    std::optional<int> fastestSeconds;
+    std::string bestStreakFirst, bestStreakLast;
     bool operator==(const HistoryStatistics&) const = default;
 };
 
@@ -43,6 +49,8 @@ private:
     int run_ = 0; // won games since the last one that was not won
     int bestRun_ = 0;
     std::array<int, guessBars> bars_{};
+    std::optional<int> fewestRows_, fastestSeconds_;
+    std::string runFirst_, bestFirst_, bestLast_;
 };
 
 // `newestFirst` as the history lists a choice.

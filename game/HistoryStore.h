@@ -64,6 +64,15 @@ public:
     virtual std::vector<GameSummary> gamesBefore(const HistoryChoice& choice,
                                                  const std::optional<GamePlace>& after, std::size_t count,
                                                  std::optional<GameId> leftOut);
+    // Deletes ended games and their rows, all of them or none; the
+    // statistics follow. A game being played is never deleted. A store that
+    // cannot delete refuses (the default).
+    virtual HistoryFault deleteGames(const std::vector<GameId>& ids);
+    // Up to `count` games of a choice from the `offset`-th in `order`,
+    // `leftOut` left out. The default sorts games().
+    virtual std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                                 std::size_t offset, std::size_t count,
+                                                 std::optional<GameId> leftOut);
     // One game in full by id, test-mode games included; nothing for an id
     // the history does not hold.
     virtual std::optional<GameRecord> game(GameId id) = 0;

@@ -5,8 +5,12 @@
 namespace hb {
 
 void HistoryTally::addTo(ByType& counts, const GameSummary& game) {
-    counts[static_cast<std::size_t>(gameTypeIndex(game.positions, game.colours))].add(game);
-    counts[4].add(game);
+    const auto type = static_cast<std::size_t>(gameTypeIndex(game.positions, game.colours));
+    for (const Aids aids : {Aids::any, aidsOf(game)}) {
+        auto& byType = counts[static_cast<std::size_t>(aids)];
+        byType[type].add(game);
+        byType[4].add(game);
+    }
 }
 
 void HistoryTally::add(const GameSummary& game) {
@@ -26,7 +30,10 @@ HistoryStatistics HistoryTally::statistics(const HistoryChoice& choice) const {
     const int type = choice.gameType.value_or(4);
     if (type < 0 || type > 4)
         return {};
-    return (*counts)[static_cast<std::size_t>(type)].statistics();
+    const auto aids = static_cast<std::size_t>(choice.aids);
+    if (aids >= counts->size())
+        return {};
+    return (*counts)[aids][static_cast<std::size_t>(type)].statistics();
 }
 
 std::vector<std::string> HistoryTally::players() const {

@@ -18,6 +18,9 @@ public:
     // Adds a game after every game added so far. Test-mode games are never
     // counted: the caller leaves them out.
     void add(const GameSummary& game);
+    // The figures of a choice over the whole history: a choice's `since`
+    // is not looked at (the counts hold no dates; its caller counts a range
+    // of dates from the games themselves).
     HistoryStatistics statistics(const HistoryChoice& choice) const;
     // Every player name of the games counted, sorted.
     std::vector<std::string> players() const;
@@ -28,8 +31,9 @@ public:
     bool comesLast(const GameSummary& game) const { return !last_ || *last_ < placeOf(game); }
 
 private:
-    // Indexed by game type, then one for all game types.
-    using ByType = std::array<StatisticsCounts, 5>;
+    // Indexed by the aids (Aids::any for games of every kind), then by game
+    // type with one more for all game types.
+    using ByType = std::array<std::array<StatisticsCounts, 5>, 5>;
     static void addTo(ByType& counts, const GameSummary& game);
 
     ByType all_;

@@ -163,7 +163,25 @@ std::string locationOf(const QString& file) {
 // The columns a GameSummary is read from, in summaryOf's order.
 const QString summaryColumns =
     QStringLiteral("id, started, ended, player, positions, colours, timed, seconds, outcome, "
-                   "(SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+                   "(SELECT count(*) FROM rows WHERE rows.game_id = games.id), repeats, preview");
+
+// The columns a range of dates is counted from, in countedOf's order: only
+// what StatisticsCounts reads (the rows of won games only), since a year
+// may hold many games.
+const QString countedColumns = QStringLiteral(
+    "started, outcome, timed, seconds, "
+    "CASE WHEN outcome = 'won' THEN (SELECT count(*) FROM rows WHERE rows.game_id = games.id) ELSE 0 END");
+
+GameSummary countedOf(const QSqlQuery& q) {
+    GameSummary g;
+    g.started = q.value(0).toString().toStdString();
+    g.outcome = outcomeFromText(q.value(1).toString().toStdString()).value_or(Outcome::abandoned);
+    g.timed = q.value(2).toInt() != 0;
+    if (const QVariant s = q.value(3); !s.isNull())
+        g.seconds = s.toInt();
+    g.rows = q.value(4).toInt();
+    return g;
+}
 
 GameSummary summaryOf(const QSqlQuery& q) {
     GameSummary g;
@@ -180,6 +198,8 @@ GameSummary summaryOf(const QSqlQuery& q) {
     // abandoned.
     g.outcome = outcomeFromText(q.value(8).toString().toStdString()).value_or(Outcome::abandoned);
     g.rows = q.value(9).toInt();
+    g.repeats = q.value(10).toInt() != 0;
+    g.preview = q.value(11).toInt() != 0;
     return g;
 }
 
@@ -432,7 +452,7 @@ SqliteHistoryStore::Reading SqliteHistoryStore::read(bool open, std::vector<Game
         const GameSummary g = summaryOf(q);
         if (!g.ended.empty() && (!r.lastEnded || *r.lastEnded < EndPlace{g.ended, g.id}))
             r.lastEnded = EndPlace{g.ended, g.id};
-        if (q.value(10).toInt() == 0 && !std::binary_search(leftOut.begin(), leftOut.end(), g.id))
+        if (q.value(12).toInt() == 0 && !std::binary_search(leftOut.begin(), leftOut.end(), g.id))
             r.tally.add(g);
     }
     r.complete = true;
@@ -616,6 +636,8 @@ HistoryFault SqliteHistoryStore::addGame(const GameStart& start, GameId& id) {
     own.summary.positions = start.positions;
     own.summary.colours = start.colours;
     own.summary.timed = start.timed;
+    own.summary.repeats = start.repeats;
+    own.summary.preview = start.preview;
     own.testMode = start.testMode;
     return HistoryFault::none;
 }
@@ -682,27 +704,57 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
     return HistoryFault::none;
 }
 
-std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
-                                                    const std::optional<GamePlace>& after,
-                                                    std::optional<std::size_t> count,
-                                                    std::optional<GameId> leftOut) {
+bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
+                                std::optional<std::size_t> count, std::optional<GameId> leftOut,
+                                bool oldestFirst, const std::function<void(GameSummary&&)>& take,
+                                const ListOrder* order, std::size_t offset) {
     if (!db_)
-        return {};
+        return false;
     const bool typeChosen = choice.gameType && *choice.gameType >= 0 && *choice.gameType < 4;
     if (choice.gameType && !typeChosen)
-        return {};
+        return false;
+    const bool aidsChosen = choice.aids != Aids::any;
     QString where = QStringLiteral(" WHERE test_mode = 0");
     if (choice.player)
         where += QStringLiteral(" AND player = ?");
     if (typeChosen)
         where += QStringLiteral(" AND positions = ? AND colours = ?");
+    if (aidsChosen)
+        where += QStringLiteral(" AND repeats = ? AND preview = ?");
+    if (choice.since)
+        where += QStringLiteral(" AND started >= ?");
     if (after)
-        where += QStringLiteral(" AND (started, id) < (?, ?)");
+        where += oldestFirst ? QStringLiteral(" AND (started, id) > (?, ?)")
+                             : QStringLiteral(" AND (started, id) < (?, ?)");
     if (leftOut)
         where += QStringLiteral(" AND id <> ?");
-    QString tail = QStringLiteral(" ORDER BY started DESC, id DESC");
+    QString tail = oldestFirst ? QStringLiteral(" ORDER BY started, id")
+                               : QStringLiteral(" ORDER BY started DESC, id DESC");
+    if (order) {
+        // The same order as listedBefore's.
+        const QString way = order->descending ? QStringLiteral(" DESC") : QString();
+        QString by;
+        switch (order->column) {
+        case ListColumn::date: break;
+        case ListColumn::player: by = "player" + way + ", "; break;
+        case ListColumn::gameType: by = "positions" + way + ", colours" + way + ", "; break;
+        case ListColumn::outcome:
+            by = "CASE outcome WHEN 'won' THEN 0 WHEN 'lost' THEN 1 WHEN 'quit' THEN 2 ELSE 3 END" + way +
+                 ", ";
+            break;
+        case ListColumn::rows:
+            by = "(SELECT count(*) FROM rows WHERE rows.game_id = games.id)" + way + ", ";
+            break;
+        case ListColumn::time:
+            by = "CASE WHEN timed <> 0 AND seconds IS NOT NULL THEN seconds ELSE -1 END" + way + ", ";
+            break;
+        }
+        tail = " ORDER BY " + by + "started" + way + ", id" + way;
+    }
     if (count)
         tail += QStringLiteral(" LIMIT ?");
+    if (count && offset > 0)
+        tail += QStringLiteral(" OFFSET ?");
     // The index that walks the choice in order; SQLite would otherwise take
     // the older one by player and type and sort all of a player's games.
     const QString index = choice.player ? QStringLiteral("games_of_player")
@@ -711,15 +763,26 @@ std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
     QSqlQuery q(db_->file.db());
     q.setForwardOnly(true);
     // A file of a newer version may lack the index: then without it.
-    if (!q.prepare("SELECT " + summaryColumns + " FROM games INDEXED BY " + index + where + tail) &&
-        !q.prepare("SELECT " + summaryColumns + " FROM games" + where + tail))
-        return {};
+    // Counting reads the games oldest first and whole, and needs less of each.
+    const bool counting = oldestFirst && !count && !order;
+    const QString columns = counting ? countedColumns : summaryColumns;
+    if (!q.prepare("SELECT " + columns + " FROM games INDEXED BY " + index + where + tail) &&
+        !q.prepare("SELECT " + columns + " FROM games" + where + tail))
+        return false;
     if (choice.player)
         q.addBindValue(QString::fromStdString(*choice.player));
     if (typeChosen) {
         q.addBindValue(typePositions[*choice.gameType]);
         q.addBindValue(typeColours[*choice.gameType]);
     }
+    if (aidsChosen) {
+        const bool repeats = choice.aids == Aids::none || choice.aids == Aids::previewOnly;
+        const bool preview = choice.aids == Aids::previewOnly || choice.aids == Aids::both;
+        q.addBindValue(repeats ? 1 : 0);
+        q.addBindValue(preview ? 1 : 0);
+    }
+    if (choice.since)
+        q.addBindValue(QString::fromStdString(*choice.since));
     if (after) {
         q.addBindValue(QString::fromStdString(after->started));
         q.addBindValue(QVariant::fromValue<qlonglong>(after->id));
@@ -728,11 +791,21 @@ std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
         q.addBindValue(QVariant::fromValue<qlonglong>(*leftOut));
     if (count)
         q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(*count, 1u << 30))));
-    std::vector<GameSummary> games;
+    if (count && offset > 0)
+        q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(offset, 1u << 30))));
     if (!q.exec())
-        return games;
+        return false;
     while (q.next())
-        games.push_back(summaryOf(q));
+        take(counting ? countedOf(q) : summaryOf(q));
+    return true;
+}
+
+std::vector<GameSummary> SqliteHistoryStore::select(const HistoryChoice& choice,
+                                                    const std::optional<GamePlace>& after,
+                                                    std::optional<std::size_t> count,
+                                                    std::optional<GameId> leftOut) {
+    std::vector<GameSummary> games;
+    select(choice, after, count, leftOut, false, [&](GameSummary&& g) { games.push_back(std::move(g)); });
     return games;
 }
 
@@ -746,11 +819,30 @@ std::vector<GameSummary> SqliteHistoryStore::gamesBefore(const HistoryChoice& ch
     return select(choice, after, count, leftOut);
 }
 
-HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId>) {
+std::vector<GameSummary> SqliteHistoryStore::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                                         std::size_t offset, std::size_t count,
+                                                         std::optional<GameId> leftOut) {
+    // Another order than the date's is no index's: each page sorts the
+    // choice's games (SQLite keeps only the page and those before it).
+    std::vector<GameSummary> games;
+    select(
+        choice, std::nullopt, count, leftOut, false, [&](GameSummary&& g) { games.push_back(std::move(g)); },
+        &order, offset);
+    return games;
+}
+
+HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+    rereadIfChanged();
     // The game being played is never in the counts: its store adds a game
     // when it ends.
-    rereadIfChanged();
-    return tally_.statistics(choice);
+    if (!choice.since)
+        return tally_.statistics(choice);
+    // A range of dates is counted from its games, oldest first for the
+    // streaks, one game in memory at a time: the cost follows the games in
+    // the range, walked by the index of the choice from the range's start.
+    StatisticsCounts counts;
+    select(choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { counts.add(g); });
+    return counts.statistics();
 }
 
 std::vector<std::string> SqliteHistoryStore::players() {
@@ -761,6 +853,44 @@ std::vector<std::string> SqliteHistoryStore::players() {
 std::optional<GameId> SqliteHistoryStore::lastEndedGame() {
     rereadIfChanged();
     return lastEnded_ ? std::optional(lastEnded_->second) : std::nullopt;
+}
+
+HistoryFault SqliteHistoryStore::deleteGames(const std::vector<GameId>& ids) {
+    if (!writable_)
+        return HistoryFault::unwritable;
+    QSqlDatabase db = db_->file.db();
+    if (!db.transaction())
+        return faultOf(db.lastError());
+    QSqlQuery rows(db), games(db);
+    rows.prepare(QStringLiteral("DELETE FROM rows WHERE game_id = ?"));
+    games.prepare(QStringLiteral("DELETE FROM games WHERE id = ?"));
+    for (const GameId id : ids) {
+        if (own_.count(id))
+            continue; // being played
+        rows.addBindValue(QVariant::fromValue<qlonglong>(id));
+        games.addBindValue(QVariant::fromValue<qlonglong>(id));
+        if (!rows.exec() || !games.exec()) {
+            const HistoryFault fault =
+                faultOf(rows.lastError().isValid() ? rows.lastError() : games.lastError());
+            rows.finish();
+            games.finish();
+            db.rollback();
+            return fault;
+        }
+    }
+    rows.finish();
+    games.finish();
+    if (!db.commit()) {
+        const HistoryFault fault = faultOf(db.lastError());
+        db.rollback();
+        return fault;
+    }
+    // The streaks run across the games that are gone: the counts are read
+    // again (on the worker), and a reading under way is out of date.
+    ++ends_;
+    if (job_ == Job::none)
+        start(Job::rereading);
+    return HistoryFault::none;
 }
 
 std::optional<GameRecord> SqliteHistoryStore::game(GameId id) {

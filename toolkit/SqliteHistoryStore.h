@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,7 +59,11 @@ public:
     HistoryStatistics statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) override;
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count, std::optional<GameId> leftOut) override;
+    std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
+                                         std::size_t offset, std::size_t count,
+                                         std::optional<GameId> leftOut) override;
     std::vector<std::string> players() override;
+    HistoryFault deleteGames(const std::vector<GameId>& ids) override;
     std::optional<GameRecord> game(GameId id) override;
     std::optional<GameId> lastEndedGame() override;
     std::string location() const override;
@@ -92,6 +97,14 @@ private:
     void rereadIfChanged();
     std::vector<GameSummary> select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                     std::optional<std::size_t> count, std::optional<GameId> leftOut);
+    // Hands each game of the choice to `take` in the order asked; false
+    // when the file could not be read. All of them oldest first (counting)
+    // hands only what StatisticsCounts reads of each.
+    // `order` replaces the order by date, from the `offset`-th game.
+    bool select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
+                std::optional<std::size_t> count, std::optional<GameId> leftOut, bool oldestFirst,
+                const std::function<void(GameSummary&&)>& take, const ListOrder* order = nullptr,
+                std::size_t offset = 0);
 
     QString file_;
     int busyTimeoutMs_;
@@ -105,7 +118,8 @@ private:
     std::optional<EndPlace> lastEnded_;
     std::map<GameId, OwnGame> own_;
     std::optional<qint64> dataVersion_;
-    std::uint64_t ends_ = 0; // games ended through this store, to tell a reading that is out of date
+    std::uint64_t ends_ =
+        0; // games ended or deleted through this store, to tell a reading that is out of date
     std::uint64_t endsAtReading_ = 0;
 
     Job job_ = Job::none;

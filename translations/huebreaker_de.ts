@@ -901,6 +901,10 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>hb::NewGameForm</name>
@@ -1090,6 +1094,89 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
     <message>
         <source>games lost: %1</source>
         <translation>verlorene Partien: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Fewest rows: %1    Fastest time: %2    Longest winning streak: %3</source>
+        <translation>Wenigste Reihen: %1    Schnellste Zeit: %2    Längste Siegesserie: %3</translation>
+    </message>
+    <message>
+        <source>Aids</source>
+        <translation>Hilfen</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Preview Only</source>
+        <translation>Nur Vorschau</translation>
+    </message>
+    <message>
+        <source>No Repeats Only</source>
+        <translation>Nur keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Gesamte Zeit</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>Rekorde:</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete the selected games from the history.</source>
+        <translation>Die gewählten Partien aus dem Verlauf löschen.</translation>
+    </message>
+    <message>
+        <source>Delete the selected game from the history?</source>
+        <translation>Die gewählte Partie aus dem Verlauf löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n selected games from the history?</source>
+        <translation>
+            <numerusform>Die %n gewählte Partie aus dem Verlauf löschen?</numerusform>
+            <numerusform>Die %n gewählten Partien aus dem Verlauf löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The games could not be deleted from the history.</source>
+        <translation>Die Partien konnten nicht aus dem Verlauf gelöscht werden.</translation>
     </message>
 </context>
 <context>

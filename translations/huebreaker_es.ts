@@ -901,6 +901,10 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
 </context>
 <context>
     <name>hb::NewGameForm</name>
@@ -1090,6 +1094,89 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     <message>
         <source>games lost: %1</source>
         <translation>partidas perdidas: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Fewest rows: %1    Fastest time: %2    Longest winning streak: %3</source>
+        <translation>Menos filas: %1    Mejor tiempo: %2    Racha de victorias más larga: %3</translation>
+    </message>
+    <message>
+        <source>Aids</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Preview Only</source>
+        <translation>Solo vista previa</translation>
+    </message>
+    <message>
+        <source>No Repeats Only</source>
+        <translation>Solo sin repetición</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Desde siempre</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>Récords:</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Eliminar...</translation>
+    </message>
+    <message>
+        <source>Delete the selected games from the history.</source>
+        <translation>Eliminar del historial las partidas elegidas.</translation>
+    </message>
+    <message>
+        <source>Delete the selected game from the history?</source>
+        <translation>¿Eliminar del historial la partida elegida?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n selected games from the history?</source>
+        <translation>
+            <numerusform>¿Eliminar del historial la partida elegida (%n)?</numerusform>
+            <numerusform>¿Eliminar del historial las %n partidas elegidas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The games could not be deleted from the history.</source>
+        <translation>No se pudieron eliminar las partidas del historial.</translation>
     </message>
 </context>
 <context>

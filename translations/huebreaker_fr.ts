@@ -901,6 +901,10 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
         <source>Time</source>
         <translation>Temps</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
 </context>
 <context>
     <name>hb::NewGameForm</name>
@@ -1090,6 +1094,89 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
     <message>
         <source>games lost: %1</source>
         <translation>parties perdues : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Fewest rows: %1    Fastest time: %2    Longest winning streak: %3</source>
+        <translation>Moins de rangées : %1    Meilleur temps : %2    Plus longue série de victoires : %3</translation>
+    </message>
+    <message>
+        <source>Aids</source>
+        <translation>Aides</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Preview Only</source>
+        <translation>Aperçu seul</translation>
+    </message>
+    <message>
+        <source>No Repeats Only</source>
+        <translation>Sans répétition seule</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Depuis toujours</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <source>Delete the selected games from the history.</source>
+        <translation>Supprimer de l’historique les parties choisies.</translation>
+    </message>
+    <message>
+        <source>Delete the selected game from the history?</source>
+        <translation>Supprimer de l’historique la partie choisie ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n selected games from the history?</source>
+        <translation>
+            <numerusform>Supprimer de l’historique la partie choisie (%n) ?</numerusform>
+            <numerusform>Supprimer de l’historique les %n parties choisies ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Cette action est définitive.</translation>
+    </message>
+    <message>
+        <source>The games could not be deleted from the history.</source>
+        <translation>Les parties n’ont pas pu être supprimées de l’historique.</translation>
     </message>
 </context>
 <context>

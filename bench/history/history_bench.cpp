@@ -273,8 +273,8 @@ int main(int argc, char** argv) {
     std::printf("\n| %-52s | %8s | %8s | %6s | %-4s |\n", "Figure (ms)", "median", "worst", "bar", "");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(10, '-').c_str(),
                 std::string(10, '-').c_str(), std::string(8, '-').c_str(), std::string(6, '-').c_str());
-    std::printf("| %-52s | %8.2f | %8s | %6s | %-4s |\n",
-                "opening on its worker (quick_check included)", openMs, "-", "-", "-");
+    std::printf("| %-52s | %8.2f | %8s | %6s | %-4s |\n", "opening on its worker (quick_check included)",
+                openMs, "-", "-", "-");
     row("window's thread: longest wait while it opens", {longestWait, longestWait}, 16);
     struct Choice {
         const char* name;
@@ -290,6 +290,41 @@ int main(int argc, char** argv) {
     int played = 0;
     for (const Choice& c : choices)
         row(c.name, measure(runs, [&] { recorder.statistics(c.choice); }), 50);
+    {
+        // The date ranges as the window counts them, from the day of the
+        // newest generated game (the games this run recorded are of today):
+        // each is read from the file, oldest first.
+        QDateTime now = QDateTime::currentDateTime();
+        for (const GameSummary& g : recorder.gamesBefore({}, std::nullopt, 10))
+            if (g.id <= games) {
+                now = QDateTime::fromString(QString::fromStdString(g.started), Qt::ISODate);
+                break;
+            }
+        const Choice ranges[] = {
+            {"statistics: aids None (counted as kept)", {{}, {}, Aids::none}},
+            {"statistics: Last 7 Days", {{}, {}, Aids::any, rangeStart(1, now)}},
+            {"statistics: Last 30 Days", {{}, {}, Aids::any, rangeStart(2, now)}},
+            {"statistics: This Year", {{}, {}, Aids::any, rangeStart(3, now)}},
+            {"statistics: player Ann, This Year", {{}, "Ann", Aids::any, rangeStart(3, now)}},
+        };
+        for (const Choice& c : ranges) {
+            row(c.name, measure(runs, [&] { recorder.statistics(c.choice); }), 50);
+            std::printf("|   %-50s | %8d | %8s | %6s | %-4s |\n", "games counted",
+                        recorder.statistics(c.choice).played, "-", "-", "-");
+        }
+        row("list sorted by rows: first page",
+            measure(runs,
+                    [&] {
+                        recorder.gamesSorted({}, {ListColumn::rows, true}, 0, 200);
+                    }),
+            -1);
+        row("list sorted by player: page at game 10,000",
+            measure(runs,
+                    [&] {
+                        recorder.gamesSorted({}, {ListColumn::player, false}, 10000, 200);
+                    }),
+            -1);
+    }
     played = recorder.statistics({}).played;
 
     {

@@ -84,7 +84,15 @@ private slots:
     void window();
     void choices_data();
     void choices();
+    void filters_data();
+    void filters();
+    void recordsPerType_data();
+    void recordsPerType();
     void theList();
+    void sortByAHeading_data();
+    void sortByAHeading();
+    void deleteSelectedGames_data();
+    void deleteSelectedGames();
     void exportWritesTheChoice();
     void exportThatCannotBeWritten();
     void followsGamesAsTheyEnd();
@@ -96,6 +104,7 @@ private slots:
 
 private:
     std::unique_ptr<StatisticsForm> makeForm();
+    void reopenWithAidsAndDates();
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<SqliteHistoryStore> store_;
     std::unique_ptr<ScriptedQuestions> questions_;
@@ -141,12 +150,14 @@ void TestStatisticsForm::cleanup() {
 }
 
 std::unique_ptr<StatisticsForm> TestStatisticsForm::makeForm() {
-    auto form = std::make_unique<StatisticsForm>(*recorder_, *questions_, builtCharts(),
-                                                 [this](QWidget*, const QString& suggested) {
-                                                     ++chooserCalls_;
-                                                     [&] { QVERIFY(suggested.endsWith(".csv")); }();
-                                                     return chosenFile_;
-                                                 });
+    auto form = std::make_unique<StatisticsForm>(
+        *recorder_, *questions_, builtCharts(),
+        [this](QWidget*, const QString& suggested) {
+            ++chooserCalls_;
+            [&] { QVERIFY(suggested.endsWith(".csv")); }();
+            return chosenFile_;
+        },
+        [] { return QDateTime(QDate(2026, 12, 25), QTime(12, 0)); });
     form->show();
     return form;
 }
@@ -167,6 +178,16 @@ void TestStatisticsForm::window() {
     for (int i = 0; i < player->count(); ++i)
         players << player->itemText(i);
     QCOMPARE(players, (QStringList{"All Players", "Not Set", "Ann", "Bob"})); // no test-mode player
+    auto entries = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    QCOMPARE(entries(named<QComboBox>(form.get(), "statisticsAids")),
+             (QStringList{"Any", "None", "Preview Only", "No Repeats Only", "Both"}));
+    QCOMPARE(entries(named<QComboBox>(form.get(), "statisticsDates")),
+             (QStringList{"All Time", "Last 7 Days", "Last 30 Days", "This Year"}));
     const char* captions[][2] = {
         {"playedLabel", "Played"},           {"wonLabel", "Won"},
         {"winPercentLabel", "Win %"},        {"currentStreakLabel", "Current Streak"},
@@ -236,6 +257,102 @@ void TestStatisticsForm::choices() {
     QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
 }
 
+// The fixture's games given aids and dates of their own, read by a new
+// run (this run's open game now reads as abandoned): Ann's first game last
+// year, her second in March, her lost one on 10 December, the rest on 20
+// December; Bob's games with the preview, the unnamed player's without
+// repeats, Ann's lost one with both.
+void TestStatisticsForm::reopenWithAidsAndDates() {
+    const QString file = store_->file();
+    recorder_.reset();
+    store_.reset();
+    QVERIFY(execFile(file, {"UPDATE games SET started = '2025-06-01T10:00:00Z' WHERE id = 1",
+                            "UPDATE games SET started = '2026-03-01T10:00:00Z' WHERE id = 2",
+                            "UPDATE games SET started = '2026-12-10T10:00:00Z', preview = 1, repeats = 0 "
+                            "WHERE id = 3",
+                            "UPDATE games SET preview = 1 WHERE player = 'Bob'",
+                            "UPDATE games SET repeats = 0 WHERE player = '' AND test_mode = 0"}));
+    store_ = std::make_unique<SqliteHistoryStore>(file);
+    recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
+}
+
+void TestStatisticsForm::filters_data() {
+    QTest::addColumn<QString>("aids");
+    QTest::addColumn<QString>("dates");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("any aids, all time")
+        << "Any"
+        << "All Time" << QStringList{"11", "7", "64", "0", "2", "4.1", "00:02:43"} << "0 2 1 1 1 1 1 0 0 0 1"
+        << 11;
+    QTest::newRow("no aids") << "None"
+                             << "All Time" << QStringList{"6", "4", "67", "0", "3", "3.5", "00:01:57"}
+                             << "0 1 1 1 1 0 0 0 0 0 0" << 6;
+    QTest::newRow("preview only") << "Preview Only"
+                                  << "All Time" << QStringList{"3", "2", "67", "1", "1", "4.0", "-"}
+                                  << "0 1 0 0 0 1 0 0 0 0 0" << 3;
+    QTest::newRow("no repeats only") << "No Repeats Only"
+                                     << "All Time"
+                                     << QStringList{"1", "1", "100", "1", "1", "7.0", "00:05:01"}
+                                     << "0 0 0 0 0 0 1 0 0 0 0" << 1;
+    QTest::newRow("both aids") << "Both"
+                               << "All Time" << QStringList{"1", "0", "0", "0", "0", "-", "-"}
+                               << "0 0 0 0 0 0 0 0 0 0 1" << 1;
+    QTest::newRow("last 7 days") << "Any"
+                                 << "Last 7 Days" << QStringList{"8", "5", "63", "0", "2", "4.2", "00:02:56"}
+                                 << "0 2 0 1 0 1 1 0 0 0 0" << 8;
+    QTest::newRow("last 30 days") << "Any"
+                                  << "Last 30 Days"
+                                  << QStringList{"9", "5", "56", "0", "2", "4.2", "00:02:56"}
+                                  << "0 2 0 1 0 1 1 0 0 0 1" << 9;
+    QTest::newRow("this year") << "Any"
+                               << "This Year" << QStringList{"10", "6", "60", "0", "2", "4.3", "00:03:04"}
+                               << "0 2 0 1 1 1 1 0 0 0 1" << 10;
+    QTest::newRow("no aids, last 7 days")
+        << "None"
+        << "Last 7 Days" << QStringList{"4", "2", "50", "0", "1", "3.0", "00:00:50"}
+        << "0 1 0 1 0 0 0 0 0 0 0" << 4;
+}
+
+void TestStatisticsForm::filters() {
+    reopenWithAidsAndDates();
+    auto form = makeForm();
+    QFETCH(QString, aids);
+    QFETCH(QString, dates);
+    choose(named<QComboBox>(form.get(), "statisticsAids"), aids);
+    choose(named<QComboBox>(form.get(), "statisticsDates"), dates);
+    QTEST(figures(form.get()), "shown");
+    QTEST(barValues(form.get()), "bars");
+    QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
+}
+
+void TestStatisticsForm::recordsPerType_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("records");
+    QTest::newRow("four markers, six colours: the earlier of two equal streaks")
+        << "Four Markers, Six Colours"
+        << "Fewest rows: 2    Fastest time: 00:00:50    Longest winning streak: 2, 01/06/2025 to 01/03/2026";
+    QTest::newRow("six markers, eight colours: one win")
+        << "Six Markers, Eight Colours"
+        << "Fewest rows: 7    Fastest time: 00:05:01    Longest winning streak: 1, 20/12/2026 to 20/12/2026";
+    QTest::newRow("four markers, eight colours: untimed wins")
+        << "Four Markers, Eight Colours"
+        << "Fewest rows: 2    Fastest time: -    Longest winning streak: 1, 20/12/2026 to 20/12/2026";
+    QTest::newRow("six markers, six colours: nothing won")
+        << "Six Markers, Six Colours"
+        << "Fewest rows: -    Fastest time: -    Longest winning streak: -";
+}
+
+void TestStatisticsForm::recordsPerType() {
+    reopenWithAidsAndDates();
+    auto form = makeForm();
+    QFETCH(QString, type);
+    choose(named<QComboBox>(form.get(), "statisticsMode"), type);
+    QCOMPARE(named<QLabel>(form.get(), "recordsLabel")->text(), "Records:");
+    QTEST(named<QLabel>(form.get(), "recordsValue")->text(), "records");
+}
+
 void TestStatisticsForm::theList() {
     auto form = makeForm();
     auto* list = named<QTreeView>(form.get(), "historyList");
@@ -243,15 +360,98 @@ void TestStatisticsForm::theList() {
     QStringList headings;
     for (int c = 0; c < list->model()->columnCount(); ++c)
         headings << list->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headings, (QStringList{"Date", "Game Type", "Outcome", "Rows", "Time"}));
+    QCOMPARE(headings, (QStringList{"Date", "Player", "Game Type", "Outcome", "Rows", "Time"}));
     // Newest first: this run's win, then the killed run's game.
     QCOMPARE(listRow(list, 0),
-             (QStringList{"20/12/2026 09:01", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
+             (QStringList{"20/12/2026 09:01", "Ann", "Four Markers, Six Colours", "Won", "2", "00:00:50"}));
     QCOMPARE(listRow(list, 1),
-             (QStringList{"20/12/2026 09:00", "Six Markers, Six Colours", "Abandoned", "2", "-"}));
+             (QStringList{"20/12/2026 09:00", "Ann", "Six Markers, Six Colours", "Abandoned", "2", "-"}));
+    QCOMPARE(listRow(list, 2), (QStringList{"20/12/2026 09:00", "Not Set", "Six Markers, Eight Colours",
+                                            "Won", "7", "00:05:01"}));
     QCOMPARE(listRow(list, 4),
-             (QStringList{"20/12/2026 09:00", "Four Markers, Eight Colours", "Quit", "1", "-"}));
-    QCOMPARE(listRow(list, 7).value(2), "Lost");
+             (QStringList{"20/12/2026 09:00", "Bob", "Four Markers, Eight Colours", "Quit", "1", "-"}));
+    QCOMPARE(listRow(list, 7).value(3), "Lost");
+}
+
+void TestStatisticsForm::sortByAHeading_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("listed"); // the column, top to bottom
+    QTest::newRow("player, A to Z; no name first") << 1 << 1 << "Not Set,Ann,Ann,Ann,Ann,Ann,Ann,Bob,Bob,Bob";
+    QTest::newRow("outcome: won, lost, quit, abandoned")
+        << 3 << 1 << "Won,Won,Won,Won,Won,Won,Won,Lost,Quit,Abandoned";
+    QTest::newRow("rows, most first") << 4 << 2 << "10,7,6,5,4,3,2,2,2,1";
+    QTest::newRow("time, untimed first")
+        << 5 << 1 << "-,-,-,-,-,00:00:50,00:01:40,00:03:20,00:05:01,00:10:00";
+    QTest::newRow("date, oldest first")
+        << 0 << 1
+        << "20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,"
+           "20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:00,20/12/2026 09:01";
+}
+
+void TestStatisticsForm::sortByAHeading() {
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    QHeaderView* header = list->header();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QStringList shown;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        shown << list->model()->index(row, column).data().toString();
+    QTEST(shown.join(','), "listed");
+    // The figures do not change with the order.
+    QCOMPARE(figures(form.get()), (QStringList{"10", "7", "70", "1", "2", "4.1", "00:02:43"}));
+}
+
+void TestStatisticsForm::deleteSelectedGames_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("left"); // of Bob's quit game and Ann's lost one: games, rows
+    QTest::newRow("yes: both gone, the streak across them joined")
+        << int(answerYes) << QStringList{"8", "7", "88", "1", "6", "4.1", "00:02:43"}
+        << "0 2 1 1 1 1 1 0 0 0 0" << 8 << "0|0";
+    QTest::newRow("no: nothing deleted")
+        << int(answerNo) << QStringList{"10", "7", "70", "1", "2", "4.1", "00:02:43"}
+        << "0 2 1 1 1 1 1 0 0 0 1" << 10 << "2|11";
+}
+
+void TestStatisticsForm::deleteSelectedGames() {
+    QFETCH(int, answer);
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    auto* remove = named<QPushButton>(form.get(), "deleteButton");
+    QCOMPARE(remove->text(), "Delete...");
+    QVERIFY(!remove->isEnabled());
+    // Bob's quit game, then with Ctrl Ann's lost one.
+    QCOMPARE(listRow(list, 4).value(3), "Quit");
+    QCOMPARE(listRow(list, 7).value(3), "Lost");
+    for (const auto& [row, keys] : {std::pair{4, Qt::NoModifier}, std::pair{7, Qt::ControlModifier}}) {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualRect(index).center());
+    }
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 2);
+    QVERIFY(remove->isEnabled());
+    questions_->answers = {answer};
+    remove->click();
+    QCOMPARE(questions_->asked.size(), std::size_t(1));
+    QCOMPARE(questions_->asked[0].text,
+             "Delete the 2 selected games from the history?\nThis cannot be undone.");
+    QCOMPARE(questions_->asked[0].style, int(styleYesNo));
+    QTEST(figures(form.get()), "shown");
+    QTEST(barValues(form.get()), "bars");
+    QTEST(list->model()->rowCount(), "listed");
+    QTEST(queryFile(store_->file(), "SELECT (SELECT count(*) FROM games WHERE id IN (3, 6)), "
+                                    "(SELECT count(*) FROM rows WHERE game_id IN (3, 6))")
+              .join(','),
+          "left");
 }
 
 void TestStatisticsForm::exportWritesTheChoice() {
@@ -261,10 +461,13 @@ void TestStatisticsForm::exportWritesTheChoice() {
     QCOMPARE(chooserCalls_, 1);
     const QByteArray csv = readFile(chosenFile_);
     QCOMPARE(csv,
-             QByteArray("\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n"
-                        "7,2026-12-20T09:00:12Z,2026-12-20T09:00:13Z,Bob,4,8,0,,won,6\r\n"
-                        "6,2026-12-20T09:00:10Z,2026-12-20T09:00:11Z,Bob,4,8,0,,quit,1\r\n"
-                        "5,2026-12-20T09:00:08Z,2026-12-20T09:00:09Z,Bob,4,8,0,,won,2\r\n"));
+             QByteArray("\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows,"
+                        "repeats,preview,code,guesses\r\n"
+                        "7,2026-12-20T09:00:12Z,2026-12-20T09:00:13Z,Bob,4,8,0,,won,6,1,0,2222,"
+                        "1111:0:0 1111:0:0 1111:0:0 1111:0:0 1111:0:0 2222:4:0\r\n"
+                        "6,2026-12-20T09:00:10Z,2026-12-20T09:00:11Z,Bob,4,8,0,,quit,1,1,0,2222,1111:0:0\r\n"
+                        "5,2026-12-20T09:00:08Z,2026-12-20T09:00:09Z,Bob,4,8,0,,won,2,1,0,2222,"
+                        "1111:0:0 2222:4:0\r\n"));
     // Cancelled: nothing written.
     QVERIFY(QFile::remove(chosenFile_));
     chosenFile_.clear();

@@ -24,13 +24,40 @@ void TestHistoryCsv::records() {
                       5};
     GameSummary untimed{3, "2026-12-19T08:00:00Z", "", "Bob", 6, 8, false, std::nullopt, Outcome::abandoned,
                         0};
+    untimed.repeats = false;
+    untimed.preview = true;
     // Bytes: QString would drop the byte order mark.
+    const char* const header =
+        "\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows,"
+        "repeats,preview,code,guesses\r\n";
+    // Without the games in full: no code, no guesses.
     QCOMPARE(QByteArray::fromStdString(historyCsv({timed, untimed})),
-             "\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n"
-             "7,2026-12-20T09:15:02Z,2026-12-20T09:20:00Z,Ann,4,6,1,298,won,5\r\n"
-             "3,2026-12-19T08:00:00Z,,Bob,6,8,0,,abandoned,0\r\n");
-    QCOMPARE(QByteArray::fromStdString(historyCsv({})),
-             "\xEF\xBB\xBFid,started,ended,player,positions,colours,timed,seconds,outcome,rows\r\n");
+             QByteArray(header) + "7,2026-12-20T09:15:02Z,2026-12-20T09:20:00Z,Ann,4,6,1,298,won,5,1,0,,\r\n"
+                                  "3,2026-12-19T08:00:00Z,,Bob,6,8,0,,abandoned,0,0,1,,\r\n");
+    // The won game in full, the other not found; the abandoned one in full
+    // has rows but no end, so no code.
+    auto won = [](GameId id) -> std::optional<GameRecord> {
+        if (id != 7)
+            return std::nullopt;
+        GameRecord r;
+        r.id = 7;
+        r.rows = {{1, "1122", 1, 0, 10}, {2, "3456", 0, 2, 20}, {3, "3516", 4, 0, 30}};
+        r.end = GameEnd{Outcome::won, "2026-12-20T09:20:00Z", 298, "3516"};
+        return r;
+    };
+    QCOMPARE(QByteArray::fromStdString(historyCsv({timed, untimed}, won)),
+             QByteArray(header) + "7,2026-12-20T09:15:02Z,2026-12-20T09:20:00Z,Ann,4,6,1,298,won,5,1,0,3516,"
+                                  "1122:1:0 3456:0:2 3516:4:0\r\n"
+                                  "3,2026-12-19T08:00:00Z,,Bob,6,8,0,,abandoned,0,0,1,,\r\n");
+    auto open = [](GameId id) -> std::optional<GameRecord> {
+        GameRecord r;
+        r.id = id;
+        r.rows = {{1, "123456", 0, 0, std::nullopt}};
+        return r;
+    };
+    QCOMPARE(QByteArray::fromStdString(historyCsv({untimed}, open)),
+             QByteArray(header) + "3,2026-12-19T08:00:00Z,,Bob,6,8,0,,abandoned,0,0,1,,123456:0:0\r\n");
+    QCOMPARE(QByteArray::fromStdString(historyCsv({})), QByteArray(header));
 }
 
 void TestHistoryCsv::playerNames_data() {
@@ -70,7 +97,7 @@ void TestHistoryCsv::playerNames() {
     GameSummary g{1, "s", "e", name.toStdString(), 4, 6, false, std::nullopt, Outcome::lost, 10};
     const QString csv = QString::fromStdString(historyCsv({g}));
     QFETCH(QString, field);
-    QCOMPARE(csv.mid(csv.indexOf("\r\n") + 2), "1,s,e," + field + ",4,6,0,,lost,10\r\n");
+    QCOMPARE(csv.mid(csv.indexOf("\r\n") + 2), "1,s,e," + field + ",4,6,0,,lost,10,1,0,,\r\n");
 }
 
 void TestHistoryCsv::readBackBySpreadsheetTools() {

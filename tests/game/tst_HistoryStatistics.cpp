@@ -27,7 +27,7 @@ char* toString(const StatisticsTexts& t) {
 namespace {
 
 // Games written newest first as "W4:90" (won in 4 rows, 90 s), "W3" (won
-// untimed), "L", "Q", "A".
+// untimed), "L", "Q", "A"; each started "g01", "g02", ... from the oldest.
 std::vector<GameSummary> games(const QString& notation) {
     std::vector<GameSummary> list;
     GameId id = 1000;
@@ -48,6 +48,8 @@ std::vector<GameSummary> games(const QString& notation) {
         }
         list.push_back(g);
     }
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].started = QString("g%1").arg(list.size() - i, 2, 10, QChar('0')).toStdString();
     return list;
 }
 
@@ -64,6 +66,8 @@ private slots:
     void figures_data();
     void figures();
     void bars();
+    void records_data();
+    void records();
     void gameTimeText_data();
     void gameTimeText();
     void theTallyCountsEveryChoiceAsTheListDoes();
@@ -107,6 +111,34 @@ void TestHistoryStatistics::bars() {
     QCOMPARE(s.played, 10);
 }
 
+void TestHistoryStatistics::records_data() {
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("records"); // fewest rows, fastest, best streak's first and last
+    QTest::newRow("nothing played") << ""
+                                    << "- - - -";
+    QTest::newRow("no game won") << "Q L A"
+                                 << "- - - -";
+    QTest::newRow("the earliest of equal streaks") << "W4:90 W2 L W3:30 W3:60"
+                                                   << "2 30 g01 g02";
+    QTest::newRow("untimed wins have no fastest time") << "L W5"
+                                                       << "5 - g01 g01";
+    QTest::newRow("a longer streak later") << "W1 W1 W1 L W9:5 W9:7"
+                                           << "1 5 g04 g06";
+    QTest::newRow("a streak that runs on") << "W3 W2:40 A W6"
+                                           << "2 40 g03 g04";
+}
+
+void TestHistoryStatistics::records() {
+    QFETCH(QString, history);
+    const HistoryStatistics s = computeStatistics(games(history));
+    auto text = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString("-"); };
+    auto date = [](const std::string& d) { return d.empty() ? QString("-") : QString::fromStdString(d); };
+    QTEST(QStringList(
+              {text(s.fewestRows), text(s.fastestSeconds), date(s.bestStreakFirst), date(s.bestStreakLast)})
+              .join(' '),
+          "records");
+}
+
 void TestHistoryStatistics::gameTimeText_data() {
     QTest::addColumn<int>("seconds"); // -1: untimed
     QTest::addColumn<QString>("text");
@@ -124,7 +156,7 @@ void TestHistoryStatistics::gameTimeText() {
 
 void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
     // Random histories, added one game at a time oldest first: every choice
-    // of player and game type gives the figures the whole list gives.
+    // of player, game type and aids gives the figures the whole list gives.
     const std::string players[] = {"", "Ann", "Bob"};
     std::mt19937 random(25);
     for (int history = 0; history < 20; ++history) {
@@ -144,23 +176,28 @@ void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
             g.timed = random() % 2;
             if (g.timed)
                 g.seconds = int(random() % 500);
+            g.repeats = random() % 2;
+            g.preview = random() % 2;
             QVERIFY(tally.comesLast(g));
             tally.add(g);
             oldestFirst.push_back(g);
         }
         for (int type = -1; type < 4; ++type)
-            for (int p = -1; p < 3; ++p) {
-                HistoryChoice choice;
-                if (type >= 0)
-                    choice.gameType = type;
-                if (p >= 0)
-                    choice.player = players[p];
-                std::vector<GameSummary> newestFirst;
-                for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
-                    if (inChoice(*g, choice))
-                        newestFirst.push_back(*g);
-                QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
-            }
+            for (int p = -1; p < 3; ++p)
+                for (const Aids aids :
+                     {Aids::any, Aids::none, Aids::previewOnly, Aids::noRepeatsOnly, Aids::both}) {
+                    HistoryChoice choice;
+                    if (type >= 0)
+                        choice.gameType = type;
+                    if (p >= 0)
+                        choice.player = players[p];
+                    choice.aids = aids;
+                    std::vector<GameSummary> newestFirst;
+                    for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
+                        if (inChoice(*g, choice))
+                            newestFirst.push_back(*g);
+                    QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
+                }
         QCOMPARE(tally.statistics({std::nullopt, "Zed"}), HistoryStatistics{});
     }
 }

@@ -113,6 +113,8 @@ private slots:
     void statistics_data();
     void statistics();
     void playersOfTheHistory();
+    void sortedPagesFollowTheListOrder();
+    void deletionKeepsTheGameBeingPlayed();
     void brokenFileIsRenamed_data();
     void brokenFileIsRenamed();
     void newerVersionIsReadOnly();
@@ -394,6 +396,18 @@ void TestHistoryStore::statistics_data() {
         << HistoryChoice{2, "Bob"} << texts("0", "0", "-", "-", "-", "-", "-") << "0 0 0 0 0 0 0 0 0 0 0";
     QTest::newRow("test mode left out")
         << HistoryChoice{{}, "KIWI"} << texts("0", "0", "-", "-", "-", "-", "-") << "0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("no aids: every game of the fixture")
+        << HistoryChoice{{}, {}, Aids::none} << texts("10", "7", "70", "1", "2", "4.1", "00:02:43")
+        << "0 2 1 1 1 1 1 0 0 0 1";
+    QTest::newRow("the preview: none played with it")
+        << HistoryChoice{{}, {}, Aids::previewOnly} << texts("0", "0", "-", "-", "-", "-", "-")
+        << "0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("since this run began: the game being played left out")
+        << HistoryChoice{{}, {}, Aids::any, "2026-12-20T09:01:00Z"}
+        << texts("1", "1", "100", "1", "1", "2.0", "00:00:50") << "0 1 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("Ann since the killed run's game: a streak from the range's start")
+        << HistoryChoice{{}, "Ann", Aids::any, "2026-12-20T09:00:18Z"}
+        << texts("2", "1", "50", "1", "1", "2.0", "00:00:50") << "0 1 0 0 0 0 0 0 0 0 0";
 }
 
 void TestHistoryStore::statistics() {
@@ -410,10 +424,67 @@ void TestHistoryStore::statistics() {
     playThisRun(h.recorder);
     const HistoryStatistics s = computeStatistics(h.recorder.games(choice));
     QCOMPARE(statisticsTexts(s), shown);
+    // The counts kept (or, for a range of dates, counted from the file) give
+    // the figures of the list.
+    QCOMPARE(h.recorder.statistics(choice), s);
     QStringList barTexts;
     for (int bar : s.bars)
         barTexts << QString::number(bar);
     QCOMPARE(barTexts.join(' '), bars);
+}
+
+void TestHistoryStore::sortedPagesFollowTheListOrder() {
+    // The file's order for each column and way, read three games a page,
+    // is the order listedBefore gives the same games: ties by date, the
+    // untimed and the unnamed, the game being played left out.
+    {
+        History h(file());
+        playEarlierRuns(h.recorder);
+    }
+    History h(file());
+    h.clock.readings = 60;
+    playThisRun(h.recorder);
+    for (const HistoryChoice& choice : {HistoryChoice{}, HistoryChoice{{}, "Ann"}})
+        for (const ListColumn column : {ListColumn::date, ListColumn::player, ListColumn::gameType,
+                                        ListColumn::outcome, ListColumn::rows, ListColumn::time})
+            for (const bool descending : {false, true}) {
+                const ListOrder order{column, descending};
+                std::vector<GameSummary> expected = h.recorder.games(choice);
+                std::sort(expected.begin(), expected.end(), [&](const GameSummary& a, const GameSummary& b) {
+                    return listedBefore(a, b, order);
+                });
+                std::vector<GameSummary> paged;
+                for (std::vector<GameSummary> page; paged.empty() || page.size() == 3;) {
+                    page = h.recorder.gamesSorted(choice, order, paged.size(), 3);
+                    paged.insert(paged.end(), page.begin(), page.end());
+                    if (page.empty())
+                        break;
+                }
+                QCOMPARE(paged, expected);
+                QCOMPARE(paged.size(), choice.player ? std::size_t(6) : std::size_t(10));
+            }
+}
+
+void TestHistoryStore::deletionKeepsTheGameBeingPlayed() {
+    History h(file());
+    playGame(h.recorder, {.rows = 2});
+    playGame(h.recorder, {.outcome = Outcome::lost, .rows = 10});
+    playGame(h.recorder, {.rows = 3});
+    playGame(h.recorder, {.outcome = std::nullopt, .rows = 1});
+    const GameId playing = *h.recorder.gameInProgress();
+    QCOMPARE(h.recorder.statistics({}).bestStreak, 1);
+    // The loss goes, and with it the break between the two wins.
+    QVERIFY(h.recorder.deleteGames({2, playing}));
+    QCOMPARE(queryFile(file(), "SELECT group_concat(id) FROM games"), QStringList{"1,3,4"});
+    QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows WHERE game_id = 2"), QStringList{"0"});
+    const HistoryStatistics s = h.recorder.statistics({});
+    QCOMPARE(s.played, 2);
+    QCOMPARE(s.bestStreak, 2);
+    QCOMPARE(s.bars[lostBar], 0);
+    // The game being played goes on being recorded and counted at its end.
+    h.recorder.recordRow({2, "2222", 4, 0, 2});
+    h.recorder.endGame(Outcome::won, 2, "2222");
+    QCOMPARE(h.recorder.statistics({}).currentStreak, 3);
 }
 
 void TestHistoryStore::playersOfTheHistory() {
