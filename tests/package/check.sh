@@ -91,7 +91,7 @@ machineCodeOnly() { # binary, word
 }
 
 # Every tag down to the pedantic ones and the informational: the only one
-# left is the help document's place, deliberate (the program opens it
+# left is the help document's place (and its translations'), deliberate (the program opens it
 # there, and /usr/share/doc may be left out of minimal installs). The
 # overrides (packaging/lintian-overrides) silence the spelling alarms on
 # bytes of machine code; a change of the code moves those bytes, so a new
@@ -103,7 +103,8 @@ out=$(TMPDIR=$work/lintian lintian --pedantic -I "$deb" 2>&1 | grep -v 'running 
 left=
 while IFS= read -r line; do
     case "$line" in
-    "I: huebreaker: package-contains-documentation-outside-usr-share-doc [usr/share/games/huebreaker/help.html]") ;;
+    "I: huebreaker: package-contains-documentation-outside-usr-share-doc [usr/share/games/huebreaker/help.html]" | \
+        "I: huebreaker: package-contains-documentation-outside-usr-share-doc [usr/share/games/huebreaker/help_"[a-z][a-z]".html]") ;;
     "I: huebreaker: spelling-error-in-binary "*)
         read -r _ _ _ word _ path <<<"$line"
         path=${path#[}
@@ -171,11 +172,11 @@ helpFromProgram() { # program, expected document, expected charts' module
     done
     [ "$(cat "$work/opened")" = "$2" ] || fail "F1 opened '$(cat "$work/opened")', expected '$2'"
     # The statistics window draws its chart with the charts' module the
-    # package installs, which start-up did not load. The Game menu opens on
-    # Start Game; its access key S moves on to Statistics.
+    # package installs, which start-up did not load. Its access key in the
+    # Game menu is t, the only one there.
     ! grep -q "libQt6Charts" "/proc/$pid/maps" || fail "Qt Charts was loaded at start"
     xdotool windowfocus --sync "$main" 2>/dev/null || true
-    xdotool key alt+g s Return
+    xdotool key alt+g t
     visible '^Statistics$' >/dev/null
     grep -q " $3\$" "/proc/$pid/maps" ||
         fail "the statistics window did not load $3: $(grep -i chart "/proc/$pid/maps"; cat "$work/out.log")"
