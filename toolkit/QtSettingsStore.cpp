@@ -10,12 +10,14 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -185,14 +187,58 @@ bool holdsWhatWasMeant(const QString& file, const std::vector<std::pair<QString,
 
 // A save is guarded by "<file>.lock" (QLockFile, as QSettings uses it), which
 // names the process that holds it; a lock whose process has gone is taken
-// over. A run killed between creating the lock and writing its name leaves
-// the lock empty, and QLockFile would wait until it grows old (half a
-// minute). An empty lock older than a second holds nobody, so it goes; a
-// younger one may be another copy's, about to write its name.
+// over. Only a regular file is a lock: QLockFile opens what it finds there
+// to read its owner, and a FIFO would block that open for ever, so anything
+// else in its place (a FIFO, socket, device, folder or a link) fails the
+// save at once.
+bool lockPlaceUsable(const QString& lockPath) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+#else
+    const QFileInfo lock(lockPath);
+    return !lock.exists() || (lock.isFile() && !lock.isSymLink());
+#endif
+}
+
+// A run killed between creating the lock and writing its owner into it
+// leaves the lock empty or cut short, naming nobody, and QLockFile would
+// wait until it grows old (half a minute). Its owner holds an flock() on it
+// from the moment it made it until it removes it (QLockFile takes one), so
+// such a lock that nobody holds is abandoned and goes at once; one that is
+// held belongs to a copy about to write its name. Where the file system
+// cannot tell, an empty lock older than a second holds nobody.
 void clearAbandonedLock(const QString& lockPath) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    char head[512];
+    ssize_t got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        got = ::read(fd, head, sizeof head);
+    // A whole lock names its process, the program and the host, a line each.
+    const bool namesItsOwner =
+        got > 0 && std::count(head, head + got, '\n') >= 3 && head[0] >= '0' && head[0] <= '9';
+    if (S_ISREG(st.st_mode) && got >= 0 && !namesItsOwner) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(name.constData());
+        } else if (errno != EWOULDBLOCK) {
+            const QFileInfo lock(lockPath);
+            if (lock.size() == 0 && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
+                QFile::remove(lockPath);
+        }
+    }
+    ::close(fd);
+#else
     const QFileInfo lock(lockPath);
     if (lock.isFile() && lock.size() == 0 && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
         QFile::remove(lockPath);
+#endif
 }
 
 } // namespace
@@ -291,6 +337,8 @@ bool QtSettingsStore::lockStore() {
     if (!QDir().mkpath(QFileInfo(iniFile_).absolutePath()))
         return false;
     const QString lockPath = iniFile_ + QLatin1String(".lock");
+    if (!lockPlaceUsable(lockPath))
+        return false;
     clearAbandonedLock(lockPath);
     auto lock = std::make_unique<QLockFile>(lockPath);
     if (!lock->tryLock(lockWaitMs))
