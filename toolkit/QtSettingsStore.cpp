@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -113,6 +115,125 @@ FileContent readRegularFile(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return {FileContent::unusable, {}};
     return content;
+}
+
+// --- What QSettings is given to read ---------------------------------------
+// QSettings turns a value written "@Variant(...)" or "@DateTime(...)" into an
+// object through QDataStream, which believes the counts it reads: a few
+// bytes claiming a list of 2^31 texts make it reserve gigabytes. The program
+// only ever stores texts (QSettings writes a text that starts with "@" as
+// "@@..."), so no such value is its own, and the lines that could hold one
+// are taken out before QSettings sees the file.
+//
+// The test is made line by line and errs on the side of a line: a value, or
+// an item of a comma list, starts at the start of a line (a line may carry
+// on a value), after "=", "," or a quote, past blanks. A value that starts
+// with "@" followed by "Variant(" or "DateTime(", or by a backslash (an
+// escape or a line break inside the word), or that starts with an escape
+// that can stand for "@" (hexadecimal, octal or unknown), could be decoded.
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+}
+
+// Whether the value starting at `at` (blanks skipped) could be decoded.
+bool couldBeSerialised(const QByteArray& line, qsizetype at) {
+    while (at < line.size() && isBlank(line[at]))
+        ++at;
+    if (at >= line.size())
+        return false;
+    if (line[at] == '\\') {
+        static const QByteArray plainEscapes = "abfnrtv\"'?\\";
+        return at + 1 >= line.size() || !plainEscapes.contains(line[at + 1]);
+    }
+    if (line[at] != '@')
+        return false;
+    for (const std::string_view word : {std::string_view("Variant("), std::string_view("DateTime(")}) {
+        for (qsizetype k = 0;; ++k) {
+            if (k == qsizetype(word.size()))
+                return true;
+            const qsizetype i = at + 1 + k;
+            if (i >= line.size())
+                break;
+            if (line[i] == '\\')
+                return true;
+            if (line[i] != word[std::size_t(k)])
+                break;
+        }
+    }
+    return false;
+}
+
+bool lineCouldHoldSerialised(const QByteArray& line) {
+    if (couldBeSerialised(line, 0))
+        return true;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if ((line[i] == '=' || line[i] == ',' || line[i] == '"') && couldBeSerialised(line, i + 1))
+            return true;
+    return false;
+}
+
+// The file's lines, each with its line break: QSettings ends a line at
+// "\n" or "\r".
+std::vector<QByteArray> linesOf(const QByteArray& bytes) {
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            lines.push_back(bytes.mid(start, i + 1 - start));
+            start = i + 1;
+        }
+    if (start < bytes.size())
+        lines.push_back(bytes.mid(start));
+    return lines;
+}
+
+// The file without the lines that could hold a serialised value.
+QByteArray withoutSerialised(const QByteArray& bytes) {
+    bool any = false;
+    QByteArray kept;
+    for (const QByteArray& line : linesOf(bytes)) {
+        if (lineCouldHoldSerialised(line))
+            any = true;
+        else
+            kept += line;
+    }
+    return any ? kept : bytes;
+}
+
+QByteArray trimmedBlanks(QByteArray text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && (isBlank(text[first]) || text[first] == '\n' || text[first] == '\r'))
+        ++first;
+    while (last > first && (isBlank(text[last - 1]) || text[last - 1] == '\n' || text[last - 1] == '\r'))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// Whether a save would lose some of the file: QSettings writes back only the
+// keys it read, once each, so a comment, a line it cannot read, a second
+// line for a key or a line taken out above is gone after it.
+bool saveLosesLines(const QByteArray& bytes) {
+    QByteArray section;
+    std::set<std::pair<QByteArray, QByteArray>> keys;
+    for (const QByteArray& raw : linesOf(bytes)) {
+        const QByteArray line = trimmedBlanks(raw);
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']'))
+                return true;
+            section = QByteArray::fromPercentEncoding(line.mid(1, line.size() - 2));
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0 || lineCouldHoldSerialised(raw))
+            return true;
+        const QByteArray key = QByteArray::fromPercentEncoding(trimmedBlanks(line.left(equals)));
+        if (!keys.insert({section, key}).second)
+            return true;
+    }
+    return false;
 }
 
 // Puts the file's data on the disk before it is renamed into place, so that
@@ -285,9 +406,26 @@ void QtSettingsStore::openReader() {
     unreadable_ = content.kind == FileContent::unusable;
     if (content.kind != FileContent::regular)
         return;
-    if (first)
+    const QByteArray readable = withoutSerialised(content.bytes);
+    if (first) {
         asFound_ = content.bytes;
-    reader_ = std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
+        damaged_ = damaged_ || saveLosesLines(content.bytes);
+    }
+    readCopy_.reset();
+    if (readable.size() == content.bytes.size()) {
+        reader_ = std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
+    } else {
+        // QSettings reads only from a file: it gets a private copy of what
+        // it may read.
+        readCopy_ =
+            std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1String("/Huebreaker-XXXXXX.conf"));
+        if (!writeBeside(*readCopy_, readable)) {
+            readCopy_.reset();
+            unreadable_ = true;
+            return;
+        }
+        reader_ = std::make_unique<QSettings>(readCopy_->fileName(), QSettings::IniFormat);
+    }
     // A file with lines QSettings cannot parse (FormatError) still gives the
     // values it could parse; the caller checks every value anyway, but the
     // lines lost would be lost for good at the next save.
@@ -393,8 +531,11 @@ bool QtSettingsStore::commitFile(const std::vector<std::pair<QString, QString>>&
     }
 
     // The new file is the current one with the new values, made beside it.
+    // QSettings parses the whole file it writes, so it is given the current
+    // one without what it must not decode (kept above when it was found so).
+    const QByteArray base = withoutSerialised(current.bytes);
     QTemporaryFile work(target + QLatin1String(".XXXXXX"));
-    if (!writeBeside(work, current.bytes) || readRegularFile(work.fileName()).bytes != current.bytes)
+    if (!writeBeside(work, base) || readRegularFile(work.fileName()).bytes != base)
         return false;
     if (current.kind == FileContent::regular)
         QFile::setPermissions(work.fileName(), QFileInfo(target).permissions());

@@ -11,6 +11,7 @@
 
 class QLockFile;
 class QSettings;
+class QTemporaryFile;
 
 namespace hb {
 
@@ -73,7 +74,8 @@ private:
     bool commitFile(const std::vector<std::pair<QString, QString>>& pending);
 
     QString iniFile_;
-    std::unique_ptr<KeyedValues> keys_; // the registry (or a test's stand-in)
+    std::unique_ptr<KeyedValues> keys_;        // the registry (or a test's stand-in)
+    std::unique_ptr<QTemporaryFile> readCopy_; // what the reader reads, when not the file itself
     std::unique_ptr<QSettings> reader_;
     bool readerOpen_ = false;
     bool unreadable_ = false;
