@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "game/HistoryRecorder.h"
 #include "game/Module.h"
+#include "game/Settings.h"
 #include "game/Startup.h"
 #include "toolkit/DefaultFont.h"
 #include "toolkit/DeferredStyleIcons.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     // Each image Qt hands the X server through shared memory comes back as a
@@ -61,5 +63,8 @@ int main(int argc, char* argv[]) {
     hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
     hb::Main(module, windows.services(), hb::windowsDirectory);
+    // A settings file that could not all be read has been kept: the player
+    // hears of it once, when the first window is up.
+    QTimer::singleShot(0, &app, [&store, &questions] { hb::tellOfKeptSettings(store, questions); });
     return QApplication::exec();
 }

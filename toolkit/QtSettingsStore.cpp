@@ -33,6 +33,9 @@ const char* const applicationKey = "Huebreaker";
 // milliseconds), short enough that a program told to end still ends.
 const int lockWaitMs = 2000;
 
+// Copies of damaged stores kept beside the store, the newest.
+const int keptCopyCount = 3;
+
 QString fullKey(const std::string& section, const std::string& key) {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
 }
@@ -390,9 +393,51 @@ QString QtSettingsStore::location() const {
     return keys_ ? keys_->location() : iniFile_;
 }
 
-QString QtSettingsStore::backupFile() const {
+QStringList QtSettingsStore::keptCopies() const {
     // On Windows the registry key is not copied: there is no file to keep.
-    return keys_ ? QString() : iniFile_ + QLatin1String(".bak");
+    if (keys_)
+        return {};
+    const QFileInfo store(iniFile_);
+    const QFileInfoList copies = store.absoluteDir().entryInfoList(
+        {store.fileName() + QLatin1String(".\?\?\?\?-\?\?-\?\?T\?\?-\?\?-\?\?Z*.bak")},
+        QDir::Files | QDir::Hidden, QDir::Time);
+    QStringList paths;
+    for (const QFileInfo& copy : copies)
+        paths.push_back(copy.filePath());
+    return paths;
+}
+
+std::string QtSettingsStore::keptCopy() const {
+    return QDir::toNativeSeparators(copyToTell_).toStdString();
+}
+
+// The file as found goes beside the store under the time it is kept at
+// (Huebreaker.conf.2027-01-02T10-15-00Z.bak), unless a copy holds those bytes
+// already: the same damaged file found again by a run that ended without
+// saving. Three copies are kept; older ones go.
+bool QtSettingsStore::keepFoundCopy(bool tell) {
+    if (!asFound_ || keys_)
+        return true;
+    const QStringList earlier = keptCopies();
+    for (const QString& copy : earlier)
+        if (QFileInfo(copy).size() == asFound_->size() && readRegularFile(copy).bytes == *asFound_) {
+            asFound_.reset();
+            return true;
+        }
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+    QString name = iniFile_ + QLatin1Char('.') + stamp + QLatin1String("Z.bak");
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = iniFile_ + QLatin1Char('.') + stamp + QStringLiteral("Z-%1.bak").arg(n);
+    if (!writeWholeFile(name, *asFound_))
+        return false;
+    asFound_.reset();
+    if (tell)
+        copyToTell_ = name;
+    int kept = 1;
+    for (const QString& copy : earlier)
+        if (copy != name && ++kept > keptCopyCount)
+            QFile::remove(copy);
+    return true;
 }
 
 void QtSettingsStore::openReader() {
@@ -450,6 +495,9 @@ std::optional<std::string> QtSettingsStore::get(const std::string& section, cons
 
 void QtSettingsStore::keepAsFound() {
     damaged_ = true;
+    // Kept at once, so that the player can be told where; when it cannot be
+    // made now, the save tries again before it writes over the file.
+    keepFoundCopy(true);
 }
 
 // True when a commit cannot succeed: the file is not a writable regular file
@@ -523,12 +571,10 @@ bool QtSettingsStore::commitFile(const std::vector<std::pair<QString, QString>>&
     const FileContent current = readRegularFile(target);
     if (current.kind == FileContent::unusable)
         return false;
-    // A damaged store is kept as it was found, once, before it is written over.
-    if (damaged_ && asFound_) {
-        if (!writeWholeFile(backupFile(), *asFound_))
-            return false;
-        asFound_.reset();
-    }
+    // A store that could not all be read, or whose lines this save would
+    // lose, is kept as it was found, once, before it is written over.
+    if (damaged_ && !keepFoundCopy(false))
+        return false;
 
     // The new file is the current one with the new values, made beside it.
     // QSettings parses the whole file it writes, so it is given the current
