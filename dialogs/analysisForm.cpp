@@ -1,12 +1,12 @@
 #include "analysisForm.h"
 
-#include "toolkit/DialogWindow.h"
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/Twips.h"
 
 #include <QDateTime>
@@ -140,8 +140,9 @@ void AnalysisForm::buildControls() {
     auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
                               240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
-        code_[static_cast<std::size_t>(p)] = box(frame, QStringLiteral("analysisCode(%1)").arg(p),
-                                                 frameWidth - margin - (6 - p) * boxStep, 240, analysisBoxSize);
+        code_[static_cast<std::size_t>(p)] =
+            box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
+                240, analysisBoxSize);
     codeCaption->setBuddy(code_[0]);
 
     for (int c = 0; c < columnCount; ++c)
@@ -273,18 +274,22 @@ void AnalysisForm::showGame() {
         // Four marks stand two by two, six three by two, as on the board.
         const int across = game.start.positions == 4 ? 2 : 3;
         line.markPanel->resize(pxSize(2 * markInset + across * markStep - 30, markPanelHeight));
+        // Marks no game gives (the history may hold any integer) are shown
+        // as none, and never counted with.
+        const bool marksRead = marksFit(game.start.positions, row.blacks, row.whites);
+        const int blacks = marksRead ? row.blacks : 0;
+        const int marked = marksRead ? row.blacks + row.whites : 0;
         for (int k = 0; k < 6; ++k) {
             ColourBox* mark = line.marks[static_cast<std::size_t>(k)];
             const bool shown = k < game.start.positions;
             mark->move(pxPoint(markInset + (k % across) * markStep, markInset + (k / across) * markStep));
-            mark->setColour(k < row.blacks                ? blackMark
-                            : k < row.blacks + row.whites ? whiteMark
-                                                          : markPanelColour);
-            mark->setFramed(k < row.blacks + row.whites);
+            mark->setColour(k < blacks ? blackMark : k < marked ? whiteMark : markPanelColour);
+            mark->setFramed(k < marked);
             mark->setVisible(shown);
         }
         line.row->setAccessibleDescription(
-            QStringLiteral("%1 black, %2 white").arg(row.blacks).arg(row.whites));
+            marksRead ? QStringLiteral("%1 black, %2 white").arg(row.blacks).arg(row.whites)
+                      : QStringLiteral("marks not readable"));
         line.before->setText(QStringLiteral("..."));
     }
     int played = 0;
