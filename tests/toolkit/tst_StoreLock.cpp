@@ -4,6 +4,7 @@
 // half-written by a save that was killed is taken over at once when nobody
 // holds it, and a lock somebody holds is waited for and never taken.
 #include "Fakes.h"
+#include "OddFiles.h"
 #include "game/Module.h"
 #include "game/Settings.h"
 #include "tests/game/StoredSettings.h"
@@ -18,9 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace hb;
@@ -99,26 +98,7 @@ private slots:
     void notARegularFile() {
         QFETCH(QString, kind);
         const QByteArray path = QFile::encodeName(lock_);
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        } else if (kind == "linked fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(dir_->filePath("pipe")).constData(), 0600), 0);
-            QVERIFY(QFile::link(dir_->filePath("pipe"), lock_));
-        } else if (kind == "socket") {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(path.size() < static_cast<qsizetype>(sizeof address.sun_path));
-            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            ::close(fd);
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkdir(lock_));
-        } else if (kind == "device") {
-            QVERIFY(QFile::link("/dev/null", lock_));
-        } else {
-            QVERIFY(QFile::link(dir_->filePath("nowhere"), lock_));
-        }
+        QVERIFY(makeOddFile(kind, lock_));
         struct stat before {};
         QCOMPARE(::lstat(path.constData(), &before), 0);
         const QByteArray stored = readAll(file_);

@@ -6,6 +6,7 @@
 // best times; and a store written key by key (the registry) stops at the
 // first key that fails.
 #include "Fakes.h"
+#include "OddFiles.h"
 #include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
@@ -28,10 +29,8 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,24 +315,7 @@ private slots:
     void notARegularFile() {
         QFETCH(QString, kind);
         const QByteArray path = QFile::encodeName(file_);
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        } else if (kind == "linked fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(dir_->filePath("pipe")).constData(), 0600), 0);
-            QVERIFY(QFile::link(dir_->filePath("pipe"), file_));
-        } else if (kind == "socket") {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(path.size() < static_cast<qsizetype>(sizeof address.sun_path));
-            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            ::close(fd);
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkdir(file_));
-        } else {
-            QVERIFY(QFile::link("/dev/zero", file_));
-        }
+        QVERIFY(makeOddFile(kind, file_));
         struct stat before {};
         QCOMPARE(::lstat(path.constData(), &before), 0);
 
