@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -33,7 +34,7 @@ const char* const applicationKey = "Huebreaker";
 // milliseconds), short enough that a program told to end still ends.
 const int lockWaitMs = 2000;
 
-// Copies of damaged stores kept beside the store, the newest.
+// How many copies of damaged stores stay beside the store: the newest.
 const int keptCopyCount = 3;
 
 QString fullKey(const std::string& section, const std::string& key) {
@@ -329,40 +330,57 @@ bool lockPlaceUsable(const QString& lockPath) {
 
 // A run killed between creating the lock and writing its owner into it
 // leaves the lock empty or cut short, naming nobody, and QLockFile would
-// wait until it grows old (half a minute). Its owner holds an flock() on it
-// from the moment it made it until it removes it (QLockFile takes one), so
-// such a lock that nobody holds is abandoned and goes at once; one that is
-// held belongs to a copy about to write its name. Where the file system
-// cannot tell, an empty lock older than a second holds nobody.
-void clearAbandonedLock(const QString& lockPath) {
-#ifdef Q_OS_UNIX
+// wait until it grows old (half a minute). Its owner takes an flock() on it
+// right after making it and holds it until it removes it (QLockFile does),
+// so such a lock that nobody holds is abandoned and goes at once; one that
+// is held belongs to a copy about to write its name. A lock made a moment
+// ago may be in that moment between making and taking: it is looked at again
+// a little later. Where the file system cannot tell, an empty lock older
+// than a second holds nobody.
+enum class LockState { namesItsOwner, held, abandoned, young, unknown };
+
+LockState lockState(const QString& lockPath) {
     const QByteArray name = QFile::encodeName(lockPath);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return;
+        return LockState::unknown;
     struct stat st {};
     char head[512];
-    ssize_t got = 0;
+    ssize_t got = -1;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
         got = ::read(fd, head, sizeof head);
     // A whole lock names its process, the program and the host, a line each.
-    const bool namesItsOwner =
-        got > 0 && std::count(head, head + got, '\n') >= 3 && head[0] >= '0' && head[0] <= '9';
-    if (S_ISREG(st.st_mode) && got >= 0 && !namesItsOwner) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(name.constData());
-        } else if (errno != EWOULDBLOCK) {
-            const QFileInfo lock(lockPath);
-            if (lock.size() == 0 && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
-                QFile::remove(lockPath);
+    LockState state = LockState::unknown;
+    if (got > 0 && std::count(head, head + got, '\n') >= 3 && head[0] >= '0' && head[0] <= '9') {
+        state = LockState::namesItsOwner;
+    } else if (got >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const QDateTime made = QFileInfo(lockPath).lastModified();
+        if (made.msecsTo(QDateTime::currentDateTime()) < 100) {
+            state = LockState::young;
+        } else {
+            ::unlink(name.constData()); // while holding it, so nobody takes it meanwhile
+            state = LockState::abandoned;
         }
+    } else if (got >= 0) {
+        state = errno == EWOULDBLOCK ? LockState::held : LockState::unknown;
     }
     ::close(fd);
-#else
+    return state;
+}
+
+void clearAbandonedLock(const QString& lockPath) {
+#ifdef Q_OS_UNIX
+    LockState state = lockState(lockPath);
+    if (state == LockState::young) {
+        QThread::msleep(100);
+        state = lockState(lockPath);
+    }
+    if (state != LockState::unknown)
+        return;
+#endif
     const QFileInfo lock(lockPath);
     if (lock.isFile() && lock.size() == 0 && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
         QFile::remove(lockPath);
-#endif
 }
 
 } // namespace
