@@ -1,12 +1,12 @@
 #include "analysisForm.h"
 
+#include "toolkit/DialogWindow.h"
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
-#include "toolkit/DialogWindow.h"
 #include "toolkit/Twips.h"
 
 #include <QDateTime>
@@ -140,9 +140,8 @@ void AnalysisForm::buildControls() {
     auto* codeCaption = label(frame, "analysisCodeLabel", "Code:", frameWidth - margin - 6 * boxStep - 660,
                               240, 600, Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
-        code_[static_cast<std::size_t>(p)] =
-            box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
-                240, analysisBoxSize);
+        code_[static_cast<std::size_t>(p)] = box(frame, QStringLiteral("analysisCode(%1)").arg(p),
+                                                 frameWidth - margin - (6 - p) * boxStep, 240, analysisBoxSize);
     codeCaption->setBuddy(code_[0]);
 
     for (int c = 0; c < columnCount; ++c)
