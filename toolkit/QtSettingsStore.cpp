@@ -337,6 +337,7 @@ bool lockPlaceUsable(const QString& lockPath) {
 // ago may be in that moment between making and taking: it is looked at again
 // a little later. Where the file system cannot tell, an empty lock older
 // than a second holds nobody.
+#ifdef Q_OS_UNIX
 enum class LockState { namesItsOwner, held, abandoned, young, unknown };
 
 LockState lockState(const QString& lockPath) {
@@ -367,6 +368,7 @@ LockState lockState(const QString& lockPath) {
     ::close(fd);
     return state;
 }
+#endif
 
 void clearAbandonedLock(const QString& lockPath) {
 #ifdef Q_OS_UNIX
