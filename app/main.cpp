@@ -5,6 +5,7 @@
 #include "game/HistoryRecorder.h"
 #include "game/LanguageChoice.h"
 #include "game/Module.h"
+#include "game/Settings.h"
 #include "game/Startup.h"
 #include "toolkit/DefaultFont.h"
 #include "toolkit/DeferredStyleIcons.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     // --help, --version and a missing display are answered before any window.
@@ -70,5 +72,8 @@ int main(int argc, char* argv[]) {
     hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
 
     hb::Main(theModule, windows.services(), hb::windowsDirectory);
+    // A settings file that could not all be read has been kept: the player
+    // hears of it once, when the first window is up.
+    QTimer::singleShot(0, &app, [&store, &questions] { hb::tellOfKeptSettings(store, questions); });
     return QApplication::exec();
 }

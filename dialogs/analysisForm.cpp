@@ -343,18 +343,22 @@ void AnalysisForm::showGame() {
         // Four marks stand two by two, six three by two, as on the board.
         const int across = game.start.positions == 4 ? 2 : 3;
         line.markPanel->resize(pxSize(2 * markInset + across * markStep - 30, markPanelHeight));
+        // Marks no game gives (the history may hold any integer) are shown
+        // as none, and never counted with.
+        const bool marksRead = marksFit(game.start.positions, row.blacks, row.whites);
+        const int blacks = marksRead ? row.blacks : 0;
+        const int marked = marksRead ? row.blacks + row.whites : 0;
         for (int k = 0; k < 6; ++k) {
             ColourBox* mark = line.marks[static_cast<std::size_t>(k)];
             const bool shown = k < game.start.positions;
             mark->move(pxPoint(markInset + (k % across) * markStep, markInset + (k / across) * markStep));
-            mark->setColour(k < row.blacks                ? blackMark
-                            : k < row.blacks + row.whites ? whiteMark
-                                                          : markPanelColour);
-            mark->setFramed(k < row.blacks + row.whites);
+            mark->setColour(k < blacks ? blackMark : k < marked ? whiteMark : markPanelColour);
+            mark->setFramed(k < marked);
             mark->setVisible(shown);
         }
         line.row->setAccessibleDescription(
-            tr("%1 black, %2 white").arg(shownNumber(row.blacks), shownNumber(row.whites)));
+            marksRead ? tr("%1 black, %2 white").arg(shownNumber(row.blacks), shownNumber(row.whites))
+                      : tr("marks not readable"));
         line.before->setText(QStringLiteral("..."));
         line.before->show();
     }

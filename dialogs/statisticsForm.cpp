@@ -25,6 +25,11 @@
 #include <QTimeZone>
 #include <QTreeView>
 #include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace hb {
 
@@ -92,6 +97,42 @@ QString chartInWords(const std::vector<int>& bars) {
         parts << StatisticsForm::tr("No games won");
     parts << StatisticsForm::tr("games lost: %1").arg(number(bars.empty() ? 0 : bars.back()));
     return parts.join(QStringLiteral("; "));
+}
+
+// Replaces (or makes) `path` with exactly `bytes`, or leaves it as it was:
+// the reason why not, or the empty text. QSaveFile's write only fills its
+// buffer, its commit reports neither a failed flush of that buffer (a full
+// disk) nor a failed sync, and a write cut short by a file size limit has no
+// reason in Qt's words: on Unix the bytes go to the file here, each write
+// and the sync checked, before the commit.
+QString writeWholeFile(const QString& path, const std::string& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    auto failed = [&out](const QString& reason) {
+        out.cancelWriting();
+        return reason;
+    };
+#ifdef Q_OS_UNIX
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(out.handle(), next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return failed(qt_error_string(written < 0 ? errno : ENOSPC));
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::fsync(out.handle()) != 0)
+        return failed(qt_error_string(errno));
+#else
+    if (out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush() ||
+        out.error() != QFileDevice::NoError)
+        return failed(out.errorString());
+#endif
+    return out.commit() ? QString() : out.errorString();
 }
 
 } // namespace
@@ -369,12 +410,10 @@ void StatisticsForm::exportClicked() {
     // Every game of the choice, not only those the list has read.
     const std::string csv =
         historyCsv(history_.games(choice()), [this](GameId id) { return history_.game(id); });
-    QSaveFile out(file);
-    const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && out.commit();
-    if (!written)
+    const QString failure = writeWholeFile(file, csv);
+    if (!failure.isEmpty())
         questions_.messageBox(tr("The games could not be written to\n%1\n(%2).")
-                                  .arg(QDir::toNativeSeparators(file), out.errorString())
+                                  .arg(QDir::toNativeSeparators(file), failure)
                                   .toStdString(),
                               styleOk, tr("Statistics").toStdString());
 }

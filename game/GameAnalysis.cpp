@@ -46,7 +46,7 @@ struct ReadRow {
 // The guess and marks of a row when they fit the type.
 std::optional<ReadRow> readRow(GameType type, const CheckedRow& row) {
     const auto colours = colourPositions(type, row.guess);
-    if (!colours || row.blacks < 0 || row.whites < 0 || row.blacks + row.whites > type.positions)
+    if (!colours || !marksFit(type.positions, row.blacks, row.whites))
         return std::nullopt;
     const auto code = solver::toCode(type, *colours);
     if (!code)
@@ -65,6 +65,11 @@ std::optional<Code> hiddenCode(GameType type, const GameRecord& game) {
 }
 
 } // namespace
+
+bool marksFit(int positions, int blacks, int whites) {
+    // Compared one by one, never added: a history may hold any integer.
+    return blacks >= 0 && whites >= 0 && blacks <= positions && whites <= positions - blacks;
+}
 
 std::optional<GameType> analysisType(const GameRecord& game) {
     const GameType type{game.start.positions, game.start.colours, game.start.repeats};

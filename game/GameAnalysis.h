@@ -72,6 +72,9 @@ struct GameAnalysis {
     std::string summary;
 };
 
+// Whether a row's marks are ones a game of `positions` markers can give:
+// none negative, and no more than the positions together.
+bool marksFit(int positions, int blacks, int whites);
 // The solver's type of a game; nothing for one outside the four types.
 std::optional<solver::GameType> analysisType(const GameRecord& game);
 // The palette positions (0-based) of a history text of 1-based positions

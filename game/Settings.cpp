@@ -308,6 +308,18 @@ void setDefaultSettings(Module& m) {
     m.seedCustomColours = true;
 }
 
+void tellOfKeptSettings(const SettingsStore& store, Questions& questions) {
+    const std::string copy = store.keptCopy();
+    if (copy.empty())
+        return;
+    const Wording& words = questions.wording();
+    questions.messageBox(fill(words.text(HB_TEXT("game", "Some of the settings could not be read, so the default "
+                                                         "settings are used for them.\n\nThe settings file as "
+                                                         "it was found is kept as\n%1")),
+                              {copy}),
+                         styleInformation, HB_TEXT("game", "Settings"));
+}
+
 bool saveSettings(Module& m, SettingsStore& store, Questions& questions) {
     // Saves are queued and only a successful commit writes them, so a failure
     // leaves the store as it was before this save. The message is shown once

@@ -34,6 +34,10 @@ public:
     // What was read could not all be used: the store keeps its content as it
     // was found, beside it, before the next commit writes over it.
     virtual void keepAsFound() {}
+
+    // Where the store was kept as it was found because its values could not
+    // all be used, when that copy was made in this run; empty otherwise.
+    virtual std::string keptCopy() const { return {}; }
 };
 
 } // namespace hb

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 class QLockFile;
 class QSettings;
+class QTemporaryFile;
 
 namespace hb {
 
@@ -62,24 +64,33 @@ public:
     QString location() const;
     // The file path of the user's store on this platform (empty on Windows).
     static QString defaultIniFile();
-    // Where a damaged INI store is kept as it was found before the first
-    // save writes over it: Huebreaker.conf.bak beside it.
-    QString backupFile() const;
+    std::string keptCopy() const override;
+
+    // The copies of stores kept as they were found, beside the store and
+    // named after the time they were kept at
+    // (Huebreaker.conf.2027-01-02T10-15-00Z.bak), newest first; three at
+    // most. A store whose values could not all be used is copied when it is
+    // read (see keptCopy); one whose lines the save would lose, before the
+    // save writes over it.
+    QStringList keptCopies() const;
 
 private:
     void openReader();
     bool lockStore();
     bool knownUnwritable() const;
+    bool keepFoundCopy(bool tell);
     bool commitFile(const std::vector<std::pair<QString, QString>>& pending);
 
     QString iniFile_;
-    std::unique_ptr<KeyedValues> keys_; // the registry (or a test's stand-in)
+    std::unique_ptr<KeyedValues> keys_;        // the registry (or a test's stand-in)
+    std::unique_ptr<QTemporaryFile> readCopy_; // what the reader reads, when not the file itself
     std::unique_ptr<QSettings> reader_;
     bool readerOpen_ = false;
     bool unreadable_ = false;
     bool firstReadDone_ = false;
     std::optional<QByteArray> asFound_; // the file's bytes at the first read
     bool damaged_ = false;              // what was found must be kept before a save
+    QString copyToTell_;
     std::unique_ptr<QLockFile> lock_;
     std::vector<std::pair<QString, QString>> pending_;
     std::optional<bool> unwritable_; // checked once for each batch of saves

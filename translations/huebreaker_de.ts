@@ -411,6 +411,20 @@ Sie können weiterspielen; die anderen Partien werden aufgezeichnet.</translatio
         <source>Your rows gained %1 bits of the %2 needed.</source>
         <translation>Ihre Reihen gewannen %1 Bit der nötigen %2.</translation>
     </message>
+    <message>
+        <source>Some of the settings could not be read, so the default settings are used for them.
+
+The settings file as it was found is kept as
+%1</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden; für sie gelten die Voreinstellungen.
+
+Die Einstellungsdatei, wie sie vorgefunden wurde, ist aufbewahrt als
+%1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>
@@ -661,6 +675,10 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
     <message>
         <source>colour %1</source>
         <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>marks not readable</source>
+        <translation>Markierungen nicht lesbar</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,20 @@ Puede seguir jugando; las demás partidas se registran.</translation>
         <source>Your rows gained %1 bits of the %2 needed.</source>
         <translation>Sus filas obtuvieron %1 bits de los %2 necesarios.</translation>
     </message>
+    <message>
+        <source>Some of the settings could not be read, so the default settings are used for them.
+
+The settings file as it was found is kept as
+%1</source>
+        <translation>Algunos ajustes no se pudieron leer; para ellos se usan los ajustes predeterminados.
+
+El archivo de ajustes tal como se encontró se guarda como
+%1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>
@@ -661,6 +675,10 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     <message>
         <source>colour %1</source>
         <translation>color %1</translation>
+    </message>
+    <message>
+        <source>marks not readable</source>
+        <translation>marcas ilegibles</translation>
     </message>
 </context>
 <context>

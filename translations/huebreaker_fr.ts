@@ -411,6 +411,20 @@ Vous pouvez continuer à jouer ; les autres parties sont enregistrées.</transla
         <source>Your rows gained %1 bits of the %2 needed.</source>
         <translation>Vos rangées ont apporté %1 bits des %2 nécessaires.</translation>
     </message>
+    <message>
+        <source>Some of the settings could not be read, so the default settings are used for them.
+
+The settings file as it was found is kept as
+%1</source>
+        <translation>Certains réglages n’ont pas pu être lus ; les réglages par défaut les remplacent.
+
+Le fichier de réglages tel qu’il a été trouvé est gardé sous
+%1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>
@@ -661,6 +675,10 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
     <message>
         <source>colour %1</source>
         <translation>couleur %1</translation>
+    </message>
+    <message>
+        <source>marks not readable</source>
+        <translation>marques illisibles</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <limits>
 #include <memory>
 
 using namespace hb;
@@ -46,6 +47,19 @@ QStringList shownCounts(QWidget* form, int n) {
     return rows;
 }
 
+// The marks of a row as shown: b black, w white, - none, . not shown.
+QString shownMarks(QWidget* form, int row) {
+    QString marks;
+    for (int k = 0; k < 6; ++k) {
+        auto* mark = named<ColourBox>(form, QString("analysisMark%1(%2)").arg(row).arg(k));
+        marks += !mark->isVisibleTo(form)      ? '.'
+                 : mark->colour() == blackMark ? 'b'
+                 : mark->colour() == whiteMark ? 'w'
+                                               : '-';
+    }
+    return marks;
+}
+
 } // namespace
 
 class TestAnalysisForm : public QObject {
@@ -61,6 +75,7 @@ private slots:
     void noEmptyRows();
     void aTestModeGameWithARowMissing();
     void aGameTheHistoryDoesNotHold();
+    void marksNoGameCanGive();
     void closedWhileTheSolverWorks();
     void closes_data();
     void closes();
@@ -298,6 +313,43 @@ void TestAnalysisForm::aGameTheHistoryDoesNotHold() {
     auto form = openFinished(won_ + 100);
     QCOMPARE(text(form.get(), "analysisSummary"), QString("This game is not in the history."));
     QVERIFY(!named<QLabel>(form.get(), "analysisRow(1)")->isVisibleTo(form.get()));
+}
+
+// Marks at the ends of the integers' range (a history written by hand or
+// by another program): the row is shown with its guess and no marks, as
+// unreadable, and the rows after it are counted without it.
+void TestAnalysisForm::marksNoGameCanGive() {
+    FakeHistoryStore held;
+    HistoryRecorder recorder(held, questions_, clock_);
+    GameStart start;
+    start.positions = 4;
+    start.colours = 6;
+    start.repeats = true;
+    start.palette = palette;
+    recorder.startGame(start);
+    const GameId id = *recorder.gameInProgress();
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    for (const CheckedRow& row : std::vector<CheckedRow>{{1, "1122", 0, 0, {}},
+                                                         {2, "1122", least, least, {}},
+                                                         {3, "1122", most, 1, {}},
+                                                         {4, "1122", 1, most, {}},
+                                                         {5, "3456", 0, 4, {}}})
+        recorder.recordRow(row);
+    recorder.endGame(Outcome::quit, std::nullopt, "4365");
+    auto form = std::make_unique<AnalysisForm>(recorder, id, theModule);
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return form->finished(); }, 20000));
+    for (int row = 2; row <= 4; ++row) {
+        QCOMPARE(shownMarks(form.get(), row), QString("----.."));
+        QCOMPARE(text(form.get(), QString("analysisCouldBe(%1)").arg(row)), QString("Not readable"));
+        QCOMPARE(named<QLabel>(form.get(), QString("analysisRow(%1)").arg(row))->accessibleDescription(),
+                 QString("marks not readable"));
+        QCOMPARE(named<ColourBox>(form.get(), QString("analysisGuess%1(0)").arg(row))->colour(),
+                 paletteColours[0]);
+    }
+    QCOMPARE(shownMarks(form.get(), 5), QString("wwww.."));
+    QCOMPARE(shownCounts(form.get(), 5).value(4), QString("256>9 Yes"));
 }
 
 void TestAnalysisForm::closedWhileTheSolverWorks() {

@@ -14,6 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,8 +24,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <csignal>
 #include <ctime>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace hb;
 using namespace hb::test;
@@ -95,6 +99,8 @@ private slots:
     void deleteSelectedGames();
     void exportWritesTheChoice();
     void exportThatCannotBeWritten();
+    void exportOntoAFullDisk_data();
+    void exportOntoAFullDisk();
     void followsGamesAsTheyEnd();
     void analyseTheSelectedGame();
     void closes_data();
@@ -484,6 +490,67 @@ void TestStatisticsForm::exportThatCannotBeWritten() {
     QCOMPARE(questions_->asked[0].title, "Statistics");
     QVERIFY(QString::fromStdString(questions_->asked[0].text).contains("no such folder"));
     QVERIFY(!QFile::exists(chosenFile_));
+}
+
+void TestStatisticsForm::exportOntoAFullDisk_data() {
+    QTest::addColumn<QString>("limit"); // "size": a file size limit; "disk": a full tmpfs
+    QTest::addColumn<bool>("earlier");  // an earlier export is there to be replaced
+    QTest::newRow("a new file under a file size limit") << "size" << false;
+    QTest::newRow("over an earlier export under a file size limit") << "size" << true;
+    QTest::newRow("a new file on a full disk") << "disk" << false;
+    QTest::newRow("over an earlier export on a full disk") << "disk" << true;
+}
+
+// The CSV does not fit: the export says so in the one message, naming the
+// reason, and leaves no file, or the earlier export as it was.
+void TestStatisticsForm::exportOntoAFullDisk() {
+    QFETCH(QString, limit);
+    QFETCH(bool, earlier);
+    const QString folder = dir_->filePath("exports");
+    QVERIFY(QDir().mkdir(folder));
+    chosenFile_ = folder + "/games.csv";
+    const QByteArray before("the earlier export\n");
+    if (earlier) {
+        QFile f(chosenFile_);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    }
+    bool mounted = false;
+    if (limit == "disk") {
+        // One page, taken by the earlier export or by a filler.
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=4096,mode=0700") != 0)
+            QSKIP(qPrintable("the full disk needs a tmpfs mount: " + qt_error_string(errno)));
+        mounted = true;
+        QFile f(earlier ? chosenFile_ : folder + "/filler");
+        QVERIFY(f.open(QIODevice::WriteOnly) &&
+                f.write(earlier ? before : QByteArray(4096, 'f')) == (earlier ? before.size() : 4096));
+    }
+    auto form = makeForm();
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (limit == "size") {
+        const rlimit small{64, saved.rlim_max};
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    named<QPushButton>(form.get(), "exportButton")->click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray now = readFile(chosenFile_);
+    if (mounted)
+        ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+
+    QCOMPARE(questions_->asked.size(), 1u);
+    QCOMPARE(questions_->asked[0].title, "Statistics");
+    const QString text = QString::fromStdString(questions_->asked[0].text);
+    QVERIFY2(text.contains(QDir::toNativeSeparators(chosenFile_)), qPrintable(text));
+    const QString reason = qt_error_string(limit == "size" ? EFBIG : ENOSPC);
+    QVERIFY2(text.contains(reason), qPrintable(text + " / " + reason));
+    if (earlier)
+        QCOMPARE(now, before);
+    QCOMPARE(left, earlier           ? QStringList{"games.csv"}
+                   : limit == "disk" ? QStringList{"filler"}
+                                     : QStringList{});
 }
 
 void TestStatisticsForm::followsGamesAsTheyEnd() {

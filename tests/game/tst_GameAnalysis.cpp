@@ -132,6 +132,16 @@ void TestGameAnalysis::rowsAndClosingLine_data() {
            "been "
            "the code. The solver finds this code in {M}. Your rows gained 7.17 bits of the 10.34 needed; the "
            "solver would have needed {M}.";
+    // Marks at the ends of the integers' range, which the history's rules
+    // once let through: never added up or counted with.
+    QTest::newRow("marks no game can give")
+        << game(4, 6, true, Outcome::quit, "4365",
+                "1122 0 0, 1122 2147483647 1, 1122 -2147483648 -2147483648, 1122 1 2147483647, 1122 5 0, "
+                "1122 0 -1, 3456 0 4")
+        << QStringList{"1:1296>256 yes", "2:-", "3:-", "4:-", "5:-", "6:-", "7:256>9 yes"}
+        << "You quit after 7 rows. Rows 2, 3, 4, 5 and 6 are missing from the history. Every other row could "
+           "have been the code. The solver finds this code in {M}. Your rows gained 7.17 bits of the 10.34 "
+           "needed; the solver would have needed {M}.";
     QTest::newRow("no rows at all") << game(4, 8, false, Outcome::quit, "1234", "") << QStringList{}
                                     << "You quit after 0 rows. The solver finds this code in {M}. Your rows "
                                        "gained 0.00 bits of the 10.71 needed; the solver would have needed "

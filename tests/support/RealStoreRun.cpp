@@ -101,13 +101,16 @@ const char* runRealStore(const QByteArray& fileContent, const QString& folder) {
 
     if (!saveSettings(theModule, store, questions) || !questions.asked.empty())
         return "a save to a working store succeeds without a message";
-    // A kept copy is the file exactly as it was found.
-    const QString backup = store.backupFile();
-    if (QFile::exists(backup) && contentOf(backup) != fileContent)
+    // A kept copy is the file exactly as it was found, and there is one at
+    // most.
+    const QStringList copies = store.keptCopies();
+    if (copies.size() > 1)
+        return "one copy of the store as found";
+    if (!copies.isEmpty() && contentOf(copies.first()) != fileContent)
         return "the kept copy is the store as found";
     for (const QString& name :
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (name != "Huebreaker.conf" && name != "Huebreaker.conf.bak")
+        if (name != "Huebreaker.conf" && (copies.isEmpty() || dir.filePath(name) != copies.first()))
             return "a save leaves no other file behind";
 
     // QSettings takes a file of the same size and modification time (to the

@@ -1,11 +1,12 @@
 // Nothing a player keeps is lost through the real store: a save that cannot
 // be written whole (a nearly full disk, a file size limit) changes nothing
 // and shows the one message; only regular files are read or written, and
-// nothing blocks start-up; a damaged store is kept as Huebreaker.conf.bak
-// before it is written over; two copies of the program keep each other's
+// nothing blocks start-up; a damaged store is kept beside it under the time
+// it was found at (three such copies at most); two copies of the program keep each other's
 // best times; and a store written key by key (the registry) stops at the
 // first key that fails.
 #include "Fakes.h"
+#include "OddFiles.h"
 #include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
@@ -14,6 +15,7 @@
 #include "tests/game/StoredSettings.h"
 #include "toolkit/QtSettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,10 +29,8 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -315,24 +315,7 @@ private slots:
     void notARegularFile() {
         QFETCH(QString, kind);
         const QByteArray path = QFile::encodeName(file_);
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        } else if (kind == "linked fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(dir_->filePath("pipe")).constData(), 0600), 0);
-            QVERIFY(QFile::link(dir_->filePath("pipe"), file_));
-        } else if (kind == "socket") {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(path.size() < static_cast<qsizetype>(sizeof address.sun_path));
-            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            ::close(fd);
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkdir(file_));
-        } else {
-            QVERIFY(QFile::link("/dev/zero", file_));
-        }
+        QVERIFY(makeOddFile(kind, file_));
         struct stat before {};
         QCOMPARE(::lstat(path.constData(), &before), 0);
 
@@ -355,6 +338,7 @@ private slots:
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
         QVERIFY(!QFile::exists(file_ + ".bak"));
+        QVERIFY(run.store.keptCopies().isEmpty());
     }
 
     // A link to nothing reads as an empty store and is not written through:
@@ -407,8 +391,9 @@ private slots:
         QTest::newRow("an empty file") << QByteArray() << true;
         QTest::newRow("a whole store") << QByteArray() << false;
     }
-    // Loading met what it could not use: before the first save writes the
-    // defaults over it, the file as it was found goes to Huebreaker.conf.bak.
+    // Loading met what it could not use: the file as it was found is kept
+    // at once, beside it under the time, and the store names that copy so
+    // that the player can be told; the save then writes over the file.
     void damagedStoreIsKept() {
         QFETCH(QByteArray, content);
         QFETCH(bool, kept);
@@ -418,45 +403,112 @@ private slots:
             QVERIFY(saveAs(file_, bigSettings('A')));
             content = readAll(file_);
         }
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
         Run run(file_);
         run.main();
         QCOMPARE(theModule.configurationCreated, kept);
-        QVERIFY(!QFile::exists(file_ + ".bak")); // nothing is written before the save
+        const QStringList copies = run.store.keptCopies();
+        QCOMPARE(copies.size(), kept ? 1 : 0);
+        QCOMPARE(QString::fromStdString(run.store.keptCopy()), kept ? copies.first() : QString());
+        QVERIFY(!QFile::exists(file_ + ".bak"));
+        if (kept) {
+            QCOMPARE(readAll(copies.first()), content);
+            // Huebreaker.conf.2027-01-02T10-15-00Z.bak
+            const QString name = QFileInfo(copies.first()).fileName();
+            const QDateTime at = QDateTime::fromString(name.mid(16, 19), "yyyy-MM-ddTHH-mm-ss");
+            QVERIFY2(at.isValid() && name.endsWith("Z.bak"), qPrintable(name));
+            QDateTime utc = at;
+            utc.setTimeSpec(Qt::UTC);
+            QVERIFY(utc >= before.addMSecs(-before.time().msec()) && utc <= QDateTime::currentDateTimeUtc());
+        }
+        // The player is told once, with where the copy is.
+        tellOfKeptSettings(run.store, run.questions);
+        QCOMPARE(run.questions.asked.size(), std::size_t(kept ? 1 : 0));
+        if (kept) {
+            QCOMPARE(run.questions.asked[0].title, std::string("Settings"));
+            QCOMPARE(run.questions.asked[0].style, int(styleInformation));
+            const QString text = QString::fromStdString(run.questions.asked[0].text);
+            QVERIFY2(text.startsWith("Some of the settings could not be read, so the default settings are "
+                                     "used for them.") &&
+                         text.endsWith("\n" + QDir::toNativeSeparators(copies.first())),
+                     qPrintable(text));
+        }
+        run.questions.asked.clear();
         theModule.playerName = "After the damage";
         QVERIFY(saveSettings(theModule, run.store, run.questions));
-        QCOMPARE(QFile::exists(file_ + ".bak"), kept);
+        QVERIFY(run.questions.asked.empty());
+        QCOMPARE(run.store.keptCopies(), copies);
         if (kept)
-            QCOMPARE(readAll(file_ + ".bak"), content);
+            QCOMPARE(readAll(copies.first()), content);
         QCOMPARE(QtSettingsStore(file_).get("Game Settings", "Player Name"),
                  std::optional<std::string>("After the damage"));
         // A second save in the same run keeps the copy it made.
         QVERIFY(saveSettings(theModule, run.store, run.questions));
-        if (kept)
-            QCOMPARE(readAll(file_ + ".bak"), content);
+        QCOMPARE(run.store.keptCopies(), copies);
     }
 
-    // One generation: the next damaged store replaces the copy.
-    void nextDamagedStoreReplacesTheCopy() {
-        for (const QByteArray& content : {QByteArray("[Game%20Settings]\nGame%20Size=one\n"),
-                                          QByteArray("[Game%20Settings]\nGame%20Size=two\n")}) {
-            writeFile(file_, content);
+    // Each damaged store gets a copy of its own, the newest three stay; the
+    // same damaged file found again (a run ended without a save) is not
+    // copied again and names no copy to tell of.
+    void copiesOfDamagedStores() {
+        std::vector<QByteArray> contents;
+        for (int n = 0; n < 5; ++n) {
+            contents.push_back("[Game%20Settings]\nGame%20Size=" + QByteArray::number(n) + "x\n");
+            writeFile(file_, contents.back());
+            for (int again = 0; again < 2; ++again) {
+                Run run(file_);
+                run.main();
+                QCOMPARE(run.store.keptCopy().empty(), again == 1);
+                tellOfKeptSettings(run.store, run.questions);
+                QCOMPARE(run.questions.asked.size(), std::size_t(again == 1 ? 0 : 1));
+            }
             Run run(file_);
             run.main();
             QVERIFY(saveSettings(theModule, run.store, run.questions));
-            QCOMPARE(readAll(file_ + ".bak"), content);
         }
-    }
-
-    // The copy cannot be made: the save fails and the store is left as found.
-    void copyThatCannotBeMadeStopsTheSave() {
-        const QByteArray content("[Game%20Settings]\nGame%20Size=six\n");
-        writeFile(file_, content);
-        QVERIFY(QDir().mkdir(file_ + ".bak"));
+        const QStringList copies = QtSettingsStore(file_).keptCopies();
+        QCOMPARE(copies.size(), 3);
+        // Newest first.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readAll(copies[i]), contents[static_cast<std::size_t>(4 - i)]);
+        QCOMPARE(entries(dir_->path()).size(), 4);
+        // A copy of the player's own that only looks like one stays.
+        writeFile(file_ + ".mine.bak", "mine");
+        writeFile(file_, "[Game%20Settings]\nGame%20Size=again\n");
         Run run(file_);
         run.main();
-        QVERIFY(!saveSettings(theModule, run.store, run.questions));
-        QCOMPARE(run.questions.asked.size(), std::size_t(1));
+        QVERIFY(QFile::exists(file_ + ".mine.bak"));
+        QCOMPARE(QtSettingsStore(file_).keptCopies().size(), 3);
+    }
+
+    // The copy cannot be made (a file size limit lets the small new file
+    // through but not the large damaged one, whose serialised value the
+    // save leaves out): the save fails with the one message and the store
+    // is left as found.
+    void copyThatCannotBeMadeStopsTheSave() {
+        const QByteArray content = "[Game%20Settings]\nGame%20Size=six\n[Foreign]\nbig=@Variant(" +
+                                   QByteArray(64 * 1024, 'x') + ")\n";
+        writeFile(file_, content);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit rl{32 * 1024, 32 * 1024};
+            if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+                _exit(3);
+            Run run(file_);
+            run.main();
+            const bool noCopy = run.store.keptCopy().empty() && run.store.keptCopies().isEmpty();
+            const bool saved = saveSettings(theModule, run.store, run.questions);
+            _exit(noCopy && !saved && run.questions.asked.size() == 1 ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QVERIFY2(WEXITSTATUS(status) != 3, "could not set a file size limit");
+        QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(readAll(file_), content);
+        QCOMPARE(entries(dir_->path()), QStringList{"Huebreaker.conf"});
     }
 
     // --- Two copies ---------------------------------------------------------
