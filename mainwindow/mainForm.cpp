@@ -725,9 +725,22 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     }
 }
 
-void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer) {
+void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer, bool byKeys) {
     if (session_.pressOnBox(row, box, button)) {
         showModel(); // the frame closes before the menu opens
+        if (byKeys) {
+            // Once the menu shows, so that a screen reader reads the item.
+            QMetaObject::invokeMethod(
+                menus_.popup,
+                [menu = menus_.popup] {
+                    for (QAction* action : menu->actions())
+                        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+                            menu->setActiveAction(action);
+                            return;
+                        }
+                },
+                Qt::QueuedConnection);
+        }
         menus_.popup->exec(pointer);
         // Whether an item was chosen or not, a full row enables Check.
         session_.rowMenuClosed();
@@ -788,7 +801,7 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     event->accept();
     if (reply == KeyboardCursor::Reply::rowMenu) {
         ColourBox* box = guess_[row - 1][position];
-        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()));
+        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()), true);
         return true;
     }
     showModel();

@@ -353,15 +353,25 @@ void TestKeyboardPlay::rowMenuFromTheKeyboard() {
 
     QAction* const choice =
         item(form, typed ? "thePopupMenuOptionsCopyToAllBoxes" : "thePopupMenuOptionsRandom");
+    // The first enabled item is active, so that a screen reader reads it:
+    // Copy this colour needs a colour in the box, Copy the last guess a row
+    // checked before.
+    QAction* const first = item(form, typed     ? "thePopupMenuOptionsCopyToAllBoxes"
+                                      : row > 1 ? "thePopupMenuOptionsCopyLastGuess"
+                                                : "thePopupMenuOptionsRandom");
     bool opened = false;
     QPoint openedAt;
+    QAction* active = nullptr;
     PopupAnswer answer([&](QMenu* menu) {
         opened = true;
         openedAt = menu->pos();
+        active = menu->activeAction();
         clickItem(menu, choice);
     });
     press(form, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(opened, extendedPopup);
+    if (extendedPopup)
+        QCOMPARE(active, first);
     for (int r = 1; r < row; ++r)
         for (int k = 0; k < size; ++k)
             QCOMPARE(colourPosition(theModule, guessBox(form, r, k)->colour()),
