@@ -253,8 +253,9 @@ void TestGameSession::onlyTheOpenRowTakesChanges() {
     theModule.extendedPopupMenu = true;
     f.start({5, 5, 5, 5});
     if (state == "lost") {
+        // Each row unlike the one before, so that a copy would show.
         for (int r = 1; r <= 10; ++r)
-            f.guess(r, {0, 1, 2, 3});
+            f.guess(r, {r % 5, 1, 2, 3});
         QVERIFY(!f.session.gameRunning());
     } else {
         // The check leaves the box references on row 1's last box.
