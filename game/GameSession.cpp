@@ -492,6 +492,10 @@ void GameSession::toggleColourSymbols() {
     settingsCommand([](Module& m) { m.colourSymbols = !m.colourSymbols; });
 }
 
+void GameSession::toggleHighContrast() {
+    settingsCommand([](Module& m) { m.highContrast = !m.highContrast; });
+}
+
 // --- The end ---
 
 void GameSession::unloadMainWindow() {

@@ -158,6 +158,8 @@ public:
     void toggleSaveSettings();
     // Colour symbols on or off in every window that shows colour boxes.
     void toggleColourSymbols();
+    // The high-contrast look on or off in every window.
+    void toggleHighContrast();
 
     // --- The end ---
     // The main window's unload step: the open results window's game is

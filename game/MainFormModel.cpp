@@ -284,9 +284,12 @@ void MainFormModel::colourFrameTick() {
 }
 
 bool MainFormModel::pressOnBox(int row, int box, MouseButton button) {
-    if (!boxIsLive(row, box))
+    // The pressed box becomes the current one, as the pointer over it has
+    // made it; a press from the keys comes without that move.
+    if (!selectBox(row, box))
         return false;
     if (button == MouseButton::right && m_.extendedPopupMenu) {
+        setupPopupsAndColourFrame(); // the menu's items for this box
         displayColourSelectionFrame(false);
         return true; // the window pops up the row menu, then runs doAllBoxesHaveColour
     }
@@ -341,8 +344,8 @@ void MainFormModel::doAllBoxesHaveColour() {
 // --- Row menu ---
 
 void MainFormModel::copyToAllBoxes() {
-    if (!GameBoard::isRow(currentRowBoxes) || !GameBoard::isPosition(currentBoxIndex))
-        return;
+    if (!boxIsLive(currentRowBoxes, currentBoxIndex))
+        return; // only the open row takes a row menu command
     BoardRow& row = board.row(currentRowBoxes);
     const ColourValue colour = row.boxes[at(currentBoxIndex)];
     for (int k = 0; k < positionsInPlay(); ++k)
@@ -351,8 +354,8 @@ void MainFormModel::copyToAllBoxes() {
 
 void MainFormModel::copyLastGuess() {
     const int source = m_.currentRow - 1;
-    if (!GameBoard::isRow(source) || !GameBoard::isRow(currentRowBoxes))
-        return; // row 1 has no last guess
+    if (!GameBoard::isRow(source) || !boxIsLive(currentRowBoxes, currentBoxIndex))
+        return; // row 1 has no last guess; a row not open takes nothing
     const BoardRow& from = board.row(source);
     BoardRow& to = board.row(currentRowBoxes);
     for (int k = 0; k < positionsInPlay(); ++k)
@@ -360,8 +363,8 @@ void MainFormModel::copyLastGuess() {
 }
 
 void MainFormModel::randomGuess(RandomSource& random) {
-    if (!GameBoard::isRow(currentRowBoxes))
-        return;
+    if (!boxIsLive(currentRowBoxes, currentBoxIndex))
+        return; // only the open row takes a row menu command
     drawColours(random, positionsInPlay(), coloursInPlay(), m_.colourRepetition, m_.gameColourValues,
                 board.row(currentRowBoxes).boxes);
 }

@@ -1,6 +1,7 @@
 #include "MainMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -83,6 +84,9 @@ MainMenus::MainMenus(QMainWindow* window) {
     saveSettings = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSave", "Save &Settings on Exit");
     addBar(options, "mnuOptionsBar2");
     colourSymbols = addCheckItem(options, "mnuOptionsColourSymbols", "Colour &Symbols");
+    highContrast =
+        addCheckItem(options, "mnuOptionsHighContrast",
+                     QCoreApplication::translate("hb::MainMenus", "&High Contrast").toUtf8().constData());
 
     help = addMenu(bar, "mnuHelp", "&Help");
     helpContents = addItem(help, "mnuHelpHelp", "&Help...", QKeySequence(Qt::Key_F1));

@@ -42,6 +42,7 @@ public:
     QAction* showSplash;
     QAction* saveSettings;
     QAction* colourSymbols;
+    QAction* highContrast;
 
     QMenu* help;
     QAction* helpContents;

@@ -7,8 +7,10 @@
 #include "game/Palette.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
+#include "toolkit/HighContrast.h"
 #include "toolkit/LineWidget.h"
 #include "toolkit/Look.h"
+#include "toolkit/OuterRing.h"
 #include "toolkit/SecondTimer.h"
 #include "toolkit/SvgArt.h"
 #include "toolkit/SystemColours.h"
@@ -252,6 +254,8 @@ void MainForm::buildMarks(QWidget* client) {
 
     guessButton_ = new QPushButton(QStringLiteral("Check"), marks_);
     guessButton_->setObjectName("guessButton");
+    // Its own focus mark does not read on the green panel in high contrast.
+    ringWhileFocusedInHighContrast(guessButton_);
     guessButton_->setToolTip(
         QStringLiteral("Click here to have your guess checked against the hidden code."));
     guessButton_->setFont(arialFont(8.25, true));
@@ -355,6 +359,7 @@ void MainForm::connectMenus() {
     option(m.showSplash, [&g] { g.toggleShowSplash(); });
     option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
     option(m.colourSymbols, [&g] { g.toggleColourSymbols(); });
+    option(m.highContrast, [&g] { g.toggleHighContrast(); });
     onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
@@ -442,6 +447,9 @@ void MainForm::refreshFromSettings() {
     menus_.showSplash->setChecked(g.showSplash);
     menus_.saveSettings->setChecked(g.saveSettingsOnExit);
     menus_.colourSymbols->setChecked(g.colourSymbols);
+    menus_.highContrast->setChecked(g.highContrast);
+    // The look of every window, from the stored choice at the load step on.
+    setHighContrast(g.highContrast);
 }
 
 void MainForm::paintFormColours() {
@@ -725,9 +733,22 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     }
 }
 
-void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer) {
+void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer, bool byKeys) {
     if (session_.pressOnBox(row, box, button)) {
         showModel(); // the frame closes before the menu opens
+        if (byKeys) {
+            // Once the menu shows, so that a screen reader reads the item.
+            QMetaObject::invokeMethod(
+                menus_.popup,
+                [menu = menus_.popup] {
+                    for (QAction* action : menu->actions())
+                        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+                            menu->setActiveAction(action);
+                            return;
+                        }
+                },
+                Qt::QueuedConnection);
+        }
         menus_.popup->exec(pointer);
         // Whether an item was chosen or not, a full row enables Check.
         session_.rowMenuClosed();
@@ -788,7 +809,7 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     event->accept();
     if (reply == KeyboardCursor::Reply::rowMenu) {
         ColourBox* box = guess_[row - 1][position];
-        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()));
+        pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()), true);
         return true;
     }
     showModel();

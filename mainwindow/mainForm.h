@@ -106,7 +106,8 @@ private:
     void handlePointer(const Place& place, QEvent* event);
     // A key of keyboard play: true when it acted.
     bool gameKeyPressed(QKeyEvent* event);
-    void pressOnBox(int row, int box, MouseButton button, const QPoint& pointer);
+    // `byKeys`: the menu opened by keys has its first enabled item active.
+    void pressOnBox(int row, int box, MouseButton button, const QPoint& pointer, bool byKeys = false);
     void check();
     void exitProgram();
     // Learns from the history which game Analyse Last Game opens.

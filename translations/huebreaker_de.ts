@@ -925,6 +925,13 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
     </message>
 </context>
 <context>
+    <name>hb::MainMenus</name>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+</context>
+<context>
     <name>hb::NewGameForm</name>
     <message>
         <source>Enter your name:</source>

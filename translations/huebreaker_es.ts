@@ -925,6 +925,13 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     </message>
 </context>
 <context>
+    <name>hb::MainMenus</name>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+</context>
+<context>
     <name>hb::NewGameForm</name>
     <message>
         <source>Enter your name:</source>

@@ -925,6 +925,13 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
     </message>
 </context>
 <context>
+    <name>hb::MainMenus</name>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
+</context>
+<context>
     <name>hb::NewGameForm</name>
     <message>
         <source>Enter your name:</source>

@@ -134,6 +134,8 @@ private slots:
     void boxesTakeOnlyColoursInPlayOnTheLiveRow_data();
     void boxesTakeOnlyColoursInPlayOnTheLiveRow();
     void clearingABoxTakesCheckAway();
+    void onlyTheOpenRowTakesChanges_data();
+    void onlyTheOpenRowTakesChanges();
     void rowMenuTellsOnlyTheBoxesItChanged();
     void theGameTypeStaysWhileAGameRuns();
     void aListenerMayLeaveWhileTold();
@@ -220,6 +222,79 @@ void TestGameSession::aQuitGameTakesNoMoreColours() {
     f.session.quitGame(); // no game to quit
     QCOMPARE(f.events.log.size(), told);
     QCOMPARE(f.session.board().row(1).boxes[1], theModule.emptyBoxColour);
+}
+
+void TestGameSession::onlyTheOpenRowTakesChanges_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("taken");
+    // States: "checked" has row 1 checked and row 2 open; "quit" and "lost"
+    // end the game first.
+    const QStringList operations = {"put", "clear", "copy to all", "copy last guess", "random guess"};
+    for (const QString& op : operations) {
+        const QByteArray o = op.toUtf8();
+        QTest::addRow("%s on the open row", o.data()) << op << "checked" << 2 << true;
+        QTest::addRow("%s on the checked row", o.data()) << op << "checked" << 1 << false;
+        QTest::addRow("%s on a row not reached", o.data()) << op << "checked" << 3 << false;
+        QTest::addRow("%s after a quit", o.data()) << op << "quit" << 1 << false;
+        QTest::addRow("%s after a loss", o.data()) << op << "lost" << 10 << false;
+    }
+}
+
+// Whatever references a window or a key path left behind, no operation
+// changes a row that is not the open one.
+void TestGameSession::onlyTheOpenRowTakesChanges() {
+    QFETCH(QString, operation);
+    QFETCH(QString, state);
+    QFETCH(int, row);
+    QFETCH(bool, taken);
+    Fixture f;
+    theModule.extendedPopupMenu = true;
+    f.start({5, 5, 5, 5});
+    if (state == "lost") {
+        // Each row unlike the one before, so that a copy would show.
+        for (int r = 1; r <= 10; ++r)
+            f.guess(r, {r % 5, 1, 2, 3});
+        QVERIFY(!f.session.gameRunning());
+    } else {
+        // The check leaves the box references on row 1's last box.
+        f.guess(1, {0, 1, 2, 3});
+        if (row == 2) {
+            // Row 2 half typed, so that every operation changes it.
+            f.session.putColour(2, 0, 4);
+            f.session.putColour(2, 1, 4);
+        }
+        if (state == "quit")
+            f.session.quitGame();
+    }
+    // The pointer path selects the target box first; here the selection is
+    // aimed at `row` and refused where the row takes no input.
+    f.session.pointerOverBox(row, 2);
+    f.session.closeColourFrame();
+    std::vector<std::vector<ColourValue>> before;
+    for (const BoardRow& r : f.session.board().rows)
+        before.emplace_back(r.boxes.begin(), r.boxes.end());
+    const std::size_t told = f.events.log.size();
+    if (operation == "put")
+        f.session.putColour(row, 2, 3);
+    else if (operation == "clear")
+        f.session.clearBox(row, 0);
+    else if (operation == "copy to all")
+        f.session.copyToAllBoxes();
+    else if (operation == "copy last guess")
+        f.session.copyLastGuess();
+    else
+        f.session.randomGuess();
+    std::vector<std::vector<ColourValue>> after;
+    for (const BoardRow& r : f.session.board().rows)
+        after.emplace_back(r.boxes.begin(), r.boxes.end());
+    for (int r = 1; r <= rowCount; ++r) {
+        const bool changed =
+            after[static_cast<std::size_t>(r - 1)] != before[static_cast<std::size_t>(r - 1)];
+        QCOMPARE(changed, taken && r == row);
+    }
+    QCOMPARE(f.events.log.size() > told, taken);
 }
 
 void TestGameSession::boxesTakeOnlyColoursInPlayOnTheLiveRow_data() {

@@ -287,39 +287,104 @@ void TestKeyboardPlay::pointerAndKeysInOneRow() {
 }
 
 void TestKeyboardPlay::rowMenuFromTheKeyboard_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("extendedPopup");
-    QTest::addRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
-    QTest::addRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
-    QTest::addRow("Menu key, option off") << int(Qt::Key_Menu) << int(Qt::NoModifier) << false;
-    QTest::addRow("Shift+F10, option off") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << false;
+    // Every row a game reaches, every box, in both layouts: on a row just
+    // opened (before any typing, right after the check of the row above)
+    // and on a typed row. The two keys take turns.
+    for (int size : {4, 6})
+        for (int row = 1; row <= rowCount; ++row)
+            for (int box = 0; box < size; ++box)
+                for (bool typed : {false, true}) {
+                    const bool menuKey = (row + box) % 2 == 0;
+                    QTest::addRow("%d markers, row %d, box %d, %s", size, row, box, typed ? "typed" : "fresh")
+                        << size << row << box << typed << int(menuKey ? Qt::Key_Menu : Qt::Key_F10)
+                        << int(menuKey ? Qt::NoModifier : Qt::ShiftModifier) << true;
+                }
+    QTest::addRow("Menu key, option off")
+        << 4 << 2 << 1 << true << int(Qt::Key_Menu) << int(Qt::NoModifier) << false;
+    QTest::addRow("Shift+F10, option off")
+        << 6 << 2 << 3 << false << int(Qt::Key_F10) << int(Qt::ShiftModifier) << false;
 }
 
+// The menu opened by keys acts on the open row at the cursor's box, as the
+// pointer's right-click on that box does: a fresh row takes the random
+// guess (the script's fallback draws colour 0 everywhere), a typed row the
+// cursor's colour copied; the rows checked before keep their guesses.
 void TestKeyboardPlay::rowMenuFromTheKeyboard() {
+    QFETCH(int, size);
+    QFETCH(int, row);
+    QFETCH(int, box);
+    QFETCH(bool, typed);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, extendedPopup);
-    KeyGame game(4, 6, {5, 5, 5, 5}, extendedPopup);
+    KeyGame game(size, 6, std::vector<int>(static_cast<std::size_t>(size), 5), extendedPopup);
     MainForm& form = *game.form;
-    press(form, Qt::Key_3);
-    press(form, Qt::Key_Left); // the cursor back on the box with colour 2
+    // Rows checked before: never the code, each unlike the row after it.
+    const auto earlier = [size](int r) {
+        std::vector<int> guess;
+        for (int k = 0; k < size; ++k)
+            guess.push_back((k + r) % 5);
+        return guess;
+    };
+    for (int r = 1; r < row; ++r)
+        typeRow(form, earlier(r));
+    // A typed row holds colour 4 - k in box k: the cursor's box differs
+    // from the box typed last.
+    QString rowText(size, '.');
+    if (typed) {
+        press(form, Qt::Key_Home);
+        for (int k = 0; k < size; ++k) {
+            press(form, static_cast<Qt::Key>(Qt::Key_1 + (4 - k + 5) % 5));
+            rowText[k] = QChar('0' + (4 - k + 5) % 5);
+        }
+    }
+    press(form, Qt::Key_Home);
+    for (int k = 0; k < box; ++k)
+        press(form, Qt::Key_Right);
+    QCOMPARE(shownState(form),
+             QString("r%1 %2 @%3%4").arg(row).arg(rowText).arg(box).arg(typed ? " check" : ""));
+
+    QAction* const choice =
+        item(form, typed ? "thePopupMenuOptionsCopyToAllBoxes" : "thePopupMenuOptionsRandom");
+    // The first enabled item is active, so that a screen reader reads it:
+    // Copy this colour needs a colour in the box, Copy the last guess a row
+    // checked before.
+    QAction* const first = item(form, typed     ? "thePopupMenuOptionsCopyToAllBoxes"
+                                      : row > 1 ? "thePopupMenuOptionsCopyLastGuess"
+                                                : "thePopupMenuOptionsRandom");
     bool opened = false;
     QPoint openedAt;
+    QAction* active = nullptr;
     PopupAnswer answer([&](QMenu* menu) {
         opened = true;
         openedAt = menu->pos();
-        clickItem(menu, item(form, "thePopupMenuOptionsCopyToAllBoxes"));
+        active = menu->activeAction();
+        clickItem(menu, choice);
     });
     press(form, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(opened, extendedPopup);
+    if (extendedPopup)
+        QCOMPARE(active, first);
+    for (int r = 1; r < row; ++r)
+        for (int k = 0; k < size; ++k)
+            QCOMPARE(colourPosition(theModule, guessBox(form, r, k)->colour()),
+                     earlier(r)[static_cast<std::size_t>(k)]);
     if (extendedPopup) {
-        // Over the cursor's box; the copy fills the row and Check is offered.
-        ColourBox* box = guessBox(form, 1, 0);
-        QCOMPARE(openedAt, box->mapToGlobal(box->rect().center()));
-        QCOMPARE(shownState(form), QString("r1 2222 @0 check"));
+        // Over the cursor's box; the row filled and Check offered.
+        ColourBox* cursorBox = guessBox(form, row, box);
+        QCOMPARE(openedAt, cursorBox->mapToGlobal(cursorBox->rect().center()));
+        const QChar filled = typed ? QChar('0' + (4 - box + 5) % 5) : QChar('0');
+        QCOMPARE(shownState(form), QString("r%1 %2 @%3 check").arg(row).arg(QString(size, filled)).arg(box));
     } else {
-        QCOMPARE(shownState(form), QString("r1 2... @0"));
+        QCOMPARE(shownState(form),
+                 QString("r%1 %2 @%3%4").arg(row).arg(rowText).arg(box).arg(typed ? " check" : ""));
     }
 }
 

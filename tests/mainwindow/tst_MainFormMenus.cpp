@@ -2,6 +2,8 @@
 // settings, the load step's painting, and the Options, Help and window
 // commands as the menus run them.
 #include "MainFormTestSupport.h"
+#include "toolkit/HighContrast.h"
+#include "toolkit/OuterRing.h"
 #include "toolkit/SystemColours.h"
 
 #include <QLabel>
@@ -26,6 +28,7 @@ void useOtherSettings() {
     m.backgroundColour = 0x004001;
     m.useCustomColours = true;
     m.colourSymbols = true;
+    m.highContrast = true;
 }
 
 // Each menu and item as "parent/name", depth first, in menu order.
@@ -43,6 +46,7 @@ void walk(const QMenu* menu, const QString& path, QStringList& out) {
 class TestMainFormMenus : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { setHighContrast(false); }
     void theMenuTree();
     void itemsAtLoad_data();
     void itemsAtLoad();
@@ -51,6 +55,7 @@ private slots:
     void optionCommandsSetTheChecks_data();
     void optionCommandsSetTheChecks();
     void formColoursArePainted();
+    void highContrastFollowsTheStoreAndTheItem();
     void commandsThatOpenWindows_data();
     void commandsThatOpenWindows();
 };
@@ -97,6 +102,7 @@ void TestMainFormMenus::theMenuTree() {
         "mnuOptions/mnuOptionsMiscOptions/mnuOptionsMiscOptionsSave",
         "mnuOptions/mnuOptionsBar2",
         "mnuOptions/mnuOptionsColourSymbols",
+        "mnuOptions/mnuOptionsHighContrast",
         "mnuHelp",
         "mnuHelp/mnuHelpHelp",
         "mnuHelp/mnuHelpBar1",
@@ -164,6 +170,7 @@ void TestMainFormMenus::itemsAtLoad_data() {
         {"mnuOptionsMiscOptionsSplash", "S&how Splash Screen at Startup", "", true, false, true},
         {"mnuOptionsMiscOptionsSave", "Save &Settings on Exit", "", true, false, true},
         {"mnuOptionsColourSymbols", "Colour &Symbols", "", false, true, true},
+        {"mnuOptionsHighContrast", "&High Contrast", "", false, true, true},
         {"mnuHelp", "&Help", "", false, false, true},
         {"mnuHelpHelp", "&Help...", "F1", false, false, true},
         {"mnuHelpAbout", "&About Huebreaker 2.0...", "", false, false, true},
@@ -205,7 +212,8 @@ void TestMainFormMenus::itemsAtLoad() {
     // Exactly the items that mirror a setting carry a check mark.
     const bool mirrorsSetting = name.startsWith("mnuOptionsGameColours") || name.contains("Default") ||
                                 name.endsWith("Other") || name.startsWith("MnuOptionsGameAids") ||
-                                name.startsWith("mnuOptionsMiscOptions") || name == "mnuOptionsColourSymbols";
+                                name.startsWith("mnuOptionsMiscOptions") ||
+                                name == "mnuOptionsColourSymbols" || name == "mnuOptionsHighContrast";
     QCOMPARE(action->isCheckable(), mirrorsSetting && !action->menu());
 }
 
@@ -275,6 +283,8 @@ void TestMainFormMenus::optionCommandsSetTheChecks_data() {
                               << QStringList{"mnuOptionsMiscOptionsSave"};
     QTest::addRow("colour symbols on") << "mnuOptionsColourSymbols" << QList<int>{} << QList<int>{}
                                        << QStringList{"mnuOptionsColourSymbols"} << QStringList{};
+    QTest::addRow("high contrast on") << "mnuOptionsHighContrast" << QList<int>{} << QList<int>{}
+                                      << QStringList{"mnuOptionsHighContrast"} << QStringList{};
     // The custom colours dialog sets the checks only when it succeeds.
     QTest::addRow("own colours asked for")
         << "mnuOptionsGameColoursSelect" << QList<int>{} << QList<int>{}
@@ -315,6 +325,52 @@ void TestMainFormMenus::formColoursArePainted() {
     item(form, "mnuOptionsColoursGameBoardDefault")->trigger();
     QCOMPARE(named<QWidget>(&form, "theBoard")->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+// The stored choice sets the look at the load step; the item switches it
+// through the session, and Check, whose own focus mark does not read on the
+// green panel, has a ring round it while focused in that look only.
+void TestMainFormMenus::highContrastFollowsTheStoreAndTheItem() {
+    FakeServices fakes;
+    startRun(fakes.windows);
+    theModule.highContrast = true;
+    MainForm form(fakes.services);
+    QVERIFY(highContrast());
+    QAction* contrast = named<QAction>(&form, "mnuOptionsHighContrast");
+    QVERIFY(contrast->isChecked());
+    fakes.session.play("", false);
+    form.showWindow();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    fakes.random.script = drawsFor({0, 1, 2, 3}, theModule.gameColours);
+    item(form, "mnuGameStartGame")->trigger();
+    for (int k = 0; k < 4; ++k)
+        QTest::keyClick(&form, Qt::Key_5);
+    QPushButton* check = checkButton(form);
+    QVERIFY(check->isEnabled());
+    check->setFocus();
+    QVERIFY(check->hasFocus());
+    const auto ringShown = [&form] {
+        for (OuterRing* ring : named<QWidget>(&form, "theMarks")->findChildren<OuterRing*>())
+            if (ring->isVisible())
+                return true;
+        return false;
+    };
+    QVERIFY(ringShown());
+
+    fakes.events.log.clear();
+    contrast->trigger();
+    QVERIFY(!contrast->isChecked());
+    QVERIFY(!theModule.highContrast);
+    QVERIFY(!highContrast());
+    QCOMPARE(fakes.events.count("settingsChanged"), 1);
+    QVERIFY(!ringShown());
+
+    contrast->trigger();
+    QVERIFY(contrast->isChecked());
+    QVERIFY(theModule.highContrast);
+    QVERIFY(highContrast());
+    QVERIFY(ringShown());
 }
 
 void TestMainFormMenus::commandsThatOpenWindows_data() {
