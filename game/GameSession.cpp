@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GameListener.h"
+#include "LanguageChoice.h"
 #include "Module.h"
 #include "NewGame.h"
 #include "OptionCommands.h"
@@ -490,6 +491,12 @@ void GameSession::toggleSaveSettings() {
 
 void GameSession::toggleColourSymbols() {
     settingsCommand([](Module& m) { m.colourSymbols = !m.colourSymbols; });
+}
+
+void GameSession::chooseLanguage(const std::string& code) {
+    const Running running(*this);
+    module_.language = storedLanguage(code);
+    tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 // --- The end ---

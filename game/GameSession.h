@@ -158,6 +158,9 @@ public:
     void toggleSaveSettings();
     // Colour symbols on or off in every window that shows colour boxes.
     void toggleColourSymbols();
+    // The language of the next start, a code of languageOptions ("" for the
+    // desktop's); the running program keeps its language.
+    void chooseLanguage(const std::string& code);
 
     // --- The end ---
     // The main window's unload step: the open results window's game is

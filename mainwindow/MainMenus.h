@@ -1,4 +1,7 @@
 #pragma once
+#include "game/LanguageChoice.h"
+
+#include <array>
 
 class QAction;
 class QMainWindow;
@@ -42,6 +45,9 @@ public:
     QAction* showSplash;
     QAction* saveSettings;
     QAction* colourSymbols;
+    // The language of the next start, one entry for each of languageOptions.
+    QMenu* language;
+    std::array<QAction*, languageOptions.size()> languages;
 
     QMenu* help;
     QAction* helpContents;
