@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GameListener.h"
+#include "LanguageChoice.h"
 #include "Module.h"
 #include "NewGame.h"
 #include "OptionCommands.h"
@@ -494,6 +495,12 @@ void GameSession::toggleColourSymbols() {
 
 void GameSession::toggleHighContrast() {
     settingsCommand([](Module& m) { m.highContrast = !m.highContrast; });
+}
+
+void GameSession::chooseLanguage(const std::string& code) {
+    const Running running(*this);
+    module_.language = storedLanguage(code);
+    tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 // --- The end ---

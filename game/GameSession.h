@@ -160,6 +160,9 @@ public:
     void toggleColourSymbols();
     // The high-contrast look on or off in every window.
     void toggleHighContrast();
+    // The language of the next start, a code of languageOptions ("" for the
+    // desktop's); the running program keeps its language.
+    void chooseLanguage(const std::string& code);
 
     // --- The end ---
     // The main window's unload step: the open results window's game is

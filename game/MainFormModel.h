@@ -4,6 +4,7 @@
 #include "GameBoard.h"
 #include "MainWindowView.h"
 #include "Marking.h"
+#include "Wording.h"
 
 #include <array>
 #include <cstdint>
@@ -21,8 +22,8 @@ enum class CheckOutcome { goOn, won, lost };
 
 // Texts of the loss message.
 inline constexpr const char* lossMessageText =
-    "You have been unable to break the code in ten attempts. Better luck next time!";
-inline constexpr const char* lossMessageTitle = "Task not completed";
+    HB_TEXT("game", "You have been unable to break the code in ten attempts. Better luck next time!");
+inline constexpr const char* lossMessageTitle = HB_TEXT("game", "Task not completed");
 
 // The rules of the main window's game apart from the global settings: the
 // game board, the references into it, and the operations on them. What only

@@ -93,7 +93,7 @@ PlayOutcome playOutcome(const std::string& boxText, bool masked, const std::stri
     std::string t = boxText;
     if (masked) {
         if (isTestModeCodeText(t))
-            return {build::testModeCode, plainCaption + " [Test Mode]"};
+            return {build::testModeCode, plainCaption + " " + testModeCaptionMark};
         t.clear(); // masked text other than the code is no name
     }
     const bool noName = t.empty() || t == "[Type your name here]" || t == "[Type your name here] " ||

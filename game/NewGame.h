@@ -21,6 +21,9 @@ inline constexpr std::array<const char*, 2> gameColoursEntries = {HB_TEXT("game"
 // player's first key replaces it together with the selection).
 inline constexpr const char* namePlaceholder = HB_TEXT("game", "[Type your name here] ");
 
+// The mark after the main window's caption while the test-mode player plays.
+inline constexpr const char* testModeCaptionMark = HB_TEXT("game", "[Test Mode]");
+
 // The entry preselected for a stored value: 0 ("Four Markers") for 0 or 4,
 // 1 for anything else; likewise 0 ("Six Colours") for 0 or 6, else 1.
 int gameSizeEntryFor(int storedGameSize);

@@ -1,5 +1,7 @@
 #include "MainMenus.h"
 
+#include "toolkit/Translations.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -12,19 +14,19 @@ namespace hb {
 namespace {
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = bar->addMenu(QCoreApplication::translate("hb::MainForm", caption));
     menu->setObjectName(name);
     return menu;
 }
 
 QMenu* addSubmenu(QMenu* parent, const char* name, const char* caption) {
-    QMenu* menu = parent->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = parent->addMenu(QCoreApplication::translate("hb::MainForm", caption));
     menu->setObjectName(name);
     return menu;
 }
 
 QAction* addItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("hb::MainForm", caption));
     action->setObjectName(name);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
@@ -47,57 +49,91 @@ void addBar(QMenu* menu, const char* name) {
 MainMenus::MainMenus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
 
-    game = addMenu(bar, "mnuGame", "&Game");
-    startGame = addItem(game, "mnuGameStartGame", "&Start Game", QKeySequence(Qt::Key_F2));
-    quitGame = addItem(game, "mnuGameQuitGame", "&Quit Game", QKeySequence(Qt::Key_F3));
-    newGame = addItem(game, "mnuGameNewGame", "&New Game Type / Player...", QKeySequence(Qt::Key_F4));
+    game = addMenu(bar, "mnuGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Game"));
+    startGame = addItem(game, "mnuGameStartGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Start Game"),
+                        QKeySequence(Qt::Key_F2));
+    quitGame = addItem(game, "mnuGameQuitGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Quit Game"),
+                       QKeySequence(Qt::Key_F3));
+    newGame = addItem(game, "mnuGameNewGame", QT_TRANSLATE_NOOP("hb::MainForm", "&New Game Type / Player..."),
+                      QKeySequence(Qt::Key_F4));
     addBar(game, "mnuGameBar1");
-    bestTimes = addItem(game, "mnuGameBestTimes", "&Best Times...");
-    statistics = addItem(game, "mnuGameStatistics", "S&tatistics...");
-    analyseLast = addItem(game, "mnuGameAnalyseLast", "&Analyse Last Game...");
+    bestTimes = addItem(game, "mnuGameBestTimes", QT_TRANSLATE_NOOP("hb::MainForm", "&Best Times..."));
+    statistics = addItem(game, "mnuGameStatistics", QT_TRANSLATE_NOOP("hb::MainForm", "S&tatistics..."));
+    analyseLast =
+        addItem(game, "mnuGameAnalyseLast", QT_TRANSLATE_NOOP("hb::MainForm", "&Analyse Last Game..."));
     addBar(game, "mnuGameBar2");
-    exit = addItem(game, "mnuGameExit", "E&xit Huebreaker", QKeySequence(Qt::CTRL | Qt::Key_X));
+    exit = addItem(game, "mnuGameExit", QT_TRANSLATE_NOOP("hb::MainForm", "E&xit Huebreaker"),
+                   QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    options = addMenu(bar, "mnuOptions", "&Options");
-    gameColours = addSubmenu(options, "mnuOptionsGameColours", "Game &Colours");
-    gameColoursDefault = addCheckItem(gameColours, "mnuOptionsGameColoursDefault", "Use &Defaults");
-    gameColoursSelect = addCheckItem(gameColours, "mnuOptionsGameColoursSelect", "&Select Your Own...");
-    formColours = addSubmenu(options, "mnuOptionsColours", "&Form Colours");
-    boardColour = addSubmenu(formColours, "mnuOptionsColoursGameBoard", "&Game Board");
-    boardColourDefault = addCheckItem(boardColour, "mnuOptionsColoursGameBoardDefault", "&Cream (Default)");
-    boardColourOther = addCheckItem(boardColour, "mnuOptionsColoursGameBoardOther", "&Other...");
-    backgroundColour = addSubmenu(formColours, "mnuOptionsColoursBackground", "&Background");
-    backgroundColourDefault =
-        addCheckItem(backgroundColour, "mnuOptionsColoursBackgroundDefault", "&Huebreaker Green (Default)");
-    backgroundColourOther = addCheckItem(backgroundColour, "mnuOptionsColoursBackgroundOther", "&Other...");
+    options = addMenu(bar, "mnuOptions", QT_TRANSLATE_NOOP("hb::MainForm", "&Options"));
+    gameColours =
+        addSubmenu(options, "mnuOptionsGameColours", QT_TRANSLATE_NOOP("hb::MainForm", "Game &Colours"));
+    gameColoursDefault = addCheckItem(gameColours, "mnuOptionsGameColoursDefault",
+                                      QT_TRANSLATE_NOOP("hb::MainForm", "Use &Defaults"));
+    gameColoursSelect = addCheckItem(gameColours, "mnuOptionsGameColoursSelect",
+                                     QT_TRANSLATE_NOOP("hb::MainForm", "&Select Your Own..."));
+    formColours =
+        addSubmenu(options, "mnuOptionsColours", QT_TRANSLATE_NOOP("hb::MainForm", "&Form Colours"));
+    boardColour = addSubmenu(formColours, "mnuOptionsColoursGameBoard",
+                             QT_TRANSLATE_NOOP("hb::MainForm", "&Game Board"));
+    boardColourDefault = addCheckItem(boardColour, "mnuOptionsColoursGameBoardDefault",
+                                      QT_TRANSLATE_NOOP("hb::MainForm", "&Cream (Default)"));
+    boardColourOther = addCheckItem(boardColour, "mnuOptionsColoursGameBoardOther",
+                                    QT_TRANSLATE_NOOP("hb::MainForm", "&Other..."));
+    backgroundColour = addSubmenu(formColours, "mnuOptionsColoursBackground",
+                                  QT_TRANSLATE_NOOP("hb::MainForm", "&Background"));
+    backgroundColourDefault = addCheckItem(backgroundColour, "mnuOptionsColoursBackgroundDefault",
+                                           QT_TRANSLATE_NOOP("hb::MainForm", "&Huebreaker Green (Default)"));
+    backgroundColourOther = addCheckItem(backgroundColour, "mnuOptionsColoursBackgroundOther",
+                                         QT_TRANSLATE_NOOP("hb::MainForm", "&Other..."));
     addBar(options, "mnuOptionsBar1");
-    gameAids = addSubmenu(options, "MnuOptionsGameAids", "&Game Aids");
-    colourPreview = addCheckItem(gameAids, "MnuOptionsGameAidsPreview", "Colour &Preview");
-    colourRepetition = addCheckItem(gameAids, "MnuOptionsGameAidsColourRepetition",
-                                    "Disable Colour &Repetition Within the Code");
-    miscOptions = addSubmenu(options, "mnuOptionsMiscOptions", "&Miscellaneous Options");
+    gameAids = addSubmenu(options, "MnuOptionsGameAids", QT_TRANSLATE_NOOP("hb::MainForm", "&Game Aids"));
+    colourPreview = addCheckItem(gameAids, "MnuOptionsGameAidsPreview",
+                                 QT_TRANSLATE_NOOP("hb::MainForm", "Colour &Preview"));
+    colourRepetition =
+        addCheckItem(gameAids, "MnuOptionsGameAidsColourRepetition",
+                     QT_TRANSLATE_NOOP("hb::MainForm", "Disable Colour &Repetition Within the Code"));
+    miscOptions = addSubmenu(options, "mnuOptionsMiscOptions",
+                             QT_TRANSLATE_NOOP("hb::MainForm", "&Miscellaneous Options"));
     extendedPopup = addCheckItem(miscOptions, "mnuOptionsMiscOptionsExtendedPopUp",
-                                 "In-Game &Popup Menu (on Right-Click)");
-    timedGame = addCheckItem(miscOptions, "mnuOptionsMiscOptionsTimedGame", "&Timed Game");
-    showSplash = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSplash", "S&how Splash Screen at Startup");
+                                 QT_TRANSLATE_NOOP("hb::MainForm", "In-Game &Popup Menu (on Right-Click)"));
+    timedGame = addCheckItem(miscOptions, "mnuOptionsMiscOptionsTimedGame",
+                             QT_TRANSLATE_NOOP("hb::MainForm", "&Timed Game"));
+    showSplash = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSplash",
+                              QT_TRANSLATE_NOOP("hb::MainForm", "S&how Splash Screen at Startup"));
     addBar(miscOptions, "mnuOptionsMiscOptionsBar1");
-    saveSettings = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSave", "Save &Settings on Exit");
+    saveSettings = addCheckItem(miscOptions, "mnuOptionsMiscOptionsSave",
+                                QT_TRANSLATE_NOOP("hb::MainForm", "Save &Settings on Exit"));
     addBar(options, "mnuOptionsBar2");
-    colourSymbols = addCheckItem(options, "mnuOptionsColourSymbols", "Colour &Symbols");
+    colourSymbols = addCheckItem(options, "mnuOptionsColourSymbols",
+                                 QT_TRANSLATE_NOOP("hb::MainForm", "Colour &Symbols"));
     highContrast =
-        addCheckItem(options, "mnuOptionsHighContrast",
-                     QCoreApplication::translate("hb::MainMenus", "&High Contrast").toUtf8().constData());
+        addCheckItem(options, "mnuOptionsHighContrast", QT_TRANSLATE_NOOP("hb::MainForm", "&High Contrast"));
+    addBar(options, "mnuOptionsBar3");
+    language = addSubmenu(options, "mnuOptionsLanguage", QT_TRANSLATE_NOOP("hb::MainForm", "&Language"));
+    for (std::size_t k = 0; k < languageOptions.size(); ++k) {
+        // Each language's entry is written in that language: only the first
+        // is translated.
+        const char* text = languageOptions[k].menuText;
+        languages[k] = language->addAction(k == 0 ? coreText(text) : QString::fromUtf8(text));
+        languages[k]->setObjectName(QString("mnuOptionsLanguage(%1)").arg(k));
+        languages[k]->setCheckable(true);
+    }
 
-    help = addMenu(bar, "mnuHelp", "&Help");
-    helpContents = addItem(help, "mnuHelpHelp", "&Help...", QKeySequence(Qt::Key_F1));
+    help = addMenu(bar, "mnuHelp", QT_TRANSLATE_NOOP("hb::MainForm", "&Help"));
+    helpContents =
+        addItem(help, "mnuHelpHelp", QT_TRANSLATE_NOOP("hb::MainForm", "&Help..."), QKeySequence(Qt::Key_F1));
     addBar(help, "mnuHelpBar1");
-    about = addItem(help, "mnuHelpAbout", "&About Huebreaker 2.0...");
+    about = addItem(help, "mnuHelpAbout", QT_TRANSLATE_NOOP("hb::MainForm", "&About Huebreaker 2.0..."));
 
     popup = new QMenu(window);
     popup->setObjectName("thePopupMenu");
-    copyToAllBoxes = addItem(popup, "thePopupMenuOptionsCopyToAllBoxes", "Copy this colour to &all boxes");
-    copyLastGuess = addItem(popup, "thePopupMenuOptionsCopyLastGuess", "Copy the &last guess to this row");
-    randomGuess = addItem(popup, "thePopupMenuOptionsRandom", "Generate a &random guess");
+    copyToAllBoxes = addItem(popup, "thePopupMenuOptionsCopyToAllBoxes",
+                             QT_TRANSLATE_NOOP("hb::MainForm", "Copy this colour to &all boxes"));
+    copyLastGuess = addItem(popup, "thePopupMenuOptionsCopyLastGuess",
+                            QT_TRANSLATE_NOOP("hb::MainForm", "Copy the &last guess to this row"));
+    randomGuess = addItem(popup, "thePopupMenuOptionsRandom",
+                          QT_TRANSLATE_NOOP("hb::MainForm", "Generate a &random guess"));
 }
 
 void MainMenus::setOptionsSubmenusEnabled(bool enabled) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "game/LanguageChoice.h"
+
+#include <array>
 
 class QAction;
 class QMainWindow;
@@ -43,6 +46,9 @@ public:
     QAction* saveSettings;
     QAction* colourSymbols;
     QAction* highContrast;
+    // The language of the next start, one entry for each of languageOptions.
+    QMenu* language;
+    std::array<QAction*, languageOptions.size()> languages;
 
     QMenu* help;
     QAction* helpContents;

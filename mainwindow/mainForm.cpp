@@ -2,9 +2,12 @@
 
 #include "game/BoardNames.h"
 #include "game/HistoryReader.h"
+#include "game/LanguageChoice.h"
 #include "game/Module.h"
+#include "game/NewGame.h"
 #include "game/OptionCommands.h"
 #include "game/Palette.h"
+#include "game/PlayerQuestions.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
 #include "toolkit/HighContrast.h"
@@ -14,6 +17,7 @@
 #include "toolkit/SecondTimer.h"
 #include "toolkit/SvgArt.h"
 #include "toolkit/SystemColours.h"
+#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
 #include <QAccessible>
@@ -24,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -104,6 +109,15 @@ QString qs(const std::string& text) {
 // the player has chosen colour symbols; none for an empty box.
 int symbolOf(const Module& m, ColourValue colour) {
     return m.colourSymbols ? colourPosition(m, colour) : noColourSymbol;
+}
+
+// The caption in the player's language: the test-mode mark is the only
+// word in it that is not a name.
+QString shownCaption(const std::string& caption) {
+    const std::string mark = std::string(" ") + testModeCaptionMark;
+    if (caption.size() < mark.size() || caption.compare(caption.size() - mark.size(), mark.size(), mark) != 0)
+        return qs(caption);
+    return qs(caption.substr(0, caption.size() - mark.size())) + u' ' + coreText(testModeCaptionMark);
 }
 
 // Setting a name tells the screen reader each time: only a change is set.
@@ -190,7 +204,7 @@ void MainForm::watch(QWidget* widget, Target target, int row, int index) {
 void MainForm::buildBoard(QWidget* client) {
     board_ = new QFrame(client);
     board_->setObjectName("theBoard");
-    board_->setAccessibleName(QStringLiteral("Board"));
+    board_->setAccessibleName(tr("Board"));
     board_->setAutoFillBackground(true);
     setFill(board_, boardFill());
     watch(board_, Target::boardClick);
@@ -229,7 +243,7 @@ void MainForm::buildBoard(QWidget* client) {
 void MainForm::buildMarks(QWidget* client) {
     marks_ = new QFrame(client);
     marks_->setObjectName("theMarks");
-    marks_->setAccessibleName(QStringLiteral("Marks"));
+    marks_->setAccessibleName(tr("Marks"));
     marks_->setAutoFillBackground(true);
     setFill(marks_, backgroundFill());
     watch(marks_, Target::marks);
@@ -246,18 +260,17 @@ void MainForm::buildMarks(QWidget* client) {
         }
 
     const QColor timeColour = toQColor(0xC0C0C0);
-    gameTimeLabel_ = makeLabel(marks_, "gameTimeLabel", QStringLiteral("Game Time:"), arialFont(8.25, true),
-                               timeColour, Qt::AlignHCenter | Qt::AlignTop);
+    gameTimeLabel_ = makeLabel(marks_, "gameTimeLabel", tr("Game Time:"), arialFont(8.25, true), timeColour,
+                               Qt::AlignHCenter | Qt::AlignTop);
     gameTimeLabel_->hide();
     gameTime_ = makeLabel(marks_, "theGameTime", QString(), arialFont(8.25, true), timeColour,
                           Qt::AlignHCenter | Qt::AlignTop);
 
-    guessButton_ = new QPushButton(QStringLiteral("Check"), marks_);
+    guessButton_ = new QPushButton(tr("Check"), marks_);
     guessButton_->setObjectName("guessButton");
     // Its own focus mark does not read on the green panel in high contrast.
     ringWhileFocusedInHighContrast(guessButton_);
-    guessButton_->setToolTip(
-        QStringLiteral("Click here to have your guess checked against the hidden code."));
+    guessButton_->setToolTip(tr("Click here to have your guess checked against the hidden code."));
     guessButton_->setFont(arialFont(8.25, true));
     QPalette face = guessButton_->palette();
     face.setColor(QPalette::Button, toQColor(0xC0C0C0));
@@ -280,7 +293,7 @@ void MainForm::buildMarks(QWidget* client) {
 void MainForm::buildColourFrame(QWidget* client) {
     frame_ = new QFrame(client);
     frame_->setObjectName("selectColourFrame");
-    frame_->setAccessibleName(QStringLiteral("Colours"));
+    frame_->setAccessibleName(tr("Colours"));
     frame_->setFrameShape(QFrame::Box);
     frame_->setLineWidth(1);
     frame_->setAutoFillBackground(true);
@@ -360,6 +373,11 @@ void MainForm::connectMenus() {
     option(m.saveSettings, [&g] { g.toggleSaveSettings(); });
     option(m.colourSymbols, [&g] { g.toggleColourSymbols(); });
     option(m.highContrast, [&g] { g.toggleHighContrast(); });
+    for (std::size_t k = 0; k < m.languages.size(); ++k)
+        option(m.languages[k], [this, &g, k] {
+            g.chooseLanguage(languageOfMenuIndex(int(k)));
+            showLanguageNotice();
+        });
     onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
@@ -372,7 +390,7 @@ void MainForm::loadStep() {
     refreshFromSettings();
     const Module& g = session_.module();
     versionLabel_->setText(qs(g.versionNumber));
-    versionLabel_->setToolTip(qs("Version " + g.versionNumber + g.minorVersion + g.releaseSuffix));
+    versionLabel_->setToolTip(tr("Version %1").arg(qs(g.versionNumber + g.minorVersion + g.releaseSuffix)));
 }
 
 // --- MainWindowPort ---
@@ -420,7 +438,7 @@ void MainForm::rowChecked(int row, int blacks, int whites) {
     // platforms with announcements speak (AT-SPI under Qt 6.4 passes the
     // description change on, and the cursor's move onto the next row, whose
     // boxes describe the check, is spoken as a focus change).
-    marks_->setAccessibleDescription(qs(marksName(row, true, blacks, whites)));
+    marks_->setAccessibleDescription(qs(marksName(row, true, blacks, whites, shownWording())));
     QAccessibleEvent announce(marks_, QAccessible::Alert);
     QAccessible::updateAccessibility(&announce);
 }
@@ -450,6 +468,20 @@ void MainForm::refreshFromSettings() {
     menus_.highContrast->setChecked(g.highContrast);
     // The look of every window, from the stored choice at the load step on.
     setHighContrast(g.highContrast);
+    const int language = languageMenuIndex(g.language);
+    for (std::size_t k = 0; k < menus_.languages.size(); ++k)
+        menus_.languages[k]->setChecked(int(k) == language);
+}
+
+// The notice speaks the language chosen: for the desktop's, the one a start
+// would load.
+void MainForm::showLanguageNotice() {
+    std::vector<std::string> desktop;
+    for (const QString& name : QLocale::system().uiLanguages())
+        desktop.push_back(name.toStdString());
+    const std::string language = translationToLoad(session_.module().language, desktop);
+    services_.questions.messageBox(coreTextIn(language, languageNoticeText).toStdString(), styleInformation,
+                                   coreTextIn(language, languageNoticeTitle).toStdString());
 }
 
 void MainForm::paintFormColours() {
@@ -482,7 +514,7 @@ void MainForm::showModel() {
         iconShown_ = model_.view().iconLit();
         setWindowIcon(QIcon(model_.view().iconLit() ? lampOn_ : lampOff_));
     }
-    const QString caption = qs(model_.view().caption());
+    const QString caption = shownCaption(model_.view().caption());
     if (caption != windowTitle())
         setWindowTitle(caption);
     syncTimers();
@@ -532,7 +564,7 @@ void MainForm::showBoard() {
         code_[k]->setVisible(board.codeShown[k]);
         // A hidden code keeps its symbols hidden too.
         code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
-        setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k]));
+        setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k], shownWording()));
     }
     // The boxes of the row after the last checked one describe that check:
     // the cursor's move onto them makes a screen reader speak the result.
@@ -540,19 +572,19 @@ void MainForm::showBoard() {
     std::string lastCheck;
     if (checked > 0) {
         const ShownMarks last = shownMarks(m, board.row(checked));
-        lastCheck = marksName(checked, true, last.blacks, last.whites);
+        lastCheck = marksName(checked, true, last.blacks, last.whites, shownWording());
     }
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
         const ShownMarks shown = shownMarks(m, r);
-        const std::string marks = marksName(row, row <= checked, shown.blacks, shown.whites);
+        const std::string marks = marksName(row, row <= checked, shown.blacks, shown.whites, shownWording());
         for (int k = 0; k < maxPositions; ++k) {
             ColourBox* box = guess_[row - 1][k];
             box->setColour(r.boxes[k]);
             box->setEnabled(r.boxEnabled[k]);
             box->setVisible(r.boxShown[k]);
             box->setSymbol(symbolOf(m, r.boxes[k]));
-            setSpokenName(box, guessBoxName(m, row, k, r.boxes[k]));
+            setSpokenName(box, guessBoxName(m, row, k, r.boxes[k], shownWording()));
             setSpokenDescription(box, row == checked + 1 ? lastCheck : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
@@ -609,7 +641,7 @@ void MainForm::showGameTime() {
     if (model_.view().gameTimeText() != gameTimeShown_) {
         gameTimeShown_ = model_.view().gameTimeText();
         gameTime_->setText(qs(gameTimeShown_));
-        setSpokenName(gameTime_, gameTimeName(gameTimeShown_));
+        setSpokenName(gameTime_, gameTimeName(gameTimeShown_, shownWording()));
     }
 }
 

@@ -100,6 +100,8 @@ private:
     void showCursor();
     void syncTimers();
     void paintFormColours();
+    // Tells the player, in the language chosen, that it applies at the next start.
+    void showLanguageNotice();
     QColor boardFill() const;
     QColor backgroundFill() const;
 

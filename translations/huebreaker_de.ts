@@ -412,6 +412,18 @@ Sie können weiterspielen; die anderen Partien werden aufgezeichnet.</translatio
         <translation>Ihre Reihen gewannen %1 Bit der nötigen %2.</translation>
     </message>
     <message>
+        <source>You have been unable to break the code in ten attempts. Better luck next time!</source>
+        <translation>Sie konnten den Code in zehn Versuchen nicht knacken. Mehr Glück beim nächsten Mal!</translation>
+    </message>
+    <message>
+        <source>Task not completed</source>
+        <translation>Aufgabe nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>[Test Mode]</source>
+        <translation>[Testmodus]</translation>
+    </message>
+    <message>
         <source>Some of the settings could not be read, so the default settings are used for them.
 
 The settings file as it was found is kept as
@@ -925,10 +937,174 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
     </message>
 </context>
 <context>
-    <name>hb::MainMenus</name>
+    <name>hb::MainForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>Spiel &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>Spiel &amp;aufgeben</translation>
+    </message>
+    <message>
+        <source>&amp;New Game Type / Player...</source>
+        <translation>&amp;Neuer Spieltyp / Spieler...</translation>
+    </message>
+    <message>
+        <source>&amp;Best Times...</source>
+        <translation>&amp;Bestzeiten...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Last Game...</source>
+        <translation>Letzte Partie ana&amp;lysieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Huebreaker</source>
+        <translation>Huebreaker b&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Game &amp;Colours</source>
+        <translation>&amp;Spielfarben</translation>
+    </message>
+    <message>
+        <source>Use &amp;Defaults</source>
+        <translation>&amp;Standardfarben</translation>
+    </message>
+    <message>
+        <source>&amp;Select Your Own...</source>
+        <translation>&amp;Eigene wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Form Colours</source>
+        <translation>&amp;Fensterfarben</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Spielbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Cream (Default)</source>
+        <translation>&amp;Creme (Standard)</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>&amp;Andere...</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Huebreaker Green (Default)</source>
+        <translation>&amp;Huebreaker-Grün (Standard)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Aids</source>
+        <translation>Spiel&amp;hilfen</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Preview</source>
+        <translation>&amp;Farbvorschau</translation>
+    </message>
+    <message>
+        <source>Disable Colour &amp;Repetition Within the Code</source>
+        <translation>&amp;Keine Farbwiederholung im Code</translation>
+    </message>
+    <message>
+        <source>&amp;Miscellaneous Options</source>
+        <translation>&amp;Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>In-Game &amp;Popup Menu (on Right-Click)</source>
+        <translation>&amp;Kontextmenü im Spiel (Rechtsklick)</translation>
+    </message>
+    <message>
+        <source>&amp;Timed Game</source>
+        <translation>&amp;Zeitmessung</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen at Startup</source>
+        <translation>Start&amp;bild beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Settings on Exit</source>
+        <translation>Einstellungen beim Beenden &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Symbols</source>
+        <translation>Farbs&amp;ymbole</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>&amp;About Huebreaker 2.0...</source>
+        <translation>Ü&amp;ber Huebreaker 2.0...</translation>
+    </message>
+    <message>
+        <source>Copy this colour to &amp;all boxes</source>
+        <translation>Diese Farbe in &amp;alle Felder kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;last guess to this row</source>
+        <translation>&amp;Letzten Versuch in diese Reihe kopieren</translation>
+    </message>
+    <message>
+        <source>Generate a &amp;random guess</source>
+        <translation>&amp;Zufälligen Versuch erzeugen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Wertungen</translation>
+    </message>
+    <message>
+        <source>Game Time:</source>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Click here to have your guess checked against the hidden code.</source>
+        <translation>Klicken Sie hier, um Ihren Versuch mit dem verborgenen Code vergleichen zu lassen.</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>&amp;Hoher Kontrast</translation>
+        <translation>Hoher &amp;Kontrast</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,18 @@ Puede seguir jugando; las demás partidas se registran.</translation>
         <translation>Sus filas obtuvieron %1 bits de los %2 necesarios.</translation>
     </message>
     <message>
+        <source>You have been unable to break the code in ten attempts. Better luck next time!</source>
+        <translation>No ha conseguido descifrar el código en diez intentos. ¡Más suerte la próxima vez!</translation>
+    </message>
+    <message>
+        <source>Task not completed</source>
+        <translation>Tarea no completada</translation>
+    </message>
+    <message>
+        <source>[Test Mode]</source>
+        <translation>[Modo de prueba]</translation>
+    </message>
+    <message>
         <source>Some of the settings could not be read, so the default settings are used for them.
 
 The settings file as it was found is kept as
@@ -925,7 +937,171 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     </message>
 </context>
 <context>
-    <name>hb::MainMenus</name>
+    <name>hb::MainForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Empezar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>&amp;Abandonar partida</translation>
+    </message>
+    <message>
+        <source>&amp;New Game Type / Player...</source>
+        <translation>&amp;Nuevo tipo de partida / jugador...</translation>
+    </message>
+    <message>
+        <source>&amp;Best Times...</source>
+        <translation>&amp;Mejores tiempos...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>Es&amp;tadísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Last Game...</source>
+        <translation>Anali&amp;zar la última partida...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Huebreaker</source>
+        <translation>&amp;Salir de Huebreaker</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Game &amp;Colours</source>
+        <translation>&amp;Colores del juego</translation>
+    </message>
+    <message>
+        <source>Use &amp;Defaults</source>
+        <translation>Colores &amp;predeterminados</translation>
+    </message>
+    <message>
+        <source>&amp;Select Your Own...</source>
+        <translation>&amp;Elegir los suyos...</translation>
+    </message>
+    <message>
+        <source>&amp;Form Colours</source>
+        <translation>Colores de la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Cream (Default)</source>
+        <translation>&amp;Crema (predeterminado)</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>&amp;Otro...</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Huebreaker Green (Default)</source>
+        <translation>&amp;Verde Huebreaker (predeterminado)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Aids</source>
+        <translation>A&amp;yudas de juego</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Preview</source>
+        <translation>&amp;Vista previa de colores</translation>
+    </message>
+    <message>
+        <source>Disable Colour &amp;Repetition Within the Code</source>
+        <translation>&amp;Sin colores repetidos en el código</translation>
+    </message>
+    <message>
+        <source>&amp;Miscellaneous Options</source>
+        <translation>&amp;Otras opciones</translation>
+    </message>
+    <message>
+        <source>In-Game &amp;Popup Menu (on Right-Click)</source>
+        <translation>&amp;Menú contextual en la partida (clic derecho)</translation>
+    </message>
+    <message>
+        <source>&amp;Timed Game</source>
+        <translation>Partida &amp;cronometrada</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen at Startup</source>
+        <translation>&amp;Pantalla de bienvenida al iniciar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Settings on Exit</source>
+        <translation>&amp;Guardar la configuración al salir</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Symbols</source>
+        <translation>&amp;Símbolos de color</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Ayuda...</translation>
+    </message>
+    <message>
+        <source>&amp;About Huebreaker 2.0...</source>
+        <translation>A&amp;cerca de Huebreaker 2.0...</translation>
+    </message>
+    <message>
+        <source>Copy this colour to &amp;all boxes</source>
+        <translation>Copiar este color a &amp;todas las casillas</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;last guess to this row</source>
+        <translation>Copiar el ú&amp;ltimo intento a esta fila</translation>
+    </message>
+    <message>
+        <source>Generate a &amp;random guess</source>
+        <translation>Generar un intento &amp;aleatorio</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Game Time:</source>
+        <translation>Tiempo de juego:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Click here to have your guess checked against the hidden code.</source>
+        <translation>Haga clic aquí para comparar su intento con el código oculto.</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
     <message>
         <source>&amp;High Contrast</source>
         <translation>&amp;Alto contraste</translation>

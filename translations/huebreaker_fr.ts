@@ -412,6 +412,18 @@ Vous pouvez continuer à jouer ; les autres parties sont enregistrées.</transla
         <translation>Vos rangées ont apporté %1 bits des %2 nécessaires.</translation>
     </message>
     <message>
+        <source>You have been unable to break the code in ten attempts. Better luck next time!</source>
+        <translation>Vous n’avez pas réussi à casser le code en dix essais. Plus de chance la prochaine fois !</translation>
+    </message>
+    <message>
+        <source>Task not completed</source>
+        <translation>Tâche non accomplie</translation>
+    </message>
+    <message>
+        <source>[Test Mode]</source>
+        <translation>[Mode test]</translation>
+    </message>
+    <message>
         <source>Some of the settings could not be read, so the default settings are used for them.
 
 The settings file as it was found is kept as
@@ -925,10 +937,174 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
     </message>
 </context>
 <context>
-    <name>hb::MainMenus</name>
+    <name>hb::MainForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Commencer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>&amp;Abandonner la partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game Type / Player...</source>
+        <translation>&amp;Nouveau type de partie / joueur...</translation>
+    </message>
+    <message>
+        <source>&amp;Best Times...</source>
+        <translation>&amp;Meilleurs temps...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Last Game...</source>
+        <translation>Anal&amp;yser la dernière partie...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Huebreaker</source>
+        <translation>&amp;Quitter Huebreaker</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Game &amp;Colours</source>
+        <translation>&amp;Couleurs du jeu</translation>
+    </message>
+    <message>
+        <source>Use &amp;Defaults</source>
+        <translation>Couleurs par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Select Your Own...</source>
+        <translation>&amp;Choisir les vôtres...</translation>
+    </message>
+    <message>
+        <source>&amp;Form Colours</source>
+        <translation>Couleurs de la &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Cream (Default)</source>
+        <translation>&amp;Crème (par défaut)</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>&amp;Autre...</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fond</translation>
+    </message>
+    <message>
+        <source>&amp;Huebreaker Green (Default)</source>
+        <translation>&amp;Vert Huebreaker (par défaut)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Aids</source>
+        <translation>&amp;Aides de jeu</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Preview</source>
+        <translation>&amp;Aperçu des couleurs</translation>
+    </message>
+    <message>
+        <source>Disable Colour &amp;Repetition Within the Code</source>
+        <translation>&amp;Pas de couleur répétée dans le code</translation>
+    </message>
+    <message>
+        <source>&amp;Miscellaneous Options</source>
+        <translation>Options &amp;diverses</translation>
+    </message>
+    <message>
+        <source>In-Game &amp;Popup Menu (on Right-Click)</source>
+        <translation>&amp;Menu contextuel en jeu (clic droit)</translation>
+    </message>
+    <message>
+        <source>&amp;Timed Game</source>
+        <translation>Partie &amp;chronométrée</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen at Startup</source>
+        <translation>Écran d’&amp;accueil au démarrage</translation>
+    </message>
+    <message>
+        <source>Save &amp;Settings on Exit</source>
+        <translation>&amp;Enregistrer les réglages en quittant</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Symbols</source>
+        <translation>&amp;Symboles de couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Aide...</translation>
+    </message>
+    <message>
+        <source>&amp;About Huebreaker 2.0...</source>
+        <translation>À &amp;propos de Huebreaker 2.0...</translation>
+    </message>
+    <message>
+        <source>Copy this colour to &amp;all boxes</source>
+        <translation>Copier cette couleur dans &amp;toutes les cases</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;last guess to this row</source>
+        <translation>Copier la &amp;dernière proposition dans cette rangée</translation>
+    </message>
+    <message>
+        <source>Generate a &amp;random guess</source>
+        <translation>Générer une proposition &amp;aléatoire</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Game Time:</source>
+        <translation>Temps de jeu :</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Click here to have your guess checked against the hidden code.</source>
+        <translation>Cliquez ici pour faire comparer votre proposition au code caché.</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>&amp;Contraste élevé</translation>
+        <translation>Con&amp;traste élevé</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 #include "dialogs/statisticsForm.h"
 #include "game/HistoryRecorder.h"
 #include "game/Module.h"
+#include "game/Palette.h"
+#include "mainwindow/mainForm.h"
 #include "startup/aboutForm.h"
 #include "startup/splashForm.h"
 #include "startup/welcomeForm.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -117,6 +120,23 @@ QMap<QString, WindowMaker> windows() {
     all["splashForm"] = [](Fixture& f) { return std::make_unique<SplashForm>(f.fakes->services); };
     all["welcomeForm"] = [](Fixture& f) { return std::make_unique<WelcomeForm>(f.fakes->services); };
     all["aboutForm"] = [](Fixture& f) { return std::make_unique<AboutForm>(f.fakes->services); };
+    // The main window with its menu bar, every menu and the row menu, in the
+    // test mode's caption and a game under way, so that the board speaks its
+    // rows, its marks and its code.
+    all["mainForm"] = [](Fixture& f) {
+        setupGameColours(theModule);
+        setupColourNames(theModule, f.fakes->windows);
+        auto form = std::make_unique<MainForm>(f.fakes->services);
+        f.fakes->session.play("KIWI", true);
+        for (int k = 0; k < 4; ++k)
+            f.fakes->random.script.push_back((float(k) + 0.5f) / 6.0f);
+        f.fakes->session.startGame();
+        // Shown, so that its menu bar is laid out across the window.
+        form->showWindow();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            QTest::qFail("the main window did not show", __FILE__, __LINE__);
+        return form;
+    };
     return all;
 }
 
@@ -177,6 +197,12 @@ QMap<QString, QString> textsOf(QWidget* window) {
                 add(w, QStringLiteral("heading%1").arg(i),
                     header->model()->headerData(i, header->orientation()).toString());
         }
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            add(w, "menu", menu->title());
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    add(w, QStringLiteral("item %1").arg(action->objectName()), action->text());
+        }
     }
     return texts;
 }
@@ -197,13 +223,11 @@ QMap<QString, QSize> sizesOf(QWidget* window) {
 // Texts that are the same in every language: names, numbers, addresses and
 // what the player or the game's own data put there.
 bool isName(const QString& text) {
-    static const QStringList names = {"Huebreaker",
-                                      "Brindlewax",
-                                      "2.0",
-                                      "Ann",
-                                      "Bob",
-                                      "www.brindlewax.example/huebreaker",
-                                      "huebreaker@brindlewax.example",
+    static const QStringList names = {"Huebreaker", "Huebreaker 2.0",
+                                      // The Language menu names each language in itself.
+                                      "English", "Deutsch", QString::fromUtf8("Fran\u00E7ais"),
+                                      QString::fromUtf8("Espa\u00F1ol"), "Brindlewax", "2.0", "Ann", "Bob",
+                                      "www.brindlewax.example/huebreaker", "huebreaker@brindlewax.example",
                                       QString::fromUtf8("Copyright \u00A9 1999 Brindlewax"),
                                       QString::fromUtf8("\u00A9 1999 Brindlewax")};
     if (names.contains(text))
@@ -218,7 +242,7 @@ bool isName(const QString& text) {
 bool isSameWord(const QString& language, const QString& text) {
     static const QMap<QString, QStringList> same = {
         {"de", {"Code", "Code:", "OK", "&OK", "Version 2.08 r38"}},
-        {"fr", {"Code", "OK", "&OK", "Date", "Version 2.08 r38", "Version 2.08"}},
+        {"fr", {"Code", "OK", "&OK", "Date", "Version 2.08 r38", "Version 2.08", "&Options"}},
         {"es", {"No"}},
     };
     return same.value(language).contains(text);

@@ -58,6 +58,8 @@ private slots:
     void highContrastFollowsTheStoreAndTheItem();
     void commandsThatOpenWindows_data();
     void commandsThatOpenWindows();
+    void languageMenu_data();
+    void languageMenu();
 };
 
 void TestMainFormMenus::theMenuTree() {
@@ -103,6 +105,13 @@ void TestMainFormMenus::theMenuTree() {
         "mnuOptions/mnuOptionsBar2",
         "mnuOptions/mnuOptionsColourSymbols",
         "mnuOptions/mnuOptionsHighContrast",
+        "mnuOptions/mnuOptionsBar3",
+        "mnuOptions/mnuOptionsLanguage",
+        "mnuOptions/mnuOptionsLanguage/mnuOptionsLanguage(0)",
+        "mnuOptions/mnuOptionsLanguage/mnuOptionsLanguage(1)",
+        "mnuOptions/mnuOptionsLanguage/mnuOptionsLanguage(2)",
+        "mnuOptions/mnuOptionsLanguage/mnuOptionsLanguage(3)",
+        "mnuOptions/mnuOptionsLanguage/mnuOptionsLanguage(4)",
         "mnuHelp",
         "mnuHelp/mnuHelpHelp",
         "mnuHelp/mnuHelpBar1",
@@ -110,7 +119,7 @@ void TestMainFormMenus::theMenuTree() {
     };
     QCOMPARE(tree, expected);
     for (const char* bar : {"mnuGameBar1", "mnuGameBar2", "mnuOptionsBar1", "mnuOptionsMiscOptionsBar1",
-                            "mnuOptionsBar2", "mnuHelpBar1"})
+                            "mnuOptionsBar2", "mnuOptionsBar3", "mnuHelpBar1"})
         QVERIFY(named<QAction>(f.form.get(), bar)->isSeparator());
 
     // The row menu is the window's own and never in the menu bar.
@@ -398,6 +407,68 @@ void TestMainFormMenus::commandsThatOpenWindows() {
     QCOMPARE(f.fakes.windows.newGameFromMenu, newGameDialogs);
     const auto helpStarts = f.fakes.launcher.helpRequests.size();
     QCOMPARE(helpStarts, std::size_t(item == "mnuHelpHelp" ? 1 : 0));
+}
+
+void TestMainFormMenus::languageMenu_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("shownAtLoad");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("desktop to German") << "" << 0 << 2 << "de"
+                                       << QString::fromUtf8("Die neue Sprache gilt ab dem n\xC3\xA4"
+                                                            "chsten Start von Huebreaker.")
+                                       << "Sprache";
+    QTest::addRow("German to French") << "de" << 2 << 3 << "fr"
+                                      << QString::fromUtf8("La nouvelle langue sera utilis\xC3\xA9"
+                                                           "e au prochain d\xC3\xA9marrage de Huebreaker.")
+                                      << "Langue";
+    QTest::addRow("French to Spanish") << "fr" << 3 << 4 << "es"
+                                       << QString::fromUtf8("El nuevo idioma se usar\xC3\xA1 a partir del "
+                                                            "pr\xC3\xB3ximo inicio de Huebreaker.")
+                                       << "Idioma";
+    QTest::addRow("Spanish to English") << "es" << 4 << 1 << "en"
+                                        << "The new language is used from the next start of Huebreaker."
+                                        << "Language";
+    // The desktop's language speaks whatever the desktop is: only the choice
+    // and that one notice is shown are checked.
+    QTest::addRow("English to the desktop's") << "en" << 1 << 0 << "" << QString() << QString();
+}
+
+// The entry checked at load mirrors the stored choice; choosing through the
+// real menu sets the choice the settings save, moves the one check, and
+// tells the player once, in the language chosen.
+void TestMainFormMenus::languageMenu() {
+    QFETCH(QString, stored);
+    QFETCH(int, shownAtLoad);
+    QFETCH(int, chosen);
+    QFETCH(QString, language);
+    QFETCH(QString, notice);
+    QFETCH(QString, title);
+    FormFixture f(false);
+    theModule.language = stored.toStdString();
+    f.create(false); // loads the stored choice
+    const auto checkedEntries = [&f] {
+        QList<int> checked;
+        for (int k = 0; k < 5; ++k) {
+            QAction* entry = named<QAction>(f.form.get(), QString("mnuOptionsLanguage(%1)").arg(k));
+            if (!entry->isCheckable())
+                return QList<int>{-1};
+            if (entry->isChecked())
+                checked << k;
+        }
+        return checked;
+    };
+    QCOMPARE(checkedEntries(), QList<int>{shownAtLoad});
+    named<QAction>(f.form.get(), QString("mnuOptionsLanguage(%1)").arg(chosen))->trigger();
+    QCOMPARE(QString::fromStdString(theModule.language), language);
+    QCOMPARE(checkedEntries(), QList<int>{chosen});
+    QCOMPARE(f.fakes.questions.asked.size(), std::size_t(1));
+    if (!notice.isEmpty()) {
+        QCOMPARE(QString::fromStdString(f.fakes.questions.asked[0].text), notice);
+        QCOMPARE(QString::fromStdString(f.fakes.questions.asked[0].title), title);
+    }
 }
 
 QTEST_MAIN(TestMainFormMenus)
