@@ -29,8 +29,8 @@ private slots:
         QFile::remove(SqliteHistoryStore::defaultFile());
         GameId id = 0;
         {
-            SqliteHistoryStore store;
-            QCOMPARE(store.open().access, HistoryOpened::Access::readWrite);
+            SqliteHistoryStore store(SqliteHistoryStore::defaultFile());
+            QCOMPARE(store.open({})->access, HistoryOpened::Access::readWrite);
             GameStart start;
             start.started = "2027-01-02T10:00:00Z";
             start.player = "Ann";
@@ -41,8 +41,8 @@ private slots:
                      HistoryFault::none);
         }
         QVERIFY(QFile::exists(SqliteHistoryStore::defaultFile()));
-        SqliteHistoryStore store;
-        QCOMPARE(store.open().access, HistoryOpened::Access::readWrite);
+        SqliteHistoryStore store(SqliteHistoryStore::defaultFile());
+        QCOMPARE(store.open({})->access, HistoryOpened::Access::readWrite);
         const auto games = store.games({});
         QCOMPARE(games.size(), size_t(1));
         QCOMPARE(games[0].player, std::string("Ann"));
