@@ -4,6 +4,7 @@
 // byte for byte, never a mix or a cut, and the next run must read it and save
 // again (no lock left behind that blocks it).
 #include "Fakes.h"
+#include "FileContents.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "game/Settings.h"
@@ -78,11 +79,6 @@ void removeEmptyLock(const QString& file) {
     const QFileInfo lock(file + ".lock");
     if (lock.exists() && lock.size() == 0)
         QFile::remove(lock.filePath());
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
 } // namespace

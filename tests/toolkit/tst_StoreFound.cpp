@@ -5,6 +5,7 @@
 // lines it cannot parse, repeated keys, refused values) is kept as it was
 // found before the save writes over it.
 #include "Fakes.h"
+#include "FileContents.h"
 #include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/Services.h"
@@ -26,17 +27,6 @@ using namespace hb;
 using namespace hb::test;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // A whole store as the program writes it: every value readable.
 QByteArray wholeStore(const QString& folder) {

@@ -4,6 +4,7 @@
 // half-written by a save that was killed is taken over at once when nobody
 // holds it, and a lock somebody holds is waited for and never taken.
 #include "Fakes.h"
+#include "FileContents.h"
 #include "OddFiles.h"
 #include "game/Module.h"
 #include "game/Settings.h"
@@ -26,17 +27,6 @@ using namespace hb;
 using namespace hb::test;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 struct SaveResult {
     bool saved = false;

@@ -6,6 +6,7 @@
 // best times; and a store written key by key (the registry) stops at the
 // first key that fails.
 #include "Fakes.h"
+#include "FileContents.h"
 #include "OddFiles.h"
 #include "game/GameSession.h"
 #include "game/Module.h"
@@ -41,17 +42,6 @@ namespace {
 
 const char* const copyVariable = "HB_STORE_SAFETY_COPY";
 const std::string writeErrorTitle = "Registry Write Error";
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
