@@ -216,8 +216,8 @@ void NewGameForm::gameColoursChosen() {
 void NewGameForm::determinePermutations() {
     const Module& m = services_.session.module();
     const std::int32_t count = permutations(m.gameSize, m.gameColours);
-    theOutput_->setText(translationActive() ? shownNumber(count)
-                                            : QString::fromStdString(withThousandsCommas(count)));
+    // The count keeps its thousands comma in every language.
+    theOutput_->setText(QString::fromStdString(withThousandsCommas(count)));
     permutationsLabel_->setText(tr("Permutations = ") + theOutput_->text());
 }
 

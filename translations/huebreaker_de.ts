@@ -439,35 +439,6 @@ Die Einstellungsdatei, wie sie vorgefunden wurde, ist aufbewahrt als
     </message>
 </context>
 <context>
-    <name>hb</name>
-    <message>
-        <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Siehe &apos;%1 --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Huebreaker, a code-breaking game: find the hidden code of coloured markers in ten rows.
-It needs a graphical session and takes no other arguments.</source>
-        <translation>Huebreaker, ein Spiel zum Knacken von Codes: Finden Sie den verborgenen Code aus farbigen Steckern in zehn Reihen.
-Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translation>
-    </message>
-    <message>
-        <source>Shows this help and ends.</source>
-        <translation>Zeigt diese Hilfe und endet.</translation>
-    </message>
-    <message>
-        <source>Shows the program&apos;s version and ends.</source>
-        <translation>Zeigt die Version des Programms und endet.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>keine Anzeige: Huebreaker braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY)</translation>
-    </message>
-</context>
-<context>
     <name>hb::AboutForm</name>
     <message>
         <source>About Huebreaker</source>
@@ -750,6 +721,35 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
     <message>
         <source>Close this window.</source>
         <translation>Dieses Fenster schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>hb::CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Siehe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Huebreaker, a code-breaking game: find the hidden code of coloured markers in ten rows.
+It needs a graphical session and takes no other arguments.</source>
+        <translation>Huebreaker, ein Spiel zum Knacken von Codes: Finden Sie den verborgenen Code aus farbigen Steckern in zehn Reihen.
+Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>keine Anzeige: Huebreaker braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY)</translation>
     </message>
 </context>
 <context>

@@ -439,35 +439,6 @@ El archivo de ajustes tal como se encontró se guarda como
     </message>
 </context>
 <context>
-    <name>hb</name>
-    <message>
-        <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Pruebe &apos;%1 --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Huebreaker, a code-breaking game: find the hidden code of coloured markers in ten rows.
-It needs a graphical session and takes no other arguments.</source>
-        <translation>Huebreaker, un juego para descifrar códigos: encuentre el código oculto de fichas de colores en diez filas.
-Necesita una sesión gráfica y no admite otros argumentos.</translation>
-    </message>
-    <message>
-        <source>Shows this help and ends.</source>
-        <translation>Muestra esta ayuda y termina.</translation>
-    </message>
-    <message>
-        <source>Shows the program&apos;s version and ends.</source>
-        <translation>Muestra la versión del programa y termina.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>sin pantalla: Huebreaker necesita una sesión gráfica (DISPLAY o WAYLAND_DISPLAY)</translation>
-    </message>
-</context>
-<context>
     <name>hb::AboutForm</name>
     <message>
         <source>About Huebreaker</source>
@@ -750,6 +721,35 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     <message>
         <source>Close this window.</source>
         <translation>Cerrar esta ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>hb::CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Huebreaker, a code-breaking game: find the hidden code of coloured markers in ten rows.
+It needs a graphical session and takes no other arguments.</source>
+        <translation>Huebreaker, un juego para descifrar códigos: encuentre el código oculto de fichas de colores en diez filas.
+Necesita una sesión gráfica y no admite otros argumentos.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Muestra la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>sin pantalla: Huebreaker necesita una sesión gráfica (DISPLAY o WAYLAND_DISPLAY)</translation>
     </message>
 </context>
 <context>

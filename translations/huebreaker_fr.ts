@@ -439,35 +439,6 @@ Le fichier de réglages tel qu’il a été trouvé est gardé sous
     </message>
 </context>
 <context>
-    <name>hb</name>
-    <message>
-        <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Essayez &apos;%1 --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Huebreaker, a code-breaking game: find the hidden code of coloured markers in ten rows.
-It needs a graphical session and takes no other arguments.</source>
-        <translation>Huebreaker, un jeu de décryptage : trouvez le code caché de pions colorés en dix rangées.
-Il lui faut une session graphique et il ne prend aucun autre argument.</translation>
-    </message>
-    <message>
-        <source>Shows this help and ends.</source>
-        <translation>Affiche cette aide et s’arrête.</translation>
-    </message>
-    <message>
-        <source>Shows the program&apos;s version and ends.</source>
-        <translation>Affiche la version du programme et s’arrête.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>pas d’affichage : Huebreaker a besoin d’une session graphique (DISPLAY ou WAYLAND_DISPLAY)</translation>
-    </message>
-</context>
-<context>
     <name>hb::AboutForm</name>
     <message>
         <source>About Huebreaker</source>
@@ -750,6 +721,35 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
     <message>
         <source>Close this window.</source>
         <translation>Fermer cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>hb::CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Huebreaker, a code-breaking game: find the hidden code of coloured markers in ten rows.
+It needs a graphical session and takes no other arguments.</source>
+        <translation>Huebreaker, un jeu de décryptage : trouvez le code caché de pions colorés en dix rangées.
+Il lui faut une session graphique et il ne prend aucun autre argument.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et s’arrête.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Affiche la version du programme et s’arrête.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>no display: Huebreaker needs a graphical session (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>pas d’affichage : Huebreaker a besoin d’une session graphique (DISPLAY ou WAYLAND_DISPLAY)</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,8 @@ private slots:
     void everyWindowInEveryLanguage();
     void englishIsAsItWas_data();
     void englishIsAsItWas();
+    void permutationsKeepTheirComma_data();
+    void permutationsKeepTheirComma();
 
 private:
     PseudoTranslator pseudo_;
@@ -365,6 +367,35 @@ void TestWindowTexts::englishIsAsItWas() {
                           .arg(misfit.available);
     if (!faults.isEmpty())
         QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+// The new game dialog's count of codes is written with a thousands comma
+// whatever the language, as in English.
+void TestWindowTexts::permutationsKeepTheirComma_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QString>("count");
+    for (const char* language : {"de", "fr", "es"}) {
+        QTest::addRow("%s, four markers of six colours", language) << language << 4 << 6 << "1,296";
+        QTest::addRow("%s, six markers of eight colours", language) << language << 6 << 8 << "262,144";
+    }
+}
+
+void TestWindowTexts::permutationsKeepTheirComma() {
+    QFETCH(QString, language);
+    QFETCH(int, size);
+    QFETCH(int, colours);
+    QFETCH(QString, count);
+    QVERIFY(useLanguage(language.toStdString()));
+    Fixture fixture;
+    theModule.gameSize = std::int16_t(size);
+    theModule.gameColours = std::int16_t(colours);
+    NewGameForm dialog(fixture.fakes->services);
+    QCOMPARE(named<QLineEdit>(&dialog, "theOutput")->text(), count);
+    const QString label = named<QLabel>(&dialog, "permutationsLabel")->text();
+    QCOMPARE(label, NewGameForm::tr("Permutations = ") + count);
+    QVERIFY2(!label.startsWith("Permutations"), qPrintable(label));
 }
 
 QTEST_MAIN(TestWindowTexts)
