@@ -98,9 +98,12 @@ waitUntil() { # seconds, command...
 }
 
 # Starts the program on the store folder given ($1) as the user given ($2,
-# default: this one).
+# default: this one), in English whatever the desktop around the test
+# speaks; `language=de start ...` starts it on a desktop in that language.
 start() {
     local config=$1 user=${2:-}
+    local speech=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8)
+    [ -z "${language:-}" ] || speech+=("LANGUAGE=$language")
     # The game history goes to the work folder, never the player's own: one
     # for this user, another for a user given, who must be able to write it.
     local data=$work/data${user:+-$user}
@@ -110,8 +113,8 @@ start() {
     if [ -n "$user" ]; then
         local copy
         copy=$(programFor "$user")
-        runuser -u "$user" -- env DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" \
-            QT_QPA_PLATFORM=xcb "$copy" >"$log" 2>&1 &
+        runuser -u "$user" -- env "${speech[@]}" DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$config" \
+            XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$copy" >"$log" 2>&1 &
         pid=$!
         # runuser keeps running as the parent of the program, whose windows
         # carry its own process id.
@@ -119,7 +122,8 @@ start() {
         waitUntil 20 childOf "$pid" || fail "the program did not start as $user"
         app=$(pgrep -P "$pid" | head -n1)
     else
-        XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+        env "${speech[@]}" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$program" \
+            >"$log" 2>&1 &
         pid=$!
         app=$pid
     fi
@@ -785,9 +789,93 @@ keyboardGameReadBack() {
     unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
 }
 
+# --- One run in German ---------------------------------------------------
+
+# What a screen reader gets of the program's window of this caption.
+spokenIn() { hb_atspi_dump --caption "$1" --timeout 10 2>/dev/null || true; }
+
+# The program on a German desktop (LANGUAGE=de): its menu bar, the loss
+# message of a lost game and the results window of a won one, read as a
+# screen reader gets them, in German; what it stores stays in English.
+germanGamesReadBack() {
+    step "a run in German: the menu bar, a lost game and a won game"
+    [ -f "$work/after-win.conf" ] || fail "germanGamesReadBack runs after firstRunWinsARecord"
+    local config=$work/german
+    mkdir -p "$config"
+    cp "$work/after-win.conf" "$config/Huebreaker.conf"
+    hb_atspi_start || fail "the accessibility bus did not start"
+    language=de start "$config"
+    passSplash
+    # The stored game type (six markers, eight colours) is chosen already:
+    # the test-mode name, then Play, by keys alone, wherever the German
+    # dialog has put its controls.
+    local dialog
+    dialog=$(window '^Huebreaker$')
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool type --delay 40 "FERNHILL "
+    xdotool type --delay 40 "KIWI"
+    keys "$dialog" Return
+    local main top code=() wrong=() k row
+    main=$(window '^Huebreaker 2\.0 \[Testmodus\]$')
+    top=$(clientTop "$main")
+    for k in Spiel Optionen Hilfe; do
+        waitUntil 20 spokenHas "$k" ||
+            fail "the menu bar does not read '$k': $(spoken | grep -P '^\s+menu\t' | cut -f2 | tr '\n' '|')"
+    done
+
+    keys "$main" F2
+    read -r -a code < <(readCode "$main" "$top" 6)
+    for k in "${code[@]}"; do wrong+=($(((k + 1) % 8))); done
+    for row in 1 2 3 4 5 6 7 8 9 10; do
+        keys "$main" $(for k in "${wrong[@]}"; do echo $((k + 1)); done)
+        expectRow "$main" "$top" "$row" "${wrong[@]}"
+        keys "$main" Return
+    done
+    local message told
+    message=$(window '^Aufgabe nicht erfüllt$')
+    told=$(spokenIn 'Aufgabe nicht erfüllt')
+    grep -qF 'Sie konnten den Code in zehn Versuchen nicht knacken. Mehr Glück beim nächsten Mal!' <<<"$told" ||
+        fail "the loss message does not read in German: $(tr '\t\n' ' |' <<<"$told")"
+    keys "$message" Return
+    gone "$message"
+
+    step "in German: the won game's results window"
+    keys "$main" F2
+    # The board is cleared before the new code is drawn.
+    expectRow "$main" "$top" 1 empty empty empty empty empty empty
+    read -r -a code < <(readCode "$main" "$top" 6)
+    keys "$main" $(for k in "${code[@]}"; do echo $((k + 1)); done)
+    expectRow "$main" "$top" 1 "${code[@]}"
+    keys "$main" Return
+    local results
+    results=$(window '^Huebreaker$')
+    waitUntil 20 resultsSpeak "Codeposition 6: ${colourNames[${code[5]}]}" ||
+        fail "the results window's code does not read in German: $(spokenIn Huebreaker | grep -i code | tr '\t\n' ' |')"
+    told=$(spokenIn Huebreaker)
+    grep -qP '^\s+panel\tSpielstatistik\t' <<<"$told" && grep -qP '^\s+panel\tSpieleinstellungen\t' <<<"$told" ||
+        fail "the results window's frames do not read in German: $(grep -P '^\s+panel' <<<"$told" | tr '\t\n' ' |')"
+    grep -qP '\tTestmodus\t.*\tlabelled by: Spielername:\tlabelled by: Spielstatistik$' <<<"$told" ||
+        fail "the results window's player does not read in German: $(grep -F 'Testmodus' <<<"$told" | tr '\t\n' ' |')"
+    keys "$results" Return
+    gone "$results"
+    sleep 1
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$app" --name '^Huebreaker-Bestzeiten$' 2>/dev/null); do
+        keys "$id" Return
+        gone "$id"
+    done
+    keys "$main" ctrl+x
+    ended
+    # The store's values are the program's own, in any language.
+    grep -qx 'BT3GmA=Off' "$config/Huebreaker.conf" || fail "the stored aids are not 'Off': $(grep BT3GmA "$config/Huebreaker.conf")"
+    ! grep -q '^\[Interface\]' "$config/Huebreaker.conf" || fail "the desktop's language was stored as a choice"
+    hb_atspi_stop
+    unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+}
+
 # The scenarios run in this order, each on what the one before left; the
 # arguments after the program choose some of them instead.
-scenarios=(firstRunWinsARecord secondRunLoses historyHoldsTheGames keyboardGameReadBack
+scenarios=(firstRunWinsARecord secondRunLoses historyHoldsTheGames keyboardGameReadBack germanGamesReadBack
     "saveThatCannotBeWritten blocked" "saveThatCannotBeWritten read-only" statisticsDrawTheirChart)
 [ $# -eq 0 ] || scenarios=("$@")
 for scenario in "${scenarios[@]}"; do
