@@ -3,6 +3,7 @@
 // written. Then the program's start and save over such files.
 #include "Fakes.h"
 #include "game/GameSession.h"
+#include "game/LanguageChoice.h"
 #include "game/Module.h"
 #include "game/Services.h"
 #include "game/Settings.h"
@@ -355,6 +356,45 @@ private slots:
         Run run(file_);
         run.main();
         QCOMPARE(persisted(theModule), persisted(startedWith(saved)));
+    }
+
+    // The Language menu's choice in the file: saved in a section of its
+    // own, read back by the next start on its own; a value the program
+    // cannot use is the desktop's language, and the other settings are
+    // read as ever.
+    void languageChoiceInTheFile_data() {
+        QTest::addColumn<QByteArray>("stored"); // the file's Interface/Language
+        QTest::addColumn<QString>("read");
+        for (const char* code : {"en", "de", "fr", "es", ""})
+            QTest::addRow("%s", *code ? code : "the desktop's") << QByteArray(code) << QString(code);
+        QTest::newRow("an unknown language") << QByteArray("Klingon") << "";
+        QTest::newRow("a locale name") << QByteArray("de_DE.UTF-8") << "";
+        QTest::newRow("a list") << QByteArray("de, fr") << "";
+    }
+    void languageChoiceInTheFile() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, read);
+        writeFile(file_, iniText(fullStore()) + "[Interface]\nLanguage=" + stored + "\n");
+        {
+            Run run(file_);
+            QCOMPARE(QString::fromStdString(loadLanguage(run.store)), read);
+            run.main();
+            QCOMPARE(QString::fromStdString(theModule.language), read);
+            QCOMPARE(persisted(theModule), persisted(startedWith(fullSettings())));
+            QVERIFY(run.windows.shown == std::vector<Window>{Window::newGame});
+        }
+        // A choice made in the menu replaces it and is what the next start reads.
+        for (const char* chosen : {"fr", ""}) {
+            theModule.language = chosen;
+            {
+                Run run(file_);
+                QVERIFY(saveSettings(theModule, run.store, run.questions));
+                QCOMPARE(run.questions.asked.size(), std::size_t(0));
+            }
+            QVERIFY(readAll(file_).contains("[Interface]\nLanguage=" + QByteArray(chosen) + "\n"));
+            QtSettingsStore again(file_);
+            QCOMPARE(QString::fromStdString(loadLanguage(again)), QString(chosen));
+        }
     }
 
     void saveSwitchedOff_data() {
