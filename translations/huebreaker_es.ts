@@ -1238,7 +1238,7 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
     <message>
         <source>Lost</source>
         <extracomment>The chart&apos;s last bar, under the rows 1 to 10: as short as they are.</extracomment>
-        <translation>Perd.</translation>
+        <translation>Per.</translation>
     </message>
     <message>
         <source>Games</source>

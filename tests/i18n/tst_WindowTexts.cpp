@@ -25,7 +25,9 @@
 
 #include "HistoryFiles.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -330,6 +332,23 @@ void TestWindowTexts::everyWindowInEveryLanguage() {
         if (now.width() < s.value().width() || now.height() < s.value().height())
             faults << QStringLiteral("smaller than in English: %1").arg(s.key().isEmpty() ? window : s.key());
     }
+    // The chart draws its own axis labels, and shortens one its bar cannot
+    // hold; it lays them out once it is shown. It keeps its English width,
+    // so a translation's labels are as short as the English ones: the
+    // pseudo-translation's cannot be.
+    const QList<QChartView*> charts =
+        language == "pseudo" ? QList<QChartView*>() : translated->findChildren<QChartView*>();
+    if (!charts.isEmpty()) {
+        translated->show();
+        QVERIFY(QTest::qWaitForWindowExposed(translated.get()));
+        QCoreApplication::processEvents();
+    }
+    for (QChartView* chart : charts)
+        for (const QAbstractAxis* axis : chart->chart()->axes())
+            if (axis->labelsTruncated())
+                faults << QStringLiteral("cut: a label of the %1 axis of %2")
+                              .arg(axis->orientation() == Qt::Horizontal ? "horizontal" : "vertical",
+                                   pathOf(chart, translated.get()));
     // HB_SHOT_DIR keeps a picture of each window (taken under a real X
     // server at 1x and with QT_SCALE_FACTOR=2) to be looked at.
     if (const QString shots = qEnvironmentVariable("HB_SHOT_DIR"); !shots.isEmpty()) {
