@@ -99,10 +99,8 @@ const char* verdictText(RowVerdict verdict) {
     return "";
 }
 
-std::string bitsText(double bits) {
-    const long long hundredths = std::llround(std::max(0.0, bits) * 100.0);
-    const long long fraction = hundredths % 100;
-    return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+std::string bitsText(double bits, const Wording& words) {
+    return words.hundredths(std::llround(std::max(0.0, bits) * 100.0));
 }
 
 namespace {
@@ -241,9 +239,9 @@ std::string informationSentence(const GameRecord& game, std::span<const RowAnaly
     const std::string sentence =
         solverRows ? fill(words.text(HB_TEXT("game", "Your rows gained %1 bits of the %2 needed; the solver "
                                                      "would have needed %3.")),
-                          {bitsText(gained), bitsText(needed), rowsText(*solverRows, words)})
+                          {bitsText(gained, words), bitsText(needed, words), rowsText(*solverRows, words)})
                    : fill(words.text(HB_TEXT("game", "Your rows gained %1 bits of the %2 needed.")),
-                          {bitsText(gained), bitsText(needed)});
+                          {bitsText(gained, words), bitsText(needed, words)});
     return ' ' + sentence;
 }
 

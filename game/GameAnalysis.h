@@ -94,8 +94,8 @@ std::optional<int> solverRows(const GameRecord& game, const std::function<bool()
 // sum and log2 of the type's codes, to two decimals.
 std::string analysisSummary(const GameRecord& game, std::span<const RowAnalysis> rows,
                             std::optional<int> solverRows, const Wording& words = englishWording());
-// A number of bits to two decimals, "10.34", the same in every locale.
-std::string bitsText(double bits);
+// A number of bits to two decimals, "10.34" in English.
+std::string bitsText(double bits, const Wording& words = englishWording());
 
 // One of the solver's rows played on from a row of the game.
 struct PlayedOnRow {

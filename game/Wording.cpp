@@ -26,13 +26,27 @@ std::string Wording::number(long long n) const {
     return std::to_string(n);
 }
 
-std::string Wording::tenths(long long n) const {
+namespace {
+
+// `n` divided by 10 to the `places`, written with that many decimals.
+std::string withDecimals(long long n, int places) {
+    long long unit = 1;
+    for (int k = 0; k < places; ++k)
+        unit *= 10;
     const long long magnitude = n < 0 ? -n : n;
-    std::string out = n < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10);
-    out += '.';
-    out += std::to_string(magnitude % 10);
-    return out;
+    std::string fraction = std::to_string(magnitude % unit);
+    fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
+    return (n < 0 ? "-" : "") + std::to_string(magnitude / unit) + '.' + fraction;
+}
+
+} // namespace
+
+std::string Wording::tenths(long long n) const {
+    return withDecimals(n, 1);
+}
+
+std::string Wording::hundredths(long long n) const {
+    return withDecimals(n, 2);
 }
 
 const Wording& englishWording() {

@@ -30,6 +30,8 @@ public:
     virtual std::string number(long long n) const;
     // A number given in tenths, written with one decimal: 45 is "4.5".
     virtual std::string tenths(long long n) const;
+    // A number given in hundredths, written with two decimals: 1034 is "10.34".
+    virtual std::string hundredths(long long n) const;
 };
 
 // The core's own English words, as the program has always written them.

@@ -76,6 +76,11 @@ public:
             return Wording::tenths(n);
         return QLocale().toString(static_cast<double>(n) / 10.0, 'f', 1).toStdString();
     }
+    std::string hundredths(long long n) const override {
+        if (!translationActive())
+            return Wording::hundredths(n);
+        return QLocale().toString(static_cast<double>(n) / 100.0, 'f', 2).toStdString();
+    }
 };
 
 } // namespace

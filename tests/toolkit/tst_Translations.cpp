@@ -53,13 +53,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("played");
         QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("bits"); // the analysis' closing line
         QTest::newRow("English") << ""
                                  << "12345"
-                                 << "4.5";
+                                 << "4.5"
+                                 << "10.34";
         QTest::newRow("German") << "de"
                                 << "12.345"
-                                << "4,5";
-        QTest::newRow("French") << "fr" << QString::fromUtf8("12\u202F345") << "4,5";
+                                << "4,5"
+                                << "10,34";
+        QTest::newRow("French") << "fr" << QString::fromUtf8("12\u202F345") << "4,5"
+                                << "10,34";
+        QTest::newRow("Spanish") << "es"
+                                 << "12.345"
+                                 << "4,5"
+                                 << "10,34";
     }
     void figures() {
         QFETCH(QString, language);
@@ -73,6 +81,7 @@ private slots:
         const StatisticsTexts texts = statisticsTexts(s, shownWording());
         QCOMPARE(QString::fromStdString(texts.played), played);
         QCOMPARE(QString::fromStdString(texts.averageGuesses), average);
+        QTEST(QString::fromStdString(bitsText(10.3449, shownWording())), "bits");
         QLocale::setDefault(QLocale::c());
     }
 
