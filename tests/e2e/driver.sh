@@ -637,6 +637,33 @@ PY
     [ -z "$problems" ] || fail "history: $problems"
 }
 
+# --- Runs on what the first run left --------------------------------------
+
+# A store folder of its own holding what the first run stored; prints it.
+storeAfterWin() { # folder name, scenario
+    [ -f "$work/after-win.conf" ] || fail "$2 runs after firstRunWinsARecord"
+    mkdir -p "$work/$1"
+    cp "$work/after-win.conf" "$work/$1/Huebreaker.conf"
+    echo "$work/$1"
+}
+
+# A faster game than the first run's sets a record: its window, titled so,
+# follows the results window and is closed.
+closeRecordWindow() { # title regex
+    sleep 1
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$app" --name "$1" 2>/dev/null); do
+        keys "$id" Return
+        gone "$id"
+    done
+}
+
+# Ends the screen-reader plumbing and what told the next program to use it.
+atspiEnd() {
+    hb_atspi_stop
+    unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+}
+
 # --- Keyboard play, read back as a screen reader gets it ----------------
 
 colourNames=(Black Red Yellow Green Blue White Orange Purple)
@@ -691,6 +718,24 @@ codeSpoken() {
     [[ "$code" != *"?"* ]]
 }
 
+# The results window of a won game of six markers, read as a screen reader
+# gets it in the words given, then closed: the code's last position, each
+# frame by its own caption, and the player's name labelled by its label,
+# then its frame.
+resultsReadBack() { # "Code position", colour, "Game Statistics", "Game Settings", "Test Mode", "Player Name:"
+    local results told
+    results=$(window '^Huebreaker$')
+    waitUntil 20 resultsSpeak "$1 6: $2" ||
+        fail "the results window's code does not read '$1 6: $2': $(hb_atspi_dump --caption Huebreaker 2>&1 | grep -i code | tr '\t\n' ' |')"
+    told=$(hb_atspi_dump --caption Huebreaker --timeout 5 2>/dev/null)
+    grep -qP "^\s+panel\t$3\t" <<<"$told" && grep -qP "^\s+panel\t$4\t" <<<"$told" ||
+        fail "the results window's frames do not read as '$3' and '$4': $(grep -P '^\s+panel' <<<"$told" | tr '\t\n' ' |')"
+    grep -qP "\t$5\t.*\tlabelled by: $6\tlabelled by: $3\$" <<<"$told" ||
+        fail "the player's name is not labelled by '$6': $(grep -F "$5" <<<"$told" | tr '\t\n' ' |')"
+    keys "$results" Return
+    gone "$results"
+}
+
 # Keys that put colour j (0-based) in the cursor's box through the colour
 # frame: Space opens it on the first colour, the arrows move the highlight
 # (two colours a line), Return chooses.
@@ -716,10 +761,8 @@ expectRowSpoken() { # row, colour indices...
 # AT-SPI after each step: the names a screen reader speaks.
 keyboardGameReadBack() {
     step "a keyboard-only game, read back through AT-SPI"
-    [ -f "$work/after-win.conf" ] || fail "keyboardGameReadBack runs after firstRunWinsARecord"
-    local config=$work/keyboard
-    mkdir -p "$config"
-    cp "$work/after-win.conf" "$config/Huebreaker.conf"
+    local config
+    config=$(storeAfterWin keyboard keyboardGameReadBack)
     sed -i 's/^Colour%20Symbols=False$/Colour%20Symbols=True/' "$config/Huebreaker.conf"
     hb_atspi_start || fail "the accessibility bus did not start"
     start "$config"
@@ -762,31 +805,13 @@ keyboardGameReadBack() {
     expectRowSpoken 3 "${code[@]}"
     keys "$main" Return
     expectSpoken "Row 3 marks: 6 black, 0 white"
-    local results
-    results=$(window '^Huebreaker$')
-    waitUntil 20 resultsSpeak "Code position 6: ${colourNames[${code[5]}]}" ||
-        fail "the results window's code does not read as the code: $(hb_atspi_dump --caption Huebreaker 2>&1 | grep Code | tr '\t\n' ' |')"
-    # Each frame by its own caption; a value labelled by its label, then its frame.
-    local told
-    told=$(hb_atspi_dump --caption Huebreaker --timeout 5 2>/dev/null)
-    grep -qP '^\s+panel\tGame Statistics\t' <<<"$told" && grep -qP '^\s+panel\tGame Settings\t' <<<"$told" ||
-        fail "the results window's frames do not read by their captions: $(grep -P '^\s+panel' <<<"$told" | tr '\t\n' ' |')"
-    grep -qP '\tTest Mode\t.*\tlabelled by: Player Name:\tlabelled by: Game Statistics$' <<<"$told" ||
-        fail "the player's name is not labelled by its label: $(grep -F 'Test Mode' <<<"$told" | tr '\t\n' ' |')"
-    keys "$results" Return
-    gone "$results"
-    # A faster game than the first run's sets a record: its window follows.
-    sleep 1
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$app" --name '^Huebreaker Best Times$' 2>/dev/null); do
-        keys "$id" Return
-        gone "$id"
-    done
+    resultsReadBack "Code position" "${colourNames[${code[5]}]}" "Game Statistics" "Game Settings" \
+        "Test Mode" "Player Name:"
+    closeRecordWindow '^Huebreaker Best Times$'
     keys "$main" ctrl+x
     ended
     grep -qx 'Colour%20Symbols=True' "$config/Huebreaker.conf" || fail "the colour symbols choice was not kept"
-    hb_atspi_stop
-    unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+    atspiEnd
 }
 
 # --- One run in German ---------------------------------------------------
@@ -799,10 +824,8 @@ spokenIn() { hb_atspi_dump --caption "$1" --timeout 10 2>/dev/null || true; }
 # screen reader gets them, in German; what it stores stays in English.
 germanGamesReadBack() {
     step "a run in German: the menu bar, a lost game and a won game"
-    [ -f "$work/after-win.conf" ] || fail "germanGamesReadBack runs after firstRunWinsARecord"
-    local config=$work/german
-    mkdir -p "$config"
-    cp "$work/after-win.conf" "$config/Huebreaker.conf"
+    local config
+    config=$(storeAfterWin german germanGamesReadBack)
     hb_atspi_start || fail "the accessibility bus did not start"
     language=de start "$config"
     passSplash
@@ -847,30 +870,15 @@ germanGamesReadBack() {
     keys "$main" $(for k in "${code[@]}"; do echo $((k + 1)); done)
     expectRow "$main" "$top" 1 "${code[@]}"
     keys "$main" Return
-    local results
-    results=$(window '^Huebreaker$')
-    waitUntil 20 resultsSpeak "Codeposition 6: ${colourNames[${code[5]}]}" ||
-        fail "the results window's code does not read in German: $(spokenIn Huebreaker | grep -i code | tr '\t\n' ' |')"
-    told=$(spokenIn Huebreaker)
-    grep -qP '^\s+panel\tSpielstatistik\t' <<<"$told" && grep -qP '^\s+panel\tSpieleinstellungen\t' <<<"$told" ||
-        fail "the results window's frames do not read in German: $(grep -P '^\s+panel' <<<"$told" | tr '\t\n' ' |')"
-    grep -qP '\tTestmodus\t.*\tlabelled by: Spielername:\tlabelled by: Spielstatistik$' <<<"$told" ||
-        fail "the results window's player does not read in German: $(grep -F 'Testmodus' <<<"$told" | tr '\t\n' ' |')"
-    keys "$results" Return
-    gone "$results"
-    sleep 1
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$app" --name '^Huebreaker-Bestzeiten$' 2>/dev/null); do
-        keys "$id" Return
-        gone "$id"
-    done
+    resultsReadBack "Codeposition" "${colourNames[${code[5]}]}" Spielstatistik Spieleinstellungen Testmodus \
+        "Spielername:"
+    closeRecordWindow '^Huebreaker-Bestzeiten$'
     keys "$main" ctrl+x
     ended
     # The store's values are the program's own, in any language.
     grep -qx 'BT3GmA=Off' "$config/Huebreaker.conf" || fail "the stored aids are not 'Off': $(grep BT3GmA "$config/Huebreaker.conf")"
     ! grep -q '^\[Interface\]' "$config/Huebreaker.conf" || fail "the desktop's language was stored as a choice"
-    hb_atspi_stop
-    unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+    atspiEnd
 }
 
 # The scenarios run in this order, each on what the one before left; the
