@@ -426,10 +426,13 @@ void AnalysisForm::showRow(std::size_t index, const RowAnalysis& row) {
     line.after->show();
     line.leaves->show();
     showVerdict(row);
+    // The row's texts arrive after the window was fitted to its headings.
+    fitTextsAndGrow(this);
 }
 
 void AnalysisForm::showSummary(std::optional<int> solverRows) {
     summary_->setText(QString::fromStdString(analysisSummary(*game_, done_, solverRows, shownWording())));
+    fitTextsAndGrow(this);
     progress_->clear();
     finished_ = true;
     emit analysed();

@@ -613,7 +613,7 @@ Le fichier de réglages tel qu’il a été trouvé est gardé sous
     </message>
     <message>
         <source>Rows Left</source>
-        <translation>Rangées restantes</translation>
+        <translation>Rangées rest.</translation>
     </message>
     <message>
         <source>Verdict</source>
