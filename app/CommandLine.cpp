@@ -113,8 +113,10 @@ std::optional<int> settleBeforeWindows(int argc, char* argv[]) {
     // was started from.
     std::vector<char*> arguments(argv, argv + argc);
     std::string name = programName;
+    if (arguments.empty()) // started with no name at all
+        arguments.push_back(nullptr);
     arguments[0] = name.data();
-    int count = argc;
+    int count = static_cast<int>(arguments.size());
     QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationName("Huebreaker");
     QCoreApplication::setApplicationVersion(HB_VERSION);
