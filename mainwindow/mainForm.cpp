@@ -1,5 +1,6 @@
 #include "mainForm.h"
 
+#include "FrameColourName.h"
 #include "SpokenBoard.h"
 
 #include "game/BoardNames.h"
@@ -313,6 +314,8 @@ void MainForm::buildColourFrame(QWidget* client) {
     arrowLabel_->setPixmap(renderSvg(QStringLiteral(":/arrow.svg"), arrowLabel_->size()));
     // Only the frame's background closes the frame; the arrow is a picture.
     watch(arrowLabel_, Target::inert);
+    frameName_ = std::make_unique<FrameColourName>(frame_);
+    watch(frameName_->label(), Target::inert);
     frame_->raise();
 }
 
@@ -622,6 +625,9 @@ void MainForm::showMenus() {
 
 void MainForm::showFrame() {
     const MainFormModel& model_ = model();
+    QStringList names;
+    for (int k = 0; k < session_.colours(); ++k)
+        names << qs(model_.view().frameColourNames()[k]);
     for (int k = 0; k < maxColours; ++k) {
         colourChoices_[k]->setColour(model_.view().frameColours()[k]);
         const QString name = qs(model_.view().frameColourNames()[k]);
@@ -630,8 +636,11 @@ void MainForm::showFrame() {
         setSpokenName(colourChoices_[k], model_.view().frameColourNames()[k]);
         colourChoices_[k]->setSymbol(symbolOf(session_.module(), model_.view().frameColours()[k]));
     }
+    const int fullWidth = px(MainWindowView::frameFullWidth);
     frame_->setGeometry(px(model_.view().frameLeft()), px(model_.view().frameTop()),
-                        px(model_.view().frameWidth()), px(model_.view().frameHeight()));
+                        frameName_->frameWidth(px(model_.view().frameWidth()), fullWidth, names),
+                        px(model_.view().frameHeight()));
+    frameName_->show(cursor_.highlight(), names);
     frame_->setVisible(model_.view().frameShown());
 }
 

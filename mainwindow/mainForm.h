@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@ class QTimer;
 namespace hb {
 
 class ColourBox;
+class FrameColourName;
 class LineWidget;
 class SecondTimer;
 
@@ -140,6 +142,7 @@ private:
     QLabel* gameTimeLabel_ = nullptr;
     QLabel* gameTime_ = nullptr;
     QLabel* arrowLabel_ = nullptr;
+    std::unique_ptr<FrameColourName> frameName_;
     QPushButton* guessButton_ = nullptr;
     // Board lines by number (index 0 unused); marks panel lines 21..32.
     std::array<LineWidget*, 14> boardHorizontal_{};
