@@ -682,8 +682,8 @@ void MainForm::showCursor() {
 QWidget* MainForm::cursorWidget() const {
     const int row = cursor_.row();
     if (row == 0)
-        // A game lost or quit: the code it uncovered.
-        return code_[0]->isVisible() && !code_[0]->accessibleDescription().isEmpty() ? code_[0] : nullptr;
+        // A game lost or quit: the code it uncovered; else the board a game will start on.
+        return code_[0]->isVisible() && !code_[0]->accessibleDescription().isEmpty() ? static_cast<QWidget*>(code_[0]) : board_;
     if (cursor_.highlight() >= 0)
         return colourChoices_[cursor_.highlight()];
     if (cursor_.reviewRow() > 0)

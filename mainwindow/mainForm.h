@@ -101,7 +101,8 @@ private:
     void showGameTime();
     void showCursor();
     // Where the keys act: the cursor's box, the highlighted colour or the row
-    // under review; none without a row taking input.
+    // under review; without a row taking input, the code a game's end
+    // uncovered, or else the board.
     QWidget* cursorWidget() const;
     // Tells a screen reader again where the keys act, once what closed has
     // told its own focus change.

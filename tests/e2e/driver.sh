@@ -743,8 +743,8 @@ keyboardGameReadBack() {
         fail "row 1's marks read: $(spoken | grep -oE 'Row 1 marks: [^[:cntrl:]]*' | head -n1)"
     # The cursor's box on the next row describes the check just made.
     spokenHas "Row 2, position 1: empty" "Row 1 marks: 0 black, " || fail "row 2 does not tell row 1's marks"
-    # The row's number describes its marks.
-    spokenHas "1" "Row 1 marks: 0 black, " || fail "row 1's number does not describe its marks"
+    # The row's number reads the whole row checked, for the review by Up.
+    spokenHas "Row 1: [A-Za-z, ]+; 0 black, [0-6] white" || fail "row 1's number does not read the row checked"
 
     step "row 2 through the colour frame by arrow keys"
     for k in "${code[@]}"; do row2+=($(((k + 2) % 8))); done

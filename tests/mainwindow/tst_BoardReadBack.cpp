@@ -74,16 +74,20 @@ struct ReadBackGame {
 // main window and come back, as round a message box or a colour chooser.
 // The test's X server runs no window manager: the test activates the dialog
 // and, once it has closed, the window below, as a window manager would.
-void modalRoundTrip() {
+// `answer` runs as the dialog is answered.
+void modalRoundTrip(const std::function<void()>& answer = {}) {
     QWidget* below = QApplication::activeWindow();
     QDialog dialog(below);
-    QTimer::singleShot(0, &dialog, [&dialog] {
+    QTimer::singleShot(0, &dialog, [&dialog, &answer] {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (answer)
+            answer();
         dialog.accept();
     });
     dialog.exec();
+    heard << "closed";
     below->activateWindow();
 }
 
@@ -215,14 +219,19 @@ void TestBoardReadBack::digitTellsTheColourPut() {
 
 void TestBoardReadBack::cursorToldAgain_data() {
     QTest::addColumn<QString>("closing");
-    QTest::newRow("a menu of the menu bar") << "menu";
-    QTest::newRow("the row menu") << "row menu";
-    QTest::newRow("a dialog") << "dialog";
-    QTest::newRow("the colour chooser") << "colour chooser";
+    QTest::addColumn<QString>("told"); // the start of the last focus change
+    const QString cursor = "Row 1, position 3: empty";
+    QTest::newRow("a menu of the menu bar") << "menu" << cursor;
+    QTest::newRow("the row menu") << "row menu" << cursor;
+    QTest::newRow("a dialog") << "dialog" << cursor;
+    QTest::newRow("the colour chooser") << "colour chooser" << cursor;
+    // Play sets up a new board, where F2 starts the game.
+    QTest::newRow("Play in the new game dialog") << "play" << "Board";
 }
 
 void TestBoardReadBack::cursorToldAgain() {
     QFETCH(QString, closing);
+    QFETCH(QString, told);
     ReadBackGame game;
     MainForm& form = *game.form;
     theModule.extendedPopupMenu = true;
@@ -239,13 +248,18 @@ void TestBoardReadBack::cursorToldAgain() {
         press(form, Qt::Key_F10, Qt::ShiftModifier);
     } else if (closing == "dialog") {
         modalRoundTrip();
-    } else {
-        game.fakes.questions.whileAsking = modalRoundTrip;
+    } else if (closing == "colour chooser") {
+        game.fakes.questions.whileAsking = [] { modalRoundTrip(); };
         game.fakes.session.boardColourOther();
         QCOMPARE(game.fakes.questions.colourChoosers, 1);
+    } else {
+        // The game quit, the new game dialog's Play answers while it closes.
+        item(form, "mnuGameQuitGame")->trigger();
+        game.fakes.questions.whileAsking = nullptr;
+        modalRoundTrip([&game] { game.fakes.session.play("", false); });
     }
     // The cursor's box is told last, once what closed has told its own.
-    QTRY_VERIFY2(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith("Row 1, position 3: empty"),
+    QTRY_VERIFY2(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith(told + " |"),
                  qPrintable(heard.mid(from).join(QChar(10))));
 }
 
@@ -264,16 +278,17 @@ void TestBoardReadBack::quitReadsTheCode() {
 void TestBoardReadBack::lossMessageReadsTheCode() {
     ReadBackGame game;
     MainForm& form = *game.form;
-    game.fakes.questions.whileAsking = modalRoundTrip;
+    game.fakes.questions.whileAsking = [] { modalRoundTrip(); };
     for (int row = 1; row <= rowCount; ++row)
         typeRow(form, {4, 4, 4, 4});
     QCOMPARE(game.fakes.questions.asked.size(), std::size_t(1));
     // The message's text stays as it was; a screen reader reads the code after it.
     QCOMPARE(game.fakes.questions.asked[0].text, std::string(lossMessageText));
     QCOMPARE(game.fakes.questions.asked[0].spoken, std::string("The code was Black, Red, Yellow, Green"));
-    // Back on the board, the uncovered code is where the keys are.
-    QTRY_VERIFY(!focusesSince(0).isEmpty() &&
-                focusesSince(0).last() == "Code position 1: Black | The code was Black, Red, Yellow, Green");
+    // Back on the board, once the message has closed, the uncovered code is where the keys are.
+    const qsizetype closed = heard.indexOf("closed");
+    QVERIFY(closed >= 0);
+    QTRY_COMPARE(focusesSince(closed), QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
 }
 
 QTEST_MAIN(TestBoardReadBack)
