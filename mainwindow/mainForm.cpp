@@ -882,9 +882,9 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     event->accept();
     news_.clear();
     if (reply == KeyboardCursor::Reply::state) {
-        // Read where the keys act, without moving them.
-        if (QWidget* at = cursorWidget())
-            retellDescription(at, gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
+        // Read where the keys act, without moving them; without a game, by the board.
+        retellDescription(row ? cursorWidget() : board_,
+                          gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
         return true;
     }
     if (*key == GameKey::digit && row == cursor_.row()) {

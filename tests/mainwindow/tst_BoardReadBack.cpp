@@ -149,8 +149,12 @@ void TestBoardReadBack::reviewThroughTheCheckedRows() {
                                      "black, 0 white",
                                      "Row 3, position 2: empty | Row 2 marks: 0 black, 0 white",
                                  }));
-    // Down on the open row is not taken; a digit during a review puts into
-    // the open row at the cursor's box.
+    // Down on the open row is not taken.
+    const qsizetype back = heard.size();
+    press(form, Qt::Key_Down);
+    QCOMPARE(form.cursor().reviewRow(), 0);
+    QCOMPARE(focusesSince(back), QStringList());
+    // A digit during a review puts into the open row at the cursor's box.
     press(form, Qt::Key_Up);
     press(form, Qt::Key_3);
     QCOMPARE(form.cursor().reviewRow(), 0);
@@ -202,12 +206,12 @@ void TestBoardReadBack::digitTellsTheColourPut() {
     qsizetype from = heard.size();
     press(form, Qt::Key_2);
     press(form, Qt::Key_6);
-    // The move's focus change carries the colour just put; the last box keeps the cursor.
+    // The move's focus change carries the colour just put.
+    QCOMPARE(focusesSince(from), (QStringList{"Row 1, position 2: empty | Position 1: Red",
+                                              "Row 1, position 3: empty | Position 2: White"}));
+    // On the last box the cursor stays: the box's description change tells it.
     press(form, Qt::Key_End);
-    from = heard.size() - 0;
-    QStringList seen = focusesSince(0);
-    QVERIFY2(seen.contains("Row 1, position 2: empty | Position 1: Red"), qPrintable(seen.join('\n')));
-    QVERIFY2(seen.contains("Row 1, position 3: empty | Position 2: White"), qPrintable(seen.join('\n')));
+    from = heard.size();
     press(form, Qt::Key_3);
     QVERIFY2(heard.mid(from).contains("description Row 1, position 4: Yellow | Position 4: Yellow"),
              qPrintable(heard.mid(from).join('\n')));
@@ -269,6 +273,11 @@ void TestBoardReadBack::quitReadsTheCode() {
     const qsizetype from = heard.size();
     item(form, "mnuGameQuitGame")->trigger();
     QTRY_COMPARE(focusesSince(from), QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
+    // The state key says so, by the board; the code keeps its words.
+    press(form, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(heard.last(), QString("description Board | No game under way"));
+    QCOMPARE(named<QWidget>(&form, "code(0)")->accessibleDescription(),
+             QString("The code was Black, Red, Yellow, Green"));
     // A new game's code is hidden and reads nothing more.
     game.fakes.random.script = drawsFor({3, 2, 1, 0}, 6);
     press(form, Qt::Key_F2);
