@@ -26,7 +26,8 @@ int nameLeft() {
 } // namespace
 
 FrameColourName::FrameColourName(QWidget* frame)
-    : label_(colouredLabel(frame, QStringLiteral("frameColourName"), QString(), arialFont(8.25, true), Qt::black)) {
+    : label_(colouredLabel(frame, QStringLiteral("frameColourName"), QString(), arialFont(8.25, true),
+                           Qt::black)) {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_->hide();
 }

@@ -574,6 +574,9 @@ void MainForm::showBoard() {
         const ShownMarks last = shownMarks(m, board.row(checked));
         lastCheck = marksName(checked, true, last.blacks, last.whites, shownWording());
     }
+    // The cursor's box tells what the last key did there.
+    const int cursorRow = cursor_.row();
+    const int cursorPosition = cursor_.position();
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
         const ShownMarks shown = shownMarks(m, r);
@@ -585,10 +588,10 @@ void MainForm::showBoard() {
             box->setVisible(r.boxShown[k]);
             box->setSymbol(symbolOf(m, r.boxes[k]));
             setSpokenName(box, guessBoxName(m, row, k, r.boxes[k], shownWording()));
-            const bool cursorHere = row == cursor_.row() && k == cursor_.position();
+            const bool cursorHere = row == cursorRow && k == cursorPosition;
             setSpokenDescription(box, cursorHere && !news_.empty() ? news_
-                                      : row == checked + 1       ? lastCheck
-                                                                 : std::string());
+                                      : row == checked + 1         ? lastCheck
+                                                                   : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);
@@ -683,7 +686,9 @@ QWidget* MainForm::cursorWidget() const {
     const int row = cursor_.row();
     if (row == 0)
         // A game lost or quit: the code it uncovered; else the board a game will start on.
-        return code_[0]->isVisible() && !code_[0]->accessibleDescription().isEmpty() ? static_cast<QWidget*>(code_[0]) : board_;
+        return code_[0]->isVisible() && !code_[0]->accessibleDescription().isEmpty()
+                   ? static_cast<QWidget*>(code_[0])
+                   : board_;
     if (cursor_.highlight() >= 0)
         return colourChoices_[cursor_.highlight()];
     if (cursor_.reviewRow() > 0)

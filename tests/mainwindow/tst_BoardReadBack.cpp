@@ -169,10 +169,11 @@ void TestBoardReadBack::stateKey_data() {
     QTest::addColumn<QString>("told");
     QTest::addRow("untimed, row partly typed")
         << false << QList<int>{1, 4} << "Row 1 open: Red, Blue, empty, empty; Check not on offer";
-    QTest::addRow("untimed, full row") << false << QList<int>{1, 4, 0, 0}
-                                       << "Row 1 open: Red, Blue, Black, Black; Check on offer";
+    QTest::addRow("untimed, full row")
+        << false << QList<int>{1, 4, 0, 0} << "Row 1 open: Red, Blue, Black, Black; Check on offer";
     QTest::addRow("timed game reads the time")
-        << true << QList<int>{} << "Row 1 open: empty, empty, empty, empty; Game time 00:00:03; Check not on offer";
+        << true << QList<int>{}
+        << "Row 1 open: empty, empty, empty, empty; Game time 00:00:03; Check not on offer";
 }
 
 void TestBoardReadBack::stateKey() {
@@ -194,7 +195,8 @@ void TestBoardReadBack::stateKey() {
     press(form, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(form.cursor().position(), at);
     const QString box = QString("Row 1, position %1: empty").arg(at + 1);
-    const QString line = QString("description %1 | %2").arg(timed || typed.size() < 4 ? box : "Row 1, position 4: Black", told);
+    const QString line = QString("description %1 | %2")
+                             .arg(timed || typed.size() < 4 ? box : "Row 1, position 4: Black", told);
     QCOMPARE(heard.mid(from).filter(told).size(), 2);
     QCOMPARE(heard.mid(from).filter(told).first(), line);
     QCOMPARE(focusesSince(from), QStringList());
@@ -230,7 +232,8 @@ void TestBoardReadBack::cursorToldAgain_data() {
     QTest::newRow("a dialog") << "dialog" << cursor;
     QTest::newRow("the colour chooser") << "colour chooser" << cursor;
     // Play sets up a new board, where F2 starts the game.
-    QTest::newRow("Play in the new game dialog") << "play" << "Board";
+    QTest::newRow("Play in the new game dialog") << "play"
+                                                 << "Board";
 }
 
 void TestBoardReadBack::cursorToldAgain() {
@@ -272,7 +275,8 @@ void TestBoardReadBack::quitReadsTheCode() {
     MainForm& form = *game.form;
     const qsizetype from = heard.size();
     item(form, "mnuGameQuitGame")->trigger();
-    QTRY_COMPARE(focusesSince(from), QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
+    QTRY_COMPARE(focusesSince(from),
+                 QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
     // The state key says so, by the board; the code keeps its words.
     press(form, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(heard.last(), QString("description Board | No game under way"));
@@ -297,7 +301,8 @@ void TestBoardReadBack::lossMessageReadsTheCode() {
     // Back on the board, once the message has closed, the uncovered code is where the keys are.
     const qsizetype closed = heard.indexOf("closed");
     QVERIFY(closed >= 0);
-    QTRY_COMPARE(focusesSince(closed), QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
+    QTRY_COMPARE(focusesSince(closed),
+                 QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
 }
 
 QTEST_MAIN(TestBoardReadBack)

@@ -36,7 +36,8 @@ void TestFrameColourName::nameBesideTheHighlight_data() {
     QTest::addColumn<QString>("shown");
     QTest::addRow("first colour") << "" << QList<int>{} << 0 << "Black";
     QTest::addRow("second column") << "" << QList<int>{Qt::Key_Right} << 1 << "Red";
-    QTest::addRow("last of eight") << "" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << 7
+    QTest::addRow("last of eight") << ""
+                                   << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << 7
                                    << "Purple";
     QTest::addRow("a long name of the player's own")
         << "Deep Sea Turquoise Green" << QList<int>{Qt::Key_Down} << 2 << "Deep Sea Turquoise Green";
