@@ -88,7 +88,12 @@ void modalRoundTrip(const std::function<void()>& answer = {}) {
     });
     dialog.exec();
     heard << "closed";
-    below->activateWindow();
+    // Asked again until it holds: without a window manager the X server may
+    // pass over a request that comes as the dialog goes.
+    for (int wait = 0; wait < 50 && !below->isActiveWindow(); ++wait) {
+        below->activateWindow();
+        QTest::qWait(100);
+    }
 }
 
 } // namespace
