@@ -26,6 +26,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
@@ -702,6 +703,9 @@ void MainForm::retellCursor() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // A submenu closed while its menu stays open: the keys are still there.
+            if (QApplication::activePopupWidget())
+                return;
             cursorTold_ = {};
             tellFocus(cursorWidget());
             cursorTold_ = {cursor_.row(), cursor_.position(), cursor_.highlight(), cursor_.reviewRow()};

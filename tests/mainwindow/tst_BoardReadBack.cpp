@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 
 using namespace hb;
@@ -117,6 +118,7 @@ private slots:
     void digitTellsTheColourPut();
     void cursorToldAgain_data();
     void cursorToldAgain();
+    void submenuClosedLeavesTheMenu();
     void quitReadsTheCode();
     void lossMessageReadsTheCode();
 };
@@ -273,6 +275,33 @@ void TestBoardReadBack::cursorToldAgain() {
     // The cursor's box is told last, once what closed has told its own.
     QTRY_VERIFY2(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith(told + " |"),
                  qPrintable(heard.mid(from).join(QChar(10))));
+}
+
+void TestBoardReadBack::submenuClosedLeavesTheMenu() {
+    ReadBackGame game;
+    MainForm& form = *game.form;
+    QCoreApplication::processEvents();
+    QMenu* options = named<QMenu>(&form, "mnuOptions");
+    QMenu* submenu = nullptr;
+    for (QAction* action : options->actions())
+        if (action->menu() && action->isEnabled())
+            submenu = action->menu();
+    QVERIFY(submenu);
+    qsizetype from = 0;
+    QTimer::singleShot(0, options, [&] {
+        submenu->popup(options->mapToGlobal(QPoint(options->width(), 0)));
+        QTimer::singleShot(0, submenu, [&] {
+            from = heard.size();
+            submenu->close();
+            // The menu is still open: nothing tells the board.
+            QTimer::singleShot(50, options, [&] {
+                QVERIFY2(focusesSince(from).isEmpty(), qPrintable(focusesSince(from).join('\n')));
+                options->close();
+            });
+        });
+    });
+    options->exec(form.mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith("Row 1, position 1: empty |"));
 }
 
 void TestBoardReadBack::quitReadsTheCode() {
