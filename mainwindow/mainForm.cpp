@@ -1,6 +1,10 @@
 #include "mainForm.h"
 
+#include "FrameColourName.h"
+#include "SpokenBoard.h"
+
 #include "game/BoardNames.h"
+#include "game/BoardReading.h"
 #include "game/HistoryReader.h"
 #include "game/LanguageChoice.h"
 #include "game/Module.h"
@@ -22,6 +26,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
@@ -120,19 +125,6 @@ QString shownCaption(const std::string& caption) {
     return qs(caption.substr(0, caption.size() - mark.size())) + u' ' + coreText(testModeCaptionMark);
 }
 
-// Setting a name tells the screen reader each time: only a change is set.
-void setSpokenName(QWidget* widget, const std::string& name) {
-    const QString text = qs(name);
-    if (widget->accessibleName() != text)
-        widget->setAccessibleName(text);
-}
-
-void setSpokenDescription(QWidget* widget, const std::string& description) {
-    const QString text = qs(description);
-    if (widget->accessibleDescription() != text)
-        widget->setAccessibleDescription(text);
-}
-
 } // namespace
 
 MainForm::MainForm(Services& services)
@@ -181,6 +173,9 @@ MainForm::MainForm(Services& services)
     connect(frameTimer_, &QTimer::timeout, this, &MainForm::colourFrameTick);
 
     connectMenus();
+    // A menu closed, chosen from or not: the keys act on the board again.
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this, &MainForm::retellCursor);
     showModel();
     loadStep();
     session_.addListener(*this);
@@ -320,6 +315,8 @@ void MainForm::buildColourFrame(QWidget* client) {
     arrowLabel_->setPixmap(renderSvg(QStringLiteral(":/arrow.svg"), arrowLabel_->size()));
     // Only the frame's background closes the frame; the arrow is a picture.
     watch(arrowLabel_, Target::inert);
+    frameName_ = std::make_unique<FrameColourName>(frame_);
+    watch(frameName_->label(), Target::inert);
     frame_->raise();
 }
 
@@ -566,6 +563,10 @@ void MainForm::showBoard() {
         code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
         setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k], shownWording()));
     }
+    // A game over, the code reads whole (see cursorWidget).
+    setSpokenDescription(code_[0], !session_.gameRunning() && board.codeShown[0]
+                                       ? codeInWords(m, board, session_.positions(), shownWording())
+                                       : std::string());
     // The boxes of the row after the last checked one describe that check:
     // the cursor's move onto them makes a screen reader speak the result.
     const int checked = session_.checkedRows();
@@ -574,6 +575,9 @@ void MainForm::showBoard() {
         const ShownMarks last = shownMarks(m, board.row(checked));
         lastCheck = marksName(checked, true, last.blacks, last.whites, shownWording());
     }
+    // The cursor's box tells what the last key did there.
+    const int cursorRow = cursor_.row();
+    const int cursorPosition = cursor_.position();
     for (int row = 1; row <= rowCount; ++row) {
         const BoardRow& r = board.row(row);
         const ShownMarks shown = shownMarks(m, r);
@@ -585,13 +589,20 @@ void MainForm::showBoard() {
             box->setVisible(r.boxShown[k]);
             box->setSymbol(symbolOf(m, r.boxes[k]));
             setSpokenName(box, guessBoxName(m, row, k, r.boxes[k], shownWording()));
-            setSpokenDescription(box, row == checked + 1 ? lastCheck : std::string());
+            const bool cursorHere = row == cursorRow && k == cursorPosition;
+            setSpokenDescription(box, cursorHere && !news_.empty() ? news_
+                                      : row == checked + 1         ? lastCheck
+                                                                   : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);
             setSpokenName(mark, marks);
         }
         setSpokenDescription(rowNumbers_[row - 1], marks);
+        // A checked row's number reads the whole row, for the review by Up and Down.
+        setSpokenName(rowNumbers_[row - 1],
+                      row <= checked ? checkedRowName(m, row, r, session_.positions(), shownWording())
+                                     : std::to_string(row));
     }
     const bool grid = model_.view().gridLinesShown();
     for (int n = 4; n <= 12; ++n)
@@ -618,6 +629,9 @@ void MainForm::showMenus() {
 
 void MainForm::showFrame() {
     const MainFormModel& model_ = model();
+    QStringList names;
+    for (int k = 0; k < session_.colours(); ++k)
+        names << qs(model_.view().frameColourNames()[k]);
     for (int k = 0; k < maxColours; ++k) {
         colourChoices_[k]->setColour(model_.view().frameColours()[k]);
         const QString name = qs(model_.view().frameColourNames()[k]);
@@ -626,8 +640,11 @@ void MainForm::showFrame() {
         setSpokenName(colourChoices_[k], model_.view().frameColourNames()[k]);
         colourChoices_[k]->setSymbol(symbolOf(session_.module(), model_.view().frameColours()[k]));
     }
+    const int fullWidth = px(MainWindowView::frameFullWidth);
     frame_->setGeometry(px(model_.view().frameLeft()), px(model_.view().frameTop()),
-                        px(model_.view().frameWidth()), px(model_.view().frameHeight()));
+                        frameName_->frameWidth(px(model_.view().frameWidth()), fullWidth, names),
+                        px(model_.view().frameHeight()));
+    frameName_->show(cursor_.highlight(), names);
     frame_->setVisible(model_.view().frameShown());
 }
 
@@ -648,23 +665,52 @@ void MainForm::showGameTime() {
 void MainForm::showCursor() {
     const int row = cursor_.row();
     const int position = cursor_.position();
+    // A row under review is ringed whole: the keys read it, not a box of it.
+    const int review = cursor_.reviewRow();
     for (int r = 1; r <= rowCount; ++r)
         for (int k = 0; k < maxPositions; ++k)
-            guess_[r - 1][k]->setCursorShown(r == row && k == position);
+            guess_[r - 1][k]->setCursorShown(review ? r == review && k < session_.positions()
+                                                    : r == row && k == position);
     const int highlight = cursor_.highlight();
     for (int k = 0; k < maxColours; ++k)
         colourChoices_[k]->setCursorShown(k == highlight);
     // A screen reader follows the cursor and the highlight as it follows the
     // focus: it speaks the box or colour they move to.
-    const std::array<int, 3> place{row, position, highlight};
+    const std::array<int, 4> place{row, position, highlight, review};
     if (place == cursorTold_)
         return;
     cursorTold_ = place;
-    QWidget* at = highlight >= 0 ? colourChoices_[highlight] : row > 0 ? guess_[row - 1][position] : nullptr;
-    if (at && isActiveWindow()) {
-        QAccessibleEvent focus(at, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    tellFocus(cursorWidget());
+}
+
+QWidget* MainForm::cursorWidget() const {
+    const int row = cursor_.row();
+    if (row == 0)
+        // A game lost or quit: the code it uncovered; else the board a game will start on.
+        return code_[0]->isVisible() && !code_[0]->accessibleDescription().isEmpty()
+                   ? static_cast<QWidget*>(code_[0])
+                   : board_;
+    if (cursor_.highlight() >= 0)
+        return colourChoices_[cursor_.highlight()];
+    if (cursor_.reviewRow() > 0)
+        return rowNumbers_[cursor_.reviewRow() - 1];
+    return guess_[row - 1][cursor_.position()];
+}
+
+void MainForm::retellCursor() {
+    // Queued: whatever closed (a menu, a dialog, a message) has told its own
+    // focus change by then, and the cursor's comes after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A submenu closed while its menu stays open: the keys are still there.
+            if (QApplication::activePopupWidget())
+                return;
+            cursorTold_ = {};
+            tellFocus(cursorWidget());
+            cursorTold_ = {cursor_.row(), cursor_.position(), cursor_.highlight(), cursor_.reviewRow()};
+        },
+        Qt::QueuedConnection);
 }
 
 void MainForm::syncTimers() {
@@ -717,6 +763,8 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const bool move = event->type() == QEvent::MouseMove;
     const bool press = event->type() == QEvent::MouseButtonPress;
+    if (press)
+        news_.clear();
     switch (place.target) {
     case Target::guessBox:
         // Rows not reached yet and rows already checked take no input.
@@ -797,6 +845,8 @@ std::optional<GameKey> gameKey(const QKeyEvent* event, int& digit) {
     const int key = event->key();
     if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
         return GameKey::rowMenu;
+    if (mods == Qt::ControlModifier && key == Qt::Key_I)
+        return GameKey::state;
     if (mods != Qt::NoModifier)
         return std::nullopt;
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
@@ -839,6 +889,18 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     if (reply == KeyboardCursor::Reply::ignored)
         return false;
     event->accept();
+    news_.clear();
+    if (reply == KeyboardCursor::Reply::state) {
+        // Read where the keys act, without moving them; without a game, by the board.
+        retellDescription(row ? cursorWidget() : board_,
+                          gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
+        return true;
+    }
+    if (*key == GameKey::digit && row == cursor_.row()) {
+        // The digit moves the cursor on: the box it moves to tells the colour just put.
+        const ColourValue put = model().board.row(row).boxes[static_cast<std::size_t>(position)];
+        news_ = colourPutName(session_.module(), position, put, shownWording());
+    }
     if (reply == KeyboardCursor::Reply::rowMenu) {
         ColourBox* box = guess_[row - 1][position];
         pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()), true);
@@ -878,7 +940,16 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainForm::gameQuit() {
+    showModel();
+    // The code uncovered, read whole.
+    retellCursor();
+}
+
 void MainForm::changeEvent(QEvent* event) {
+    // Back from a dialog, a message or the colour chooser: the keys act on the board again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        retellCursor();
     if (event->type() == QEvent::WindowStateChange && isMinimized() != minimised_) {
         minimised_ = isMinimized();
         if (minimised_)

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@ class QTimer;
 namespace hb {
 
 class ColourBox;
+class FrameColourName;
 class LineWidget;
 class SecondTimer;
 
@@ -65,7 +67,7 @@ public:
     void rowChecked(int row, int blacks, int whites) override;
     void gameWon(const GameResult&) override { showModel(); }
     void gameLost() override { showModel(); }
-    void gameQuit() override { showModel(); }
+    void gameQuit() override;
     void settingsChanged() override;
     void newGameSetUp() override { showModel(); }
     void commandsChanged() override { showModel(); }
@@ -98,6 +100,13 @@ private:
     void showFrame();
     void showGameTime();
     void showCursor();
+    // Where the keys act: the cursor's box, the highlighted colour or the row
+    // under review; without a row taking input, the code a game's end
+    // uncovered, or else the board.
+    QWidget* cursorWidget() const;
+    // Tells a screen reader again where the keys act, once what closed has
+    // told its own focus change.
+    void retellCursor();
     void syncTimers();
     void paintFormColours();
     // Tells the player, in the language chosen, that it applies at the next start.
@@ -134,6 +143,7 @@ private:
     QLabel* gameTimeLabel_ = nullptr;
     QLabel* gameTime_ = nullptr;
     QLabel* arrowLabel_ = nullptr;
+    std::unique_ptr<FrameColourName> frameName_;
     QPushButton* guessButton_ = nullptr;
     // Board lines by number (index 0 unused); marks panel lines 21..32.
     std::array<LineWidget*, 14> boardHorizontal_{};
@@ -151,7 +161,9 @@ private:
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
     std::string gameTimeShown_;
-    std::array<int, 3> cursorTold_{}; // row, box and highlight last told to a screen reader
+    std::array<int, 4> cursorTold_{}; // row, box, highlight and review last told to a screen reader
+    // What the last key did, told by the cursor's box: the colour a digit put.
+    std::string news_;
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;
