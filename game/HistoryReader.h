@@ -1,6 +1,7 @@
 #pragma once
 #include "HistoryRecords.h"
 #include "HistoryStatistics.h"
+#include "HistoryTrend.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,6 +23,10 @@ public:
     // The statistics of the same games, counted at once however long the
     // history.
     virtual HistoryStatistics statistics(const HistoryChoice& choice) = 0;
+    // How the same games went: the win rate and rows over the last games,
+    // at points along them (TrendCounts::points), at once however long the
+    // history.
+    virtual std::vector<TrendPoint> trend(const HistoryChoice& choice) = 0;
     // The same games a page at a time: up to `count` of them that come
     // before `after` (from the newest when none), newest first.
     virtual std::vector<GameSummary>

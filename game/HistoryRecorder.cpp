@@ -249,6 +249,10 @@ HistoryStatistics HistoryRecorder::statistics(const HistoryChoice& choice) {
     return ensureOpen() ? store_.statistics(choice, gameInProgress()) : HistoryStatistics{};
 }
 
+std::vector<TrendPoint> HistoryRecorder::trend(const HistoryChoice& choice) {
+    return ensureOpen() ? store_.trend(choice, gameInProgress()) : std::vector<TrendPoint>{};
+}
+
 std::vector<GameSummary> HistoryRecorder::gamesBefore(const HistoryChoice& choice,
                                                       const std::optional<GamePlace>& after,
                                                       std::size_t count) {

@@ -52,6 +52,7 @@ public:
 
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     HistoryStatistics statistics(const HistoryChoice& choice) override;
+    std::vector<TrendPoint> trend(const HistoryChoice& choice) override;
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count) override;
     std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,

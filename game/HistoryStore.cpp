@@ -11,6 +11,15 @@ HistoryStatistics HistoryStore::statistics(const HistoryChoice& choice, std::opt
     return computeStatistics(list);
 }
 
+std::vector<TrendPoint> HistoryStore::trend(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+    const std::vector<GameSummary> list = games(choice);
+    TrendCounts counts;
+    for (auto g = list.rbegin(); g != list.rend(); ++g)
+        if (!leftOut || g->id != *leftOut)
+            counts.add(*g);
+    return counts.points(counts.count());
+}
+
 std::vector<GameSummary> HistoryStore::gamesBefore(const HistoryChoice& choice,
                                                    const std::optional<GamePlace>& after, std::size_t count,
                                                    std::optional<GameId> leftOut) {

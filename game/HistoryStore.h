@@ -1,6 +1,7 @@
 #pragma once
 #include "HistoryRecords.h"
 #include "HistoryStatistics.h"
+#include "HistoryTrend.h"
 
 #include <cstddef>
 #include <functional>
@@ -58,6 +59,9 @@ public:
     // The statistics of a choice, `leftOut` (the game being played) not
     // counted. The default counts games().
     virtual HistoryStatistics statistics(const HistoryChoice& choice, std::optional<GameId> leftOut);
+    // How the games of a choice went (TrendCounts::points over them),
+    // `leftOut` not counted. The default counts games().
+    virtual std::vector<TrendPoint> trend(const HistoryChoice& choice, std::optional<GameId> leftOut);
     // Up to `count` games of a choice that come before `after` (all of
     // them when none), newest first, `leftOut` left out: the list reads a
     // long history a page at a time. The default takes them from games().
