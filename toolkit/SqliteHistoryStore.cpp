@@ -536,6 +536,7 @@ void SqliteHistoryStore::takeReading() {
     }
     tally_ = std::move(reading->tally);
     lastEnded_ = reading->lastEnded;
+    range_.reset();
     if (opening_ == Opening::onWorker && events_.changed)
         events_.changed();
 }
@@ -557,6 +558,7 @@ HistoryOpened SqliteHistoryStore::attach(Reading& reading) {
     }
     tally_ = std::move(reading.tally);
     lastEnded_ = reading.lastEnded;
+    range_.reset();
     QSqlQuery q(db_->file.db());
     // Changes only when another connection has written to the file.
     if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
@@ -593,6 +595,7 @@ void SqliteHistoryStore::disconnect() {
         db_.reset();
     }
     tally_ = {};
+    range_.reset();
     lastEnded_.reset();
     own_.clear();
     dataVersion_.reset();
@@ -707,7 +710,8 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
 bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                 std::optional<std::size_t> count, std::optional<GameId> leftOut,
                                 bool oldestFirst, const std::function<void(GameSummary&&)>& take,
-                                const ListOrder* order, std::size_t offset) {
+                                const ListOrder* order, std::size_t offset,
+                                const std::optional<GamePlace>& upTo) {
     if (!db_)
         return false;
     const bool typeChosen = choice.gameType && *choice.gameType >= 0 && *choice.gameType < 4;
@@ -726,6 +730,8 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
     if (after)
         where += oldestFirst ? QStringLiteral(" AND (started, id) > (?, ?)")
                              : QStringLiteral(" AND (started, id) < (?, ?)");
+    if (upTo)
+        where += QStringLiteral(" AND (started, id) <= (?, ?)");
     if (leftOut)
         where += QStringLiteral(" AND id <> ?");
     QString tail = oldestFirst ? QStringLiteral(" ORDER BY started, id")
@@ -787,6 +793,10 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
         q.addBindValue(QString::fromStdString(after->started));
         q.addBindValue(QVariant::fromValue<qlonglong>(after->id));
     }
+    if (upTo) {
+        q.addBindValue(QString::fromStdString(upTo->started));
+        q.addBindValue(QVariant::fromValue<qlonglong>(upTo->id));
+    }
     if (leftOut)
         q.addBindValue(QVariant::fromValue<qlonglong>(*leftOut));
     if (count)
@@ -837,12 +847,36 @@ HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, st
     // when it ends.
     if (!choice.since)
         return tally_.statistics(choice);
-    // A range of dates is counted from its games, oldest first for the
-    // streaks, one game in memory at a time: the cost follows the games in
-    // the range, walked by the index of the choice from the range's start.
-    StatisticsCounts counts;
-    select(choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { counts.add(g); });
-    return counts.statistics();
+    return readRange(choice, leftOut).counts.statistics();
+}
+
+const SqliteHistoryStore::RangeRead& SqliteHistoryStore::readRange(const HistoryChoice& choice,
+                                                                   std::optional<GameId> leftOut) {
+    if (range_ && range_->choice == choice && range_->leftOut == leftOut && range_->ends == ends_)
+        return *range_;
+    RangeRead r{choice, leftOut, ends_, {}, {}};
+    // The games of the range in the block where it begins, oldest first for
+    // the streaks, one in memory at a time (at most a block of them), then
+    // the blocks after it as the tally counts them.
+    const RangeCounts range = tally_.range(choice);
+    if (range.readTo)
+        select(
+            choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { r.counts.add(g); },
+            nullptr, 0, range.readTo);
+    r.counts.append(range.later);
+    select(
+        choice, std::nullopt, std::size_t(trendWindow - 1), leftOut, true,
+        [&](GameSummary&& g) { r.first.push_back(std::move(g)); });
+    range_ = std::move(r);
+    return *range_;
+}
+
+std::vector<TrendPoint> SqliteHistoryStore::trend(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+    rereadIfChanged();
+    if (!choice.since)
+        return tally_.trend(choice, tally_.statistics(choice).played);
+    const RangeRead& r = readRange(choice, leftOut);
+    return tally_.trend(choice, r.counts.played(), r.first);
 }
 
 std::vector<std::string> SqliteHistoryStore::players() {

@@ -57,6 +57,7 @@ public:
     HistoryFault endGame(GameId id, const GameEnd& end) override;
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     HistoryStatistics statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) override;
+    std::vector<TrendPoint> trend(const HistoryChoice& choice, std::optional<GameId> leftOut) override;
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count, std::optional<GameId> leftOut) override;
     std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
@@ -104,7 +105,19 @@ private:
     bool select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                 std::optional<std::size_t> count, std::optional<GameId> leftOut, bool oldestFirst,
                 const std::function<void(GameSummary&&)>& take, const ListOrder* order = nullptr,
-                std::size_t offset = 0);
+                std::size_t offset = 0, const std::optional<GamePlace>& upTo = std::nullopt);
+    // A range of dates counted: the games of its first block read from the
+    // file, the rest from the tally's blocks; the last one is kept until
+    // the history or the choice changes (the window asks for the figures,
+    // then for the trend).
+    struct RangeRead {
+        HistoryChoice choice;
+        std::optional<GameId> leftOut;
+        std::uint64_t ends = 0;
+        StatisticsCounts counts;
+        std::vector<GameSummary> first; // the range's first games, oldest first
+    };
+    const RangeRead& readRange(const HistoryChoice& choice, std::optional<GameId> leftOut);
 
     QString file_;
     int busyTimeoutMs_;
@@ -127,6 +140,7 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::unique_ptr<Reading> done_; // under mutex_
+    std::optional<RangeRead> range_;
 };
 
 } // namespace hb

@@ -630,6 +630,37 @@ void TestStatisticsForm::screenshot() {
     QString shot = qEnvironmentVariable("HB_SHOT");
     if (shot.isEmpty())
         shot = dir_->filePath("statistics.png");
+    // HB_SHOT_GAMES adds that many games of a player who gets better over
+    // time, for a picture of a long history.
+    if (const int games = qEnvironmentVariableIntValue("HB_SHOT_GAMES"); games > 0) {
+        const QString file = store_->file();
+        recorder_.reset();
+        store_.reset();
+        QVERIFY(execFile(
+            file,
+            {"BEGIN",
+             QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                     "INSERT INTO games (started, ended, player, positions, colours, repeats, preview, timed, "
+                     "seconds, outcome, test_mode, code, palette) "
+                     "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 1735689600 + 3000 * i, 'unixepoch'), "
+                     "strftime('%Y-%m-%dT%H:%M:%SZ', 1735689900 + 3000 * i, 'unixepoch'), "
+                     "CASE i % 3 WHEN 0 THEN 'Ann' WHEN 1 THEN 'Bob' ELSE 'Zoë' END, 4, 6, 1, 0, 1, "
+                     "60 + abs(random()) % 400, "
+                     "CASE WHEN abs(random()) % 100 < 45 + 40 * i / %1 THEN 'won' "
+                     "WHEN abs(random()) % 4 = 0 THEN 'quit' ELSE 'lost' END, 0, '2222', "
+                     "'#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF' FROM n")
+                 .arg(games),
+             "CREATE TEMP TABLE taken AS SELECT id, CASE outcome WHEN 'lost' THEN 10 "
+             "WHEN 'quit' THEN 1 + abs(random()) % 5 ELSE 2 + abs(random()) % 7 END AS n FROM games "
+             "WHERE id > (SELECT max(id) FROM games) - " + QString::number(games),
+             "INSERT INTO rows (game_id, row, guess, blacks, whites, seconds) "
+             "SELECT taken.id, r.r, '1111', 0, 0, 30 FROM taken, "
+             "(WITH RECURSIVE k(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM k WHERE r < 10) SELECT r FROM k) AS r "
+             "WHERE r.r <= taken.n",
+             "COMMIT"}));
+        store_ = std::make_unique<SqliteHistoryStore>(file);
+        recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
+    }
     auto form = makeForm();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     auto* list = named<QTreeView>(form.get(), "historyList");
