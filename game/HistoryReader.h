@@ -32,9 +32,9 @@ public:
     virtual std::vector<GameSummary>
     gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after, std::size_t count) = 0;
     // The same games in another order, a page at a time: up to `count` of
-    // them from the `offset`-th.
+    // them listed after `after` (from the first when none).
     virtual std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                 std::size_t offset, std::size_t count) = 0;
+                                                 const std::optional<GameSummary>& after, std::size_t count) = 0;
     virtual std::vector<std::string> players() = 0;
     // Deletes ended games from the history in one step; false when the
     // history could not (nothing is then deleted).

@@ -277,10 +277,10 @@ std::optional<GameId> HistoryRecorder::lastEndedGame() {
 }
 
 std::vector<GameSummary> HistoryRecorder::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                      std::size_t offset, std::size_t count) {
+                                                      const std::optional<GameSummary>& after, std::size_t count) {
     if (!ensureOpen())
         return {};
-    return store_.gamesSorted(choice, order, offset, count, gameInProgress());
+    return store_.gamesSorted(choice, order, after, count, gameInProgress());
 }
 
 bool HistoryRecorder::deleteGames(const std::vector<GameId>& ids) {

@@ -27,17 +27,16 @@ std::vector<GameSummary> HistoryStore::gamesBefore(const HistoryChoice& choice,
 }
 
 std::vector<GameSummary> HistoryStore::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                   std::size_t offset, std::size_t count,
+                                                   const std::optional<GameSummary>& after, std::size_t count,
                                                    std::optional<GameId> leftOut) {
     std::vector<GameSummary> list = games(choice);
-    if (leftOut)
-        std::erase_if(list, [&](const GameSummary& g) { return g.id == *leftOut; });
+    std::erase_if(list, [&](const GameSummary& g) {
+        return (leftOut && g.id == *leftOut) || (after && !listedBefore(*after, g, order));
+    });
     std::sort(list.begin(), list.end(),
               [&](const GameSummary& a, const GameSummary& b) { return listedBefore(a, b, order); });
-    if (offset >= list.size())
-        return {};
-    const auto first = list.begin() + std::ptrdiff_t(offset);
-    return {first, first + std::ptrdiff_t(std::min(count, list.size() - offset))};
+    list.resize(std::min(count, list.size()));
+    return list;
 }
 
 HistoryFault HistoryStore::deleteGames(const std::vector<GameId>&) {

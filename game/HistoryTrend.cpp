@@ -11,14 +11,15 @@ constexpr std::size_t maxLevels = 31;
 } // namespace
 
 std::vector<TrendPoint> TrendCounts::Ring::inOrder() const {
-    if (points.size() < trendPoints)
-        return points;
-    std::vector<TrendPoint> ordered(points.begin() + std::ptrdiff_t(next), points.end());
-    ordered.insert(ordered.end(), points.begin(), points.begin() + std::ptrdiff_t(next));
+    std::vector<TrendPoint> ordered;
+    ordered.reserve(points.size());
+    const std::size_t first = points.size() < trendPoints ? 0 : next;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        ordered.push_back(points[(first + i) % points.size()].point());
     return ordered;
 }
 
-void TrendCounts::Ring::push(const TrendPoint& point) {
+void TrendCounts::Ring::push(const Kept& point) {
     if (points.size() < trendPoints) {
         points.push_back(point);
         return;
@@ -39,7 +40,8 @@ void TrendCounts::add(const GameSummary& game) {
     wins_ += won_[slot];
     rowsOfWins_ += won ? rows_[slot] : 0;
     ++count_;
-    const TrendPoint point{count_, std::min(count_, trendWindow), wins_, rowsOfWins_};
+    const Kept point{count_, std::uint8_t(std::min(count_, trendWindow)), std::uint8_t(wins_),
+                     std::uint16_t(rowsOfWins_)};
     for (std::size_t level = 0; level < maxLevels && count_ % (1 << level) == 0; ++level) {
         if (levels_.size() <= level)
             levels_.emplace_back();

@@ -42,12 +42,19 @@ public:
     std::vector<TrendPoint> points(int shown, const std::vector<GameSummary>& firstShown = {}) const;
 
 private:
+    // A point as kept: a window of at most trendWindow games fits in bytes.
+    struct Kept {
+        std::int32_t game;
+        std::uint8_t games, wins;
+        std::uint16_t rowsOfWins;
+        TrendPoint point() const { return {game, games, wins, rowsOfWins}; }
+    };
     // The last points at one spacing, oldest first once `next` is passed.
     struct Ring {
-        std::vector<TrendPoint> points;
+        std::vector<Kept> points;
         std::size_t next = 0; // where the next point goes once full
         std::vector<TrendPoint> inOrder() const;
-        void push(const TrendPoint& point);
+        void push(const Kept& point);
     };
 
     int count_ = 0;

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -55,6 +57,30 @@ QString barValues(QWidget* form) {
     for (int i = 0; i < series->barSets()[0]->count(); ++i)
         values << QString::number(series->barSets()[0]->at(i));
     return values.join(' ');
+}
+
+// The trend chart's lines as "game:value" pairs, win % then rows.
+QStringList trendLines(QWidget* form) {
+    auto* view = named<QChartView>(form, "trendChart");
+    QStringList lines;
+    for (QAbstractSeries* s : view->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(s);
+        if (!line)
+            return {"not a line"};
+        QStringList points;
+        for (const QPointF& p : line->points())
+            points << QString("%1:%2").arg(p.x()).arg(p.y(), 0, 'f', 1);
+        lines << points.join(' ');
+    }
+    return lines;
+}
+
+QValueAxis* valueAxis(QWidget* form, const char* chart, Qt::Alignment side) {
+    const QList<QAbstractAxis*> axes = named<QChartView>(form, chart)->chart()->axes(Qt::Horizontal | Qt::Vertical);
+    for (QAbstractAxis* axis : axes)
+        if (axis->alignment() == side)
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
 }
 
 // Picks an entry of a closed list by keys, as the player would.
@@ -209,6 +235,28 @@ void TestStatisticsForm::window() {
     QCOMPARE(chart->text(QAccessible::Description),
              "Games won in 2 rows: 2; in 3 rows: 1; in 4 rows: 1; in 5 rows: 1; in 6 rows: 1; in 7 rows: 1; "
              "games lost: 1");
+    // The Lost bar in a colour of its own; the value axis on whole steps
+    // above the tallest bar.
+    auto* bars = qobject_cast<QBarSeries*>(named<QChartView>(form.get(), "guessChart")->chart()->series()[0]);
+    QBarSet* set = bars->barSets()[0];
+    QCOMPARE(set->selectedBars(), QList<int>{10});
+    QVERIFY(set->selectedColor().isValid() && set->selectedColor() != set->color());
+    QValueAxis* counts = valueAxis(form.get(), "guessChart", Qt::AlignLeft);
+    QCOMPARE(counts->max(), 3.0);
+    QCOMPARE(counts->tickCount(), 4);
+    // The trend: every game a point, looking back over the games up to it.
+    QCOMPARE(trendLines(form.get()),
+             (QStringList{"1:100.0 2:100.0 3:66.7 4:75.0 5:80.0 6:66.7 7:71.4 8:75.0 9:66.7 10:70.0",
+                          "1:3.0 2:4.0 3:4.0 4:4.0 5:3.5 6:3.5 7:4.0 8:4.5 9:4.5 10:4.1"}));
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignBottom)->max(), 10.0);
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignLeft)->max(), 100.0);
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignRight)->max(), 10.0);
+    QAccessibleInterface* trend =
+        QAccessible::queryAccessibleInterface(named<QWidget>(form.get(), "trendChart"));
+    QCOMPARE(trend->text(QAccessible::Name), "Last 20 games: win % and average rows");
+    QCOMPARE(trend->text(QAccessible::Description),
+             "Win % over the last 20 games, from game 1 to game 10: 100 at first, 70 at last, lowest 67, "
+             "highest 100; average rows of won games: 3.0 at first, 4.1 at last, lowest 3.0, highest 4.5");
     QCOMPARE(named<QPushButton>(form.get(), "exportButton")->text(), "Export...");
     QCOMPARE(named<QPushButton>(form.get(), "analyseButton")->text(), "Analyse...");
     QVERIFY(!named<QPushButton>(form.get(), "analyseButton")->isEnabled());
@@ -331,6 +379,18 @@ void TestStatisticsForm::filters() {
     QTEST(figures(form.get()), "shown");
     QTEST(barValues(form.get()), "bars");
     QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
+    // The trend follows the filters: a point for each game listed, each
+    // looking back over listed games only, so that the first counts one
+    // game and the last (under 20 games) all of them.
+    QFETCH(int, listed);
+    const QStringList percent = trendLines(form.get()).value(0).split(' ', Qt::SkipEmptyParts);
+    QCOMPARE(percent.size(), listed);
+    QCOMPARE(percent.first().section(':', 0, 0), "1");
+    QVERIFY2(percent.first().endsWith(":100.0") || percent.first().endsWith(":0.0"), qPrintable(percent.first()));
+    QCOMPARE(percent.last().section(':', 0, 0), QString::number(listed));
+    QCOMPARE(qRound(percent.last().section(':', 1).toDouble()),
+             figures(form.get()).value(2).toInt());
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignBottom)->max(), double(listed));
 }
 
 void TestStatisticsForm::recordsPerType_data() {

@@ -328,13 +328,21 @@ void TestHistoryFaults::version1IsMigratedKeepingEveryGame() {
     History h(file());
     QCOMPARE(h.recorder.games({}).size(), 2u);
     QVERIFY(h.questions.asked.empty());
-    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"3"});
     // Every game kept; the test mode's name gone from the test-mode games.
     QCOMPARE(queryFile(file(), "SELECT id, player, test_mode, outcome FROM games ORDER BY id"),
              (QStringList{"1|Ann|0|won", "2||1|won", "3|Bob|0|lost", "4||1|quit"}));
     QCOMPARE(queryFile(file(), "SELECT * FROM rows ORDER BY game_id, row"), before);
     QCOMPARE(queryFile(file(), "SELECT count(*) FROM games WHERE player = 'KIWI'"), QStringList{"0"});
     QCOMPARE(h.recorder.players(), (std::vector<std::string>{"Ann", "Bob"}));
+    // Version 3 counts each game's rows, and keeps the count as rows come
+    // and go, whoever writes them.
+    QCOMPARE(queryFile(file(), "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"), QStringList{"1,1,1,0"});
+    QVERIFY(execFile(file(), {"INSERT INTO rows VALUES (4, 1, '1111', 0, 0, 40)",
+                              "INSERT INTO rows VALUES (4, 2, '1111', 0, 0, 40)",
+                              "DELETE FROM rows WHERE game_id = 1",
+                              "UPDATE rows SET game_id = 1 WHERE game_id = 2"}));
+    QCOMPARE(queryFile(file(), "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"), QStringList{"1,0,1,2"});
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
 }
 
