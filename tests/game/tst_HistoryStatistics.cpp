@@ -165,54 +165,6 @@ void TestHistoryStatistics::gameTimeText() {
     QTEST(QString::fromStdString(hb::gameTimeText(value)), "text");
 }
 
-void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
-    // Random histories, added one game at a time oldest first: every choice
-    // of player, game type and aids gives the figures the whole list gives.
-    const std::string players[] = {"", "Ann", "Bob"};
-    std::mt19937 random(25);
-    for (int history = 0; history < 20; ++history) {
-        HistoryTally tally;
-        std::vector<GameSummary> oldestFirst;
-        const int length = int(random() % 60);
-        for (int i = 0; i < length; ++i) {
-            GameSummary g;
-            g.id = i + 1;
-            g.started =
-                "2026-12-20T09:" + std::to_string(10 + i / 50) + ":" + std::to_string(10 + i % 50) + "Z";
-            g.player = players[random() % 3];
-            g.positions = random() % 2 ? 4 : 6;
-            g.colours = random() % 2 ? 6 : 8;
-            g.outcome = Outcome(random() % 4);
-            g.rows = 1 + int(random() % 10);
-            g.timed = random() % 2;
-            if (g.timed)
-                g.seconds = int(random() % 500);
-            g.repeats = random() % 2;
-            g.preview = random() % 2;
-            QVERIFY(tally.comesLast(g));
-            tally.add(g);
-            oldestFirst.push_back(g);
-        }
-        for (int type = -1; type < 4; ++type)
-            for (int p = -1; p < 3; ++p)
-                for (const Aids aids :
-                     {Aids::any, Aids::none, Aids::previewOnly, Aids::noRepeatsOnly, Aids::both}) {
-                    HistoryChoice choice;
-                    if (type >= 0)
-                        choice.gameType = type;
-                    if (p >= 0)
-                        choice.player = players[p];
-                    choice.aids = aids;
-                    std::vector<GameSummary> newestFirst;
-                    for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
-                        if (inChoice(*g, choice))
-                            newestFirst.push_back(*g);
-                    QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
-                }
-        QCOMPARE(tally.statistics({std::nullopt, "Zed"}), HistoryStatistics{});
-    }
-}
-
 namespace {
 
 // A random history of `length` games, oldest first, a few a minute.
@@ -259,6 +211,39 @@ std::vector<HistoryChoice> someChoices() {
 }
 
 } // namespace
+
+void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
+    // Random histories, added one game at a time oldest first: every choice
+    // of player, game type and aids gives the figures the whole list gives.
+    const std::string players[] = {"", "Ann", "Bob"};
+    std::mt19937 random(25);
+    for (int history = 0; history < 20; ++history) {
+        HistoryTally tally;
+        const std::vector<GameSummary> oldestFirst = randomHistory(random, int(random() % 60));
+        for (const GameSummary& g : oldestFirst) {
+            QVERIFY(tally.comesLast(g));
+            tally.add(g);
+        }
+        for (int type = -1; type < 4; ++type)
+            for (int p = -1; p < 3; ++p)
+                for (const Aids aids :
+                     {Aids::any, Aids::none, Aids::previewOnly, Aids::noRepeatsOnly, Aids::both}) {
+                    HistoryChoice choice;
+                    if (type >= 0)
+                        choice.gameType = type;
+                    if (p >= 0)
+                        choice.player = players[p];
+                    choice.aids = aids;
+                    std::vector<GameSummary> newestFirst;
+                    for (auto g = oldestFirst.rbegin(); g != oldestFirst.rend(); ++g)
+                        if (inChoice(*g, choice))
+                            newestFirst.push_back(*g);
+                    QCOMPARE(tally.statistics(choice), computeStatistics(newestFirst));
+                }
+        QCOMPARE(tally.statistics({std::nullopt, "Zed"}), HistoryStatistics{});
+    }
+}
+
 
 void TestHistoryStatistics::rangesOfDatesCountAsTheListDoes_data() {
     QTest::addColumn<int>("blockGames");

@@ -22,6 +22,27 @@ struct ChartParts {
     QValueAxis* valueAxis;
 };
 
+QValueAxis* valueAxis(const QFont& font, qreal top, int ticks) {
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat("%d");
+    axis->setLabelsFont(font);
+    axis->setRange(0, top);
+    axis->setTickCount(ticks);
+    return axis;
+}
+
+// A chart without animation, frame or margins, under its title.
+QChart* plainChart(const QString& title, const QFont& titleFont) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(0, 2, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setTitle(title);
+    chart->setTitleFont(titleFont);
+    return chart;
+}
+
 ChartParts makeChart(const GuessChartLook& look) {
     auto* bars = new QBarSet(look.setName);
     bars->setColor(look.barColour);
@@ -40,15 +61,9 @@ ChartParts makeChart(const GuessChartLook& look) {
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat("@value");
-    auto* chart = new QChart;
+    QChart* chart = plainChart(look.title, look.titleFont);
     chart->addSeries(series);
     chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(0, 2, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setTitle(look.title);
-    chart->setTitleFont(look.titleFont);
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(look.categories);
     categoryAxis->setLabelsFont(look.axisFont);
@@ -57,12 +72,10 @@ ChartParts makeChart(const GuessChartLook& look) {
     categoryAxis->setTruncateLabels(false);
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     series->attachAxis(categoryAxis);
-    auto* valueAxis = new QValueAxis;
-    valueAxis->setLabelFormat("%d");
-    valueAxis->setLabelsFont(look.axisFont);
-    chart->addAxis(valueAxis, Qt::AlignLeft);
-    series->attachAxis(valueAxis);
-    return {chart, bars, valueAxis};
+    QValueAxis* counts = valueAxis(look.axisFont, 1, 2);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+    return {chart, bars, counts};
 }
 
 class QtGuessChart final : public QChartView, public GuessChart {
@@ -90,14 +103,6 @@ private:
     QValueAxis* valueAxis_ = nullptr;
 };
 
-QValueAxis* valueAxis(const QFont& font, qreal top, int ticks) {
-    auto* axis = new QValueAxis;
-    axis->setLabelFormat("%d");
-    axis->setLabelsFont(font);
-    axis->setRange(0, top);
-    axis->setTickCount(ticks);
-    return axis;
-}
 
 struct TrendParts {
     QChart* chart;
@@ -107,13 +112,7 @@ struct TrendParts {
 };
 
 TrendParts makeTrend(const TrendChartLook& look) {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(0, 2, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setTitle(look.title);
-    chart->setTitleFont(look.titleFont);
+    QChart* chart = plainChart(look.title, look.titleFont);
     chart->legend()->setFont(look.axisFont);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* games = valueAxis(look.axisFont, 1, 2);
