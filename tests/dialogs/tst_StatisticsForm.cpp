@@ -3,6 +3,8 @@
 // Export's CSV read back, Analyse, following games as they end, closing.
 #include "dialogs/statisticsForm.h"
 
+#include "dialogs/HistoryListModel.h"
+
 #include "HistoryFiles.h"
 #include "WidgetTestSupport.h"
 #include "game/HistoryRecorder.h"
@@ -132,6 +134,8 @@ private slots:
     void closes_data();
     void closes();
     void theListReadsAsItIsScrolled();
+    void aSortedListReadsAsItIsScrolled_data();
+    void aSortedListReadsAsItIsScrolled();
     void screenshot();
 
 private:
@@ -682,6 +686,44 @@ void TestStatisticsForm::theListReadsAsItIsScrolled() {
     QCOMPARE(listRow(list, 0).value(0), "20/12/2026 09:01");
     QCOMPARE(listRow(list, 459).value(0), "01/01/2026 00:01");
     QVERIFY(!list->model()->canFetchMore({}));
+}
+
+void TestStatisticsForm::aSortedListReadsAsItIsScrolled_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("player, A to Z") << 1 << 1;
+    QTest::newRow("game type") << 2 << 1;
+    QTest::newRow("outcome") << 3 << 1;
+    QTest::newRow("rows, most first") << 4 << 2;
+    QTest::newRow("time") << 5 << 1;
+}
+
+// Sorted by a heading, the list goes on a page at a time from its last game
+// as it is scrolled: every game once, in the order of the column, the
+// pages' seams included (most games share their value with many others).
+void TestStatisticsForm::aSortedListReadsAsItIsScrolled() {
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QVERIFY(addGeneratedGames(dir_->filePath("history.sqlite"), 450));
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    QHeaderView* header = list->header();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int tries = 0; tries < 10 && list->model()->canFetchMore({}); ++tries) {
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+    }
+    QCOMPARE(list->model()->rowCount(), 460);
+    auto* model = static_cast<HistoryListModel*>(list->model());
+    std::vector<GameSummary> expected = recorder_->games({});
+    const ListOrder order{ListColumn(column), clicks == 2};
+    std::sort(expected.begin(), expected.end(),
+              [&](const GameSummary& a, const GameSummary& b) { return listedBefore(a, b, order); });
+    QCOMPARE(model->games(), expected);
 }
 
 void TestStatisticsForm::screenshot() {
