@@ -297,18 +297,34 @@ int main(int argc, char** argv) {
         // The date ranges as the window counts them, from the day of the
         // newest generated game (the games this run recorded are of today):
         // each is read from the file, oldest first.
+        // A file kept from an earlier run holds that run's games too.
         QDateTime now = QDateTime::currentDateTime();
-        for (const GameSummary& g : recorder.gamesBefore({}, std::nullopt, 10))
-            if (g.id <= games) {
-                now = QDateTime::fromString(QString::fromStdString(g.started), Qt::ISODate);
+        std::optional<GamePlace> after;
+        for (bool found = false; !found;) {
+            const std::vector<GameSummary> page = recorder.gamesBefore({}, after, 200);
+            for (const GameSummary& g : page)
+                if (!found && g.id <= games) {
+                    now = QDateTime::fromString(QString::fromStdString(g.started), Qt::ISODate);
+                    found = true;
+                }
+            if (page.empty())
                 break;
-            }
+            after = placeOf(page.back());
+        }
         const Choice ranges[] = {
             {"statistics and trend: aids None", {{}, {}, Aids::none}},
             {"statistics and trend: Last 7 Days", {{}, {}, Aids::any, rangeStart(1, now)}},
             {"statistics and trend: Last 30 Days", {{}, {}, Aids::any, rangeStart(2, now)}},
             {"statistics and trend: This Year", {{}, {}, Aids::any, rangeStart(3, now)}},
             {"statistics and trend: player Ann, This Year", {{}, "Ann", Aids::any, rangeStart(3, now)}},
+            // About the newer half of the games: the generated games begin
+            // 20 minutes apart on average.
+            {"statistics and trend: the newer half of the history",
+             {{}, {}, Aids::any,
+              QDateTime(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::utc())
+                  .addSecs(qint64(games) / 2 * 1200)
+                  .toString(Qt::ISODate)
+                  .toStdString()}},
         };
         for (const Choice& c : ranges) {
             // The figures and the trend as the window asks for them, the
