@@ -82,7 +82,7 @@ private:
     QLabel* values_[7] = {};
     QLabel* records_ = nullptr;
     GuessChart* chart_ = nullptr; // a child widget
-    TrendChart* trend_ = nullptr;  // a child widget
+    TrendChart* trend_ = nullptr; // a child widget
     HistoryListModel* model_ = nullptr;
     QTreeView* list_ = nullptr;
     QPushButton* analyse_ = nullptr;

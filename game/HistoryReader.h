@@ -34,7 +34,8 @@ public:
     // The same games in another order, a page at a time: up to `count` of
     // them listed after `after` (from the first when none).
     virtual std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                 const std::optional<GameSummary>& after, std::size_t count) = 0;
+                                                 const std::optional<GameSummary>& after,
+                                                 std::size_t count) = 0;
     virtual std::vector<std::string> players() = 0;
     // Deletes ended games from the history in one step; false when the
     // history could not (nothing is then deleted).

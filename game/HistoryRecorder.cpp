@@ -277,7 +277,8 @@ std::optional<GameId> HistoryRecorder::lastEndedGame() {
 }
 
 std::vector<GameSummary> HistoryRecorder::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                      const std::optional<GameSummary>& after, std::size_t count) {
+                                                      const std::optional<GameSummary>& after,
+                                                      std::size_t count) {
     if (!ensureOpen())
         return {};
     return store_.gamesSorted(choice, order, after, count, gameInProgress());

@@ -15,8 +15,8 @@ class UnavailableText : public QLabel {
 public:
     UnavailableText(QWidget* parent, const QString& title, const QFont& font, const QString& why)
         : QLabel(title + "\n\n" +
-                     QCoreApplication::translate("hb::GuessChartModule", "The chart cannot be shown:") + "\n" +
-                     why,
+                     QCoreApplication::translate("hb::GuessChartModule", "The chart cannot be shown:") +
+                     "\n" + why,
                  parent) {
         setObjectName("guessChartUnavailable");
         setAlignment(Qt::AlignCenter);

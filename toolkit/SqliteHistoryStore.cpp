@@ -88,7 +88,8 @@ constexpr char timeKey[] = "(CASE WHEN timed <> 0 AND seconds IS NOT NULL THEN s
 // index cannot count another table's rows.
 const QString schemaVersion3[] = {
     QStringLiteral("ALTER TABLE games ADD COLUMN checked_rows INTEGER NOT NULL DEFAULT 0"),
-    QStringLiteral("UPDATE games SET checked_rows = (SELECT count(*) FROM rows WHERE rows.game_id = games.id)"),
+    QStringLiteral(
+        "UPDATE games SET checked_rows = (SELECT count(*) FROM rows WHERE rows.game_id = games.id)"),
     QStringLiteral("CREATE TRIGGER rows_counted AFTER INSERT ON rows BEGIN "
                    "UPDATE games SET checked_rows = checked_rows + 1 WHERE id = NEW.game_id; END"),
     QStringLiteral("CREATE TRIGGER rows_uncounted AFTER DELETE ON rows BEGIN "
@@ -784,7 +785,8 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
             index = "games_of_player";
             break;
         case ListColumn::gameType:
-            key << "positions" << "colours";
+            key << "positions"
+                << "colours";
             index = "games_of_type";
             break;
         case ListColumn::outcome:
@@ -815,7 +817,8 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
         } else if (listedAfter) {
             keyWhere = " AND (" + key.join(", ") + ")" + beyond + "(" + marks.join(", ") + ")";
         }
-        key << "started" << "id";
+        key << "started"
+            << "id";
         tail = " ORDER BY " + key.join(way + ", ") + way;
     }
     if (count)
@@ -940,14 +943,14 @@ const SqliteHistoryStore::RangeRead& SqliteHistoryStore::readRange(const History
             choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { r.counts.add(g); },
             nullptr, nullptr, false, range.readTo);
     r.counts.append(range.later);
-    select(
-        choice, std::nullopt, std::size_t(trendWindow - 1), leftOut, true,
-        [&](GameSummary&& g) { r.first.push_back(std::move(g)); });
+    select(choice, std::nullopt, std::size_t(trendWindow - 1), leftOut, true,
+           [&](GameSummary&& g) { r.first.push_back(std::move(g)); });
     range_ = std::move(r);
     return *range_;
 }
 
-std::vector<TrendPoint> SqliteHistoryStore::trend(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+std::vector<TrendPoint> SqliteHistoryStore::trend(const HistoryChoice& choice,
+                                                  std::optional<GameId> leftOut) {
     rereadIfChanged();
     if (!choice.since)
         return tally_.trend(choice, tally_.statistics(choice).played);

@@ -291,7 +291,11 @@ int main(int argc, char** argv) {
     for (const Choice& c : choices)
         row(c.name, measure(runs, [&] { recorder.statistics(c.choice); }), 50);
     row("trend: all game types, all players", measure(runs, [&] { recorder.trend({}); }), 50);
-    row("trend: player Ann, Four Markers, Eight Colours", measure(runs, [&] { recorder.trend({1, "Ann"}); }),
+    row("trend: player Ann, Four Markers, Eight Colours",
+        measure(runs,
+                [&] {
+                    recorder.trend({1, "Ann"});
+                }),
         50);
     {
         // The date ranges as the window counts them, from the day of the
@@ -320,7 +324,9 @@ int main(int argc, char** argv) {
             // About the newer half of the games: the generated games begin
             // 20 minutes apart on average.
             {"statistics and trend: the newer half of the history",
-             {{}, {}, Aids::any,
+             {{},
+              {},
+              Aids::any,
               QDateTime(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::utc())
                   .addSecs(qint64(games) / 2 * 1200)
                   .toString(Qt::ISODate)
@@ -331,16 +337,19 @@ int main(int argc, char** argv) {
             // range's first moment a second later each time: the store keeps
             // the last range it read, and each run reads its own.
             int run = 0;
-            row(c.name, measure(runs, [&] {
-                    HistoryChoice choice = c.choice;
-                    if (choice.since)
-                        choice.since = QDateTime::fromString(QString::fromStdString(*choice.since), Qt::ISODate)
-                                           .addSecs(++run)
-                                           .toString(Qt::ISODate)
-                                           .toStdString();
-                    recorder.statistics(choice);
-                    recorder.trend(choice);
-                }),
+            row(c.name,
+                measure(runs,
+                        [&] {
+                            HistoryChoice choice = c.choice;
+                            if (choice.since)
+                                choice.since =
+                                    QDateTime::fromString(QString::fromStdString(*choice.since), Qt::ISODate)
+                                        .addSecs(++run)
+                                        .toString(Qt::ISODate)
+                                        .toStdString();
+                            recorder.statistics(choice);
+                            recorder.trend(choice);
+                        }),
                 50);
             std::printf("|   %-50s | %8d | %8s | %6s | %-4s |\n", "games counted",
                         recorder.statistics(c.choice).played, "-", "-", "-");
@@ -355,7 +364,8 @@ int main(int argc, char** argv) {
         for (const auto& [name, column] : columns) {
             const ListOrder order{column, true};
             const std::string first = std::string("list sorted by ") + name + ": first page";
-            row(first.c_str(), measure(runs, [&] { recorder.gamesSorted({}, order, std::nullopt, 200); }), 16);
+            row(first.c_str(), measure(runs, [&] { recorder.gamesSorted({}, order, std::nullopt, 200); }),
+                16);
             std::optional<GameSummary> after;
             for (int page = 0; page < 50; ++page)
                 after = recorder.gamesSorted({}, order, after, 200).back();

@@ -21,13 +21,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QValueAxis>
 #include <csignal>
 #include <ctime>
 #include <memory>
@@ -78,11 +78,20 @@ QStringList trendLines(QWidget* form) {
 }
 
 QValueAxis* valueAxis(QWidget* form, const char* chart, Qt::Alignment side) {
-    const QList<QAbstractAxis*> axes = named<QChartView>(form, chart)->chart()->axes(Qt::Horizontal | Qt::Vertical);
+    const QList<QAbstractAxis*> axes =
+        named<QChartView>(form, chart)->chart()->axes(Qt::Horizontal | Qt::Vertical);
     for (QAbstractAxis* axis : axes)
         if (axis->alignment() == side)
             return qobject_cast<QValueAxis*>(axis);
     return nullptr;
+}
+
+// Clicks a heading of the list `clicks` times.
+void clickHeading(QHeaderView* header, int column, int clicks) {
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
 }
 
 // Picks an entry of a closed list by keys, as the player would.
@@ -390,10 +399,10 @@ void TestStatisticsForm::filters() {
     const QStringList percent = trendLines(form.get()).value(0).split(' ', Qt::SkipEmptyParts);
     QCOMPARE(percent.size(), listed);
     QCOMPARE(percent.first().section(':', 0, 0), "1");
-    QVERIFY2(percent.first().endsWith(":100.0") || percent.first().endsWith(":0.0"), qPrintable(percent.first()));
+    QVERIFY2(percent.first().endsWith(":100.0") || percent.first().endsWith(":0.0"),
+             qPrintable(percent.first()));
     QCOMPARE(percent.last().section(':', 0, 0), QString::number(listed));
-    QCOMPARE(qRound(percent.last().section(':', 1).toDouble()),
-             figures(form.get()).value(2).toInt());
+    QCOMPARE(qRound(percent.last().section(':', 1).toDouble()), figures(form.get()).value(2).toInt());
     QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignBottom)->max(), double(listed));
 }
 
@@ -465,10 +474,7 @@ void TestStatisticsForm::sortByAHeading() {
     auto form = makeForm();
     auto* list = named<QTreeView>(form.get(), "historyList");
     QHeaderView* header = list->header();
-    for (int i = 0; i < clicks; ++i)
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+    clickHeading(header, column, clicks);
     QCOMPARE(header->sortIndicatorSection(), column);
     QStringList shown;
     for (int row = 0; row < list->model()->rowCount(); ++row)
@@ -708,10 +714,7 @@ void TestStatisticsForm::aSortedListReadsAsItIsScrolled() {
     auto form = makeForm();
     auto* list = named<QTreeView>(form.get(), "historyList");
     QHeaderView* header = list->header();
-    for (int i = 0; i < clicks; ++i)
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+    clickHeading(header, column, clicks);
     QScrollBar* bar = list->verticalScrollBar();
     for (int tries = 0; tries < 10 && list->model()->canFetchMore({}); ++tries) {
         bar->setValue(bar->maximum());
@@ -741,23 +744,26 @@ void TestStatisticsForm::screenshot() {
         QVERIFY(execFile(
             file,
             {"BEGIN",
-             QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                     "INSERT INTO games (started, ended, player, positions, colours, repeats, preview, timed, "
-                     "seconds, outcome, test_mode, code, palette) "
-                     "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 1735689600 + 3000 * i, 'unixepoch'), "
-                     "strftime('%Y-%m-%dT%H:%M:%SZ', 1735689900 + 3000 * i, 'unixepoch'), "
-                     "CASE i % 3 WHEN 0 THEN 'Ann' WHEN 1 THEN 'Bob' ELSE 'Zoë' END, 4, 6, 1, 0, 1, "
-                     "60 + abs(random()) % 400, "
-                     "CASE WHEN abs(random()) % 100 < 45 + 40 * i / %1 THEN 'won' "
-                     "WHEN abs(random()) % 4 = 0 THEN 'quit' ELSE 'lost' END, 0, '2222', "
-                     "'#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF' FROM n")
+             QString(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                 "INSERT INTO games (started, ended, player, positions, colours, repeats, preview, timed, "
+                 "seconds, outcome, test_mode, code, palette) "
+                 "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 1735689600 + 3000 * i, 'unixepoch'), "
+                 "strftime('%Y-%m-%dT%H:%M:%SZ', 1735689900 + 3000 * i, 'unixepoch'), "
+                 "CASE i % 3 WHEN 0 THEN 'Ann' WHEN 1 THEN 'Bob' ELSE 'Zoë' END, 4, 6, 1, 0, 1, "
+                 "60 + abs(random()) % 400, "
+                 "CASE WHEN abs(random()) % 100 < 45 + 40 * i / %1 THEN 'won' "
+                 "WHEN abs(random()) % 4 = 0 THEN 'quit' ELSE 'lost' END, 0, '2222', "
+                 "'#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF' FROM n")
                  .arg(games),
              "CREATE TEMP TABLE taken AS SELECT id, CASE outcome WHEN 'lost' THEN 10 "
              "WHEN 'quit' THEN 1 + abs(random()) % 5 ELSE 2 + abs(random()) % 7 END AS n FROM games "
-             "WHERE id > (SELECT max(id) FROM games) - " + QString::number(games),
+             "WHERE id > (SELECT max(id) FROM games) - " +
+                 QString::number(games),
              "INSERT INTO rows (game_id, row, guess, blacks, whites, seconds) "
              "SELECT taken.id, r.r, '1111', 0, 0, 30 FROM taken, "
-             "(WITH RECURSIVE k(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM k WHERE r < 10) SELECT r FROM k) AS r "
+             "(WITH RECURSIVE k(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM k WHERE r < 10) SELECT r FROM k) "
+             "AS r "
              "WHERE r.r <= taken.n",
              "COMMIT"}));
         store_ = std::make_unique<SqliteHistoryStore>(file);

@@ -1,7 +1,7 @@
 // The statistics figures over a list of games, newest first: counts,
 // streaks, averages with their rounding, the chart's bars and the texts.
-#include "game/HistoryStatistics.h"
 #include "game/ChartScale.h"
+#include "game/HistoryStatistics.h"
 #include "game/HistoryTally.h"
 #include "game/HistoryTrend.h"
 
@@ -175,7 +175,8 @@ std::vector<GameSummary> randomHistory(std::mt19937& random, int length) {
         GameSummary g;
         g.id = i + 1;
         char started[32];
-        std::snprintf(started, sizeof started, "2026-12-%02dT%02d:%02d:00Z", 1 + i / 1440, i / 60 % 24, i % 60);
+        std::snprintf(started, sizeof started, "2026-12-%02dT%02d:%02d:00Z", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
         g.started = started;
         g.player = players[random() % 3];
         g.positions = random() % 2 ? 4 : 6;
@@ -244,7 +245,6 @@ void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
     }
 }
 
-
 void TestHistoryStatistics::rangesOfDatesCountAsTheListDoes_data() {
     QTest::addColumn<int>("blockGames");
     QTest::addColumn<int>("length");
@@ -300,8 +300,7 @@ void TestHistoryStatistics::trendPointsLookBackOverTheGamesShown() {
             choice.since = history[std::size_t(std::max(0, from))].started;
             const std::vector<GameSummary> shown = chosen(history, choice);
             const int n = int(shown.size());
-            const std::vector<GameSummary> first(shown.begin(),
-                                                 shown.begin() + std::min(n, trendWindow - 1));
+            const std::vector<GameSummary> first(shown.begin(), shown.begin() + std::min(n, trendWindow - 1));
             const std::vector<TrendPoint> points = tally.trend(choice, n, first);
             if (n == 0) {
                 QVERIFY(points.empty());
@@ -314,7 +313,8 @@ void TestHistoryStatistics::trendPointsLookBackOverTheGamesShown() {
             QVERIFY(std::adjacent_find(games.begin(), games.end()) == games.end());
             QCOMPARE(games.back(), n);
             QVERIFY2(games.size() <= trendPoints + 1, qPrintable(QString::number(games.size())));
-            QVERIFY2(int(games.size()) >= std::min(n, int(trendPoints / 2)), qPrintable(QString::number(games.size())));
+            QVERIFY2(int(games.size()) >= std::min(n, int(trendPoints / 2)),
+                     qPrintable(QString::number(games.size())));
             // Evenly spaced but for the last.
             for (std::size_t i = 2; i + 1 < games.size(); ++i)
                 QCOMPARE(games[i] - games[i - 1], games[1] - games[0]);

@@ -337,12 +337,16 @@ void TestHistoryFaults::version1IsMigratedKeepingEveryGame() {
     QCOMPARE(h.recorder.players(), (std::vector<std::string>{"Ann", "Bob"}));
     // Version 3 counts each game's rows, and keeps the count as rows come
     // and go, whoever writes them.
-    QCOMPARE(queryFile(file(), "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"), QStringList{"1,1,1,0"});
+    QCOMPARE(queryFile(file(),
+                       "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"),
+             QStringList{"1,1,1,0"});
     QVERIFY(execFile(file(), {"INSERT INTO rows VALUES (4, 1, '1111', 0, 0, 40)",
                               "INSERT INTO rows VALUES (4, 2, '1111', 0, 0, 40)",
                               "DELETE FROM rows WHERE game_id = 1",
                               "UPDATE rows SET game_id = 1 WHERE game_id = 2"}));
-    QCOMPARE(queryFile(file(), "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"), QStringList{"1,0,1,2"});
+    QCOMPARE(queryFile(file(),
+                       "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"),
+             QStringList{"1,0,1,2"});
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
 }
 

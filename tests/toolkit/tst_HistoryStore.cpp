@@ -349,7 +349,8 @@ void TestHistoryStore::migratesFromAnEmptyFile() {
              (QStringList{"index|games_by_outcome", "index|games_by_player", "index|games_by_rows",
                           "index|games_by_time", "index|games_in_order", "index|games_of_player",
                           "index|games_of_type", "trigger|rows_counted", "trigger|rows_marks_checked",
-                          "trigger|rows_marks_checked_on_update", "trigger|rows_moved", "trigger|rows_uncounted"}));
+                          "trigger|rows_marks_checked_on_update", "trigger|rows_moved",
+                          "trigger|rows_uncounted"}));
     QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
              QStringList{"id,started,ended,player,positions,colours,repeats,preview,timed,seconds,outcome,"
                          "test_mode,code,palette,checked_rows"});
@@ -477,7 +478,8 @@ void TestHistoryStore::deletionKeepsTheGameBeingPlayed() {
     QCOMPARE(h.recorder.statistics({}).bestStreak, 1);
     // The loss goes, and with it the break between the two wins.
     QVERIFY(h.recorder.deleteGames({2, playing}));
-    QCOMPARE(queryFile(file(), "SELECT group_concat(id) FROM (SELECT id FROM games ORDER BY id)"), QStringList{"1,3,4"});
+    QCOMPARE(queryFile(file(), "SELECT group_concat(id) FROM (SELECT id FROM games ORDER BY id)"),
+             QStringList{"1,3,4"});
     QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows WHERE game_id = 2"), QStringList{"0"});
     const HistoryStatistics s = h.recorder.statistics({});
     QCOMPARE(s.played, 2);

@@ -103,7 +103,6 @@ private:
     QValueAxis* valueAxis_ = nullptr;
 };
 
-
 struct TrendParts {
     QChart* chart;
     QLineSeries* percent;
