@@ -830,8 +830,17 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
     const bool counting = oldestFirst && !count && !order;
     const QString columns = counting ? countedColumns : summaryColumns;
     if (!q.prepare("SELECT " + columns + " FROM games INDEXED BY " + index + where + keyWhere + tail) &&
-        !q.prepare("SELECT " + columns + " FROM games" + where + keyWhere + tail))
-        return false;
+        !q.prepare("SELECT " + columns + " FROM games" + where + keyWhere + tail)) {
+        // A file of an older version that could not be migrated (it is
+        // read only) keeps no count of each game's rows: they are counted
+        // here, sorting the choice.
+        const QString counted = QStringLiteral("(SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+        if (!order || order->column != ListColumn::rows ||
+            !q.prepare("SELECT " + columns + " FROM games" + where +
+                       QString(keyWhere).replace("checked_rows", counted) +
+                       QString(tail).replace("checked_rows", counted)))
+            return false;
+    }
     if (choice.player)
         q.addBindValue(QString::fromStdString(*choice.player));
     if (typeChosen) {

@@ -107,6 +107,7 @@ private slots:
     void theMarksRulesOfVersion2();
     void version1IsMigratedKeepingEveryGame();
     void streaksFollowTheStartNotTheId();
+    void anUnmigratedHistorySortsByRows();
     void theListReadsAPageAtATime();
 
 private:
@@ -348,6 +349,33 @@ void TestHistoryFaults::version1IsMigratedKeepingEveryGame() {
                        "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"),
              QStringList{"1,0,1,2"});
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+void TestHistoryFaults::anUnmigratedHistorySortsByRows() {
+    // A name of version 3's taken by the player's own index: the migration
+    // to version 3 fails, and the history is shown read only as version 2,
+    // without a count of each game's rows.
+    QStringList statements = version1Schema;
+    statements << gameValues("1", "2026-12-01T10:00:00Z", "Ann", 0, "won")
+               << gameValues("2", "2026-12-01T11:00:00Z", "Ann", 0, "quit")
+               << gameValues("3", "2026-12-01T12:00:00Z", "Ann", 0, "won")
+               << "INSERT INTO rows VALUES (1, 1, '1111', 0, 0, 40)"
+               << "INSERT INTO rows VALUES (1, 2, '2222', 4, 0, 40)"
+               << "INSERT INTO rows VALUES (3, 1, '2222', 4, 0, 40)"
+               << "CREATE INDEX games_by_rows ON rows(row)";
+    QVERIFY(execFile(file(), statements));
+    History h(file());
+    const ListOrder byRows{ListColumn::rows, false};
+    const std::vector<GameSummary> first = h.recorder.gamesSorted({}, byRows, std::nullopt, 2);
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+    GameId id = 0;
+    QCOMPARE(h.store.addGame({}, id), HistoryFault::unwritable);
+    QCOMPARE(first.size(), 2u);
+    QCOMPARE(first[0].id, GameId(2));
+    QCOMPARE(first[1].id, GameId(3));
+    const std::vector<GameSummary> next = h.recorder.gamesSorted({}, byRows, first.back(), 2);
+    QCOMPARE(next.size(), 1u);
+    QCOMPARE(next[0].id, GameId(1));
 }
 
 void TestHistoryFaults::streaksFollowTheStartNotTheId() {
