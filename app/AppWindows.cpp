@@ -40,7 +40,7 @@ private:
 
 AppWindows::AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
                        Questions& questions, Launcher& launcher, HistoryRecorder& history,
-                       GuessChartMaker makeChart)
+                       ChartMakers makeChart)
     : session_(module, store, clock, random, questions, *this),
       recording_(session_, history), services_{store,    clock, random,   questions,
                                                launcher, *this, session_, history},

@@ -30,7 +30,7 @@ public:
     // are recorded in `history`, which the windows read; `makeChart` draws
     // the statistics window's chart.
     AppWindows(Module& module, SettingsStore& store, Clock& clock, RandomSource& random, Questions& questions,
-               Launcher& launcher, HistoryRecorder& history, GuessChartMaker makeChart);
+               Launcher& launcher, HistoryRecorder& history, ChartMakers makeChart);
     ~AppWindows() override;
 
     MainWindowPort& mainWindow() override;
@@ -65,7 +65,7 @@ private:
     GameSession session_;
     HistoryListener recording_;
     Services services_;
-    GuessChartMaker makeChart_;
+    ChartMakers makeChart_;
     std::unique_ptr<MainForm> main_;
     QPointer<QWidget> windows_[windowKinds];
     bool ending_ = false;

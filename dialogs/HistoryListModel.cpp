@@ -63,9 +63,11 @@ void HistoryListModel::fetchMore(const QModelIndex& parent) {
         return;
     const std::optional<GamePlace> after =
         games_.empty() ? std::nullopt : std::optional(placeOf(games_.back()));
-    std::vector<GameSummary> page = order_ == ListOrder{}
-                                        ? history_.gamesBefore(choice_, after, pageSize)
-                                        : history_.gamesSorted(choice_, order_, games_.size(), pageSize);
+    std::vector<GameSummary> page =
+        order_ == ListOrder{}
+            ? history_.gamesBefore(choice_, after, pageSize)
+            : history_.gamesSorted(choice_, order_,
+                                   games_.empty() ? std::nullopt : std::optional(games_.back()), pageSize);
     more_ = page.size() == pageSize;
     if (page.empty())
         return;

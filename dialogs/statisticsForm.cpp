@@ -2,6 +2,7 @@
 
 #include "HistoryListModel.h"
 #include "game/BestTimes.h"
+#include "game/ChartScale.h"
 #include "game/HistoryCsv.h"
 #include "game/HistoryReader.h"
 #include "game/HistoryStatistics.h"
@@ -36,8 +37,11 @@ namespace hb {
 namespace {
 
 // Twips.
-constexpr int frameWidth = 9600;
 constexpr int margin = 240;
+// The figures, then the two charts side by side.
+constexpr int figuresWidth = 1665 + 960;
+constexpr int chartWidth = 5850, trendWidth = 4950;
+constexpr int frameWidth = margin + figuresWidth + margin + chartWidth + 120 + trendWidth + margin;
 // The second line of choices (aids, dates) moves what lies below it down.
 constexpr int filtersLine = 945;
 // So does the line of records above the list.
@@ -69,14 +73,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     return b;
 }
 
-// An axis top with room above the tallest bar for its value, on whole
-// numbers: up to five ticks a step of a whole count.
-int axisTop(int tallest) {
-    const int wanted = tallest + std::max(1, tallest / 8);
-    if (wanted <= 5)
-        return wanted;
-    const int step = (wanted + 4) / 5;
-    return step * 5;
+// The bars' axis with room above the tallest bar for its value.
+AxisScale barScale(int tallest) {
+    return roundScale(tallest + std::max(1, tallest / 8));
 }
 
 // The chart in words, for a screen reader: the won games by the rows they
@@ -137,6 +136,36 @@ QString writeWholeFile(const QString& path, const std::string& bytes) {
 
 } // namespace
 
+QString trendInWords(const std::vector<TrendPoint>& points) {
+    if (points.empty())
+        return StatisticsForm::tr("No games played");
+    const QLocale locale;
+    const auto percentOf = [](const TrendPoint& p) { return 100.0 * p.wins / std::max(1, p.games); };
+    // Whole percents, and rows to a tenth, as the figures show them.
+    const auto percentText = [&](double v) { return locale.toString(qRound(v)); };
+    const auto rowsText = [&](double v) { return locale.toString(v, 'f', 1); };
+    double low = 100, high = 0;
+    for (const TrendPoint& p : points) {
+        low = std::min(low, percentOf(p));
+        high = std::max(high, percentOf(p));
+    }
+    QString words = StatisticsForm::tr("Win % over the last 20 games, from game %1 to game %2: %3 at first, "
+                                       "%4 at last, lowest %5, highest %6")
+                        .arg(locale.toString(points.front().game), locale.toString(points.back().game),
+                             percentText(percentOf(points.front())), percentText(percentOf(points.back())),
+                             percentText(low), percentText(high));
+    std::vector<double> rows;
+    for (const TrendPoint& p : points)
+        if (p.wins > 0)
+            rows.push_back(double(p.rowsOfWins) / p.wins);
+    if (rows.empty())
+        return words + "; " + StatisticsForm::tr("average rows: no games won");
+    const auto [fewest, most] = std::minmax_element(rows.begin(), rows.end());
+    return words + "; " +
+           StatisticsForm::tr("average rows of won games: %1 at first, %2 at last, lowest %3, highest %4")
+               .arg(rowsText(rows.front()), rowsText(rows.back()), rowsText(*fewest), rowsText(*most));
+}
+
 std::optional<std::string> rangeStart(int range, const QDateTime& now) {
     const QDate today = now.date();
     QDate first;
@@ -173,7 +202,7 @@ QString chooseSaveFile(QWidget* parent, const QString& suggested) {
                                         StatisticsForm::tr("CSV files (*.csv);;All files (*)"));
 }
 
-StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
+StatisticsForm::StatisticsForm(HistoryReader& history, Questions& questions, ChartMakers makeChart,
                                SaveFileChooser chooseFile, LocalNow now)
     : QDialog(nullptr), history_(history), questions_(questions), makeChart_(std::move(makeChart)),
       chooseFile_(std::move(chooseFile)), now_(std::move(now)) {
@@ -275,16 +304,33 @@ void StatisticsForm::buildControls() {
     look.categories << tr("Lost");
     look.setName = tr("Games");
     look.barColour = QColor(0, 0, 160);
+    // Apart from the won games' blue for every kind of colour vision.
+    look.lastBarColour = QColor(204, 85, 0);
     look.titleFont = arialFont(8.25, true);
     look.axisFont = arialFont(8);
     look.valueFont = arialFont(8, true);
-    chart_ = makeChart_(frame, look);
+    chart_ = makeChart_.bars(frame, look);
     QWidget* view = chart_->widget();
     view->setObjectName("guessChart");
     // A screen reader reads the chart by its title and its bars in words.
     view->setAccessibleName(look.title);
     const int chartLeft = margin + captionWidth + valueWidth + margin;
-    view->setGeometry(pxRect(chartLeft, 1050 + filtersLine, frameWidth - margin - chartLeft, 3000));
+    view->setGeometry(pxRect(chartLeft, 1050 + filtersLine, chartWidth, 3000));
+
+    TrendChartLook trendLook;
+    trendLook.title = tr("Last 20 games: win % and average rows");
+    trendLook.percentName = tr("Win %");
+    trendLook.rowsName = tr("Average rows of won games");
+    trendLook.percentColour = QColor(0, 0, 160);
+    trendLook.rowsColour = QColor(204, 85, 0);
+    trendLook.gamesAxisTitle = tr("Games");
+    trendLook.titleFont = look.titleFont;
+    trendLook.axisFont = look.axisFont;
+    trend_ = makeChart_.trend(frame, trendLook);
+    QWidget* trendView = trend_->widget();
+    trendView->setObjectName("trendChart");
+    trendView->setAccessibleName(trendLook.title);
+    trendView->setGeometry(pxRect(chartLeft + chartWidth + 120, 1050 + filtersLine, trendWidth, 3000));
 
     model_ = new HistoryListModel(history_, this);
     list_ = new QTreeView(frame);
@@ -361,9 +407,21 @@ void StatisticsForm::refresh() {
         values_[i]->setText(QString::fromStdString(*texts[i]));
     records_->setText(recordsText(figures));
     const std::vector<int> bars(figures.bars.begin(), figures.bars.end());
-    const int top = axisTop(*std::max_element(bars.begin(), bars.end()));
-    chart_->setBars(bars, top, top <= 5 ? top + 1 : 6);
+    const AxisScale scale = barScale(*std::max_element(bars.begin(), bars.end()));
+    chart_->setBars(bars, scale.top, scale.ticks());
     chart_->widget()->setAccessibleDescription(chartInWords(bars));
+    const std::vector<TrendPoint> points = history_.trend(chosen);
+    std::vector<QPointF> percent, rows;
+    for (const TrendPoint& p : points) {
+        percent.emplace_back(p.game, 100.0 * p.wins / std::max(1, p.games));
+        // No average without a won game in the window.
+        if (p.wins > 0)
+            rows.emplace_back(p.game, double(p.rowsOfWins) / p.wins);
+    }
+    // The games' axis ends at the last game, its ticks on round numbers.
+    const int shown = points.empty() ? 1 : points.back().game;
+    trend_->setLines(percent, rows, shown, roundScale(shown, 4).step);
+    trend_->widget()->setAccessibleDescription(trendInWords(points));
     model_->setChoice(chosen);
     updateAnalyse();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/HistoryRecords.h"
 #include "game/HistoryStatistics.h"
+#include "game/HistoryTrend.h"
 #include "toolkit/GuessChart.h"
 
 #include <QDateTime>
@@ -34,16 +35,20 @@ std::optional<std::string> rangeStart(int range, const QDateTime& now);
 // The records of the games shown: the fewest rows of a win, the fastest won
 // timed game, the longest winning streak with the days it began and ended.
 QString recordsText(const HistoryStatistics& statistics);
+// The trend chart in words, for a screen reader: where its lines begin and
+// end, and how low and high they go.
+QString trendInWords(const std::vector<TrendPoint>& points);
 
 // The statistics of the game history for a choice of game type, player, aids
 // and dates:
-// the figures, a chart of the rows won games took, the list of games, and an
+// the figures, a chart of the rows won games took, a chart of how the games
+// went (win rate and rows over the last 20 games), the list of games, and an
 // export of that list as CSV. It follows the history while it is open.
 class StatisticsForm : public QDialog {
     Q_OBJECT
 public:
-    // The chart of the rows won games took is made by `makeChart`.
-    StatisticsForm(HistoryReader& history, Questions& questions, GuessChartMaker makeChart,
+    // The charts are made by `makeChart`.
+    StatisticsForm(HistoryReader& history, Questions& questions, ChartMakers makeChart,
                    SaveFileChooser chooseFile = chooseSaveFile, LocalNow now = QDateTime::currentDateTime);
     ~StatisticsForm() override;
 
@@ -66,7 +71,7 @@ private:
 
     HistoryReader& history_;
     Questions& questions_;
-    GuessChartMaker makeChart_;
+    ChartMakers makeChart_;
     SaveFileChooser chooseFile_;
     LocalNow now_;
     int subscription_ = 0;
@@ -77,6 +82,7 @@ private:
     QLabel* values_[7] = {};
     QLabel* records_ = nullptr;
     GuessChart* chart_ = nullptr; // a child widget
+    TrendChart* trend_ = nullptr; // a child widget
     HistoryListModel* model_ = nullptr;
     QTreeView* list_ = nullptr;
     QPushButton* analyse_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "HistoryRecords.h"
 #include "HistoryStatistics.h"
+#include "HistoryTrend.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,14 +23,19 @@ public:
     // The statistics of the same games, counted at once however long the
     // history.
     virtual HistoryStatistics statistics(const HistoryChoice& choice) = 0;
+    // How the same games went: the win rate and rows over the last games,
+    // at points along them (TrendCounts::points), at once however long the
+    // history.
+    virtual std::vector<TrendPoint> trend(const HistoryChoice& choice) = 0;
     // The same games a page at a time: up to `count` of them that come
     // before `after` (from the newest when none), newest first.
     virtual std::vector<GameSummary>
     gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after, std::size_t count) = 0;
     // The same games in another order, a page at a time: up to `count` of
-    // them from the `offset`-th.
+    // them listed after `after` (from the first when none).
     virtual std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                 std::size_t offset, std::size_t count) = 0;
+                                                 const std::optional<GameSummary>& after,
+                                                 std::size_t count) = 0;
     virtual std::vector<std::string> players() = 0;
     // Deletes ended games from the history in one step; false when the
     // history could not (nothing is then deleted).

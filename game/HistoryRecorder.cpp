@@ -249,6 +249,10 @@ HistoryStatistics HistoryRecorder::statistics(const HistoryChoice& choice) {
     return ensureOpen() ? store_.statistics(choice, gameInProgress()) : HistoryStatistics{};
 }
 
+std::vector<TrendPoint> HistoryRecorder::trend(const HistoryChoice& choice) {
+    return ensureOpen() ? store_.trend(choice, gameInProgress()) : std::vector<TrendPoint>{};
+}
+
 std::vector<GameSummary> HistoryRecorder::gamesBefore(const HistoryChoice& choice,
                                                       const std::optional<GamePlace>& after,
                                                       std::size_t count) {
@@ -273,10 +277,11 @@ std::optional<GameId> HistoryRecorder::lastEndedGame() {
 }
 
 std::vector<GameSummary> HistoryRecorder::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                      std::size_t offset, std::size_t count) {
+                                                      const std::optional<GameSummary>& after,
+                                                      std::size_t count) {
     if (!ensureOpen())
         return {};
-    return store_.gamesSorted(choice, order, offset, count, gameInProgress());
+    return store_.gamesSorted(choice, order, after, count, gameInProgress());
 }
 
 bool HistoryRecorder::deleteGames(const std::vector<GameId>& ids) {

@@ -52,10 +52,11 @@ public:
 
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     HistoryStatistics statistics(const HistoryChoice& choice) override;
+    std::vector<TrendPoint> trend(const HistoryChoice& choice) override;
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count) override;
     std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                         std::size_t offset, std::size_t count) override;
+                                         const std::optional<GameSummary>& after, std::size_t count) override;
     std::vector<std::string> players() override;
     bool deleteGames(const std::vector<GameId>& ids) override;
     std::optional<GameRecord> game(GameId id) override;

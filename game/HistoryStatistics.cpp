@@ -18,6 +18,13 @@ int rounded(std::int64_t numerator, std::int64_t denominator) {
 } // namespace
 
 void StatisticsCounts::add(const GameSummary& game) {
+    if (played_ == 0)
+        first_ = game.started;
+    last_ = game.started;
+    if (game.outcome == Outcome::won && lead_ == played_) {
+        ++lead_;
+        leadLast_ = game.started;
+    }
     ++played_;
     if (game.outcome != Outcome::won) {
         run_ = 0;
@@ -42,6 +49,52 @@ void StatisticsCounts::add(const GameSummary& game) {
         secondsOfWins_ += *game.seconds;
         fastestSeconds_ = std::min(fastestSeconds_.value_or(*game.seconds), *game.seconds);
     }
+}
+
+void StatisticsCounts::append(const StatisticsCounts& later) {
+    if (later.played_ == 0)
+        return;
+    if (played_ == 0) {
+        *this = later;
+        return;
+    }
+    // The run across the join; of equal streaks the earliest is kept, and
+    // the joined one begins after any of these and before any of later's.
+    const int joined = run_ + later.lead_;
+    if (joined > bestRun_) {
+        bestRun_ = joined;
+        bestFirst_ = run_ > 0 ? runFirst_ : later.first_;
+        bestLast_ = later.lead_ > 0 ? later.leadLast_ : last_;
+    }
+    if (later.bestRun_ > bestRun_) {
+        bestRun_ = later.bestRun_;
+        bestFirst_ = later.bestFirst_;
+        bestLast_ = later.bestLast_;
+    }
+    if (lead_ == played_ && later.lead_ > 0) {
+        lead_ += later.lead_;
+        leadLast_ = later.leadLast_;
+    }
+    if (later.run_ == later.played_) {
+        if (run_ == 0)
+            runFirst_ = later.first_;
+        run_ += later.run_;
+    } else {
+        run_ = later.run_;
+        runFirst_ = later.runFirst_;
+    }
+    played_ += later.played_;
+    won_ += later.won_;
+    rowsOfWins_ += later.rowsOfWins_;
+    timedWins_ += later.timedWins_;
+    secondsOfWins_ += later.secondsOfWins_;
+    for (std::size_t i = 0; i < guessBars; ++i)
+        bars_[i] += later.bars_[i];
+    if (later.fewestRows_)
+        fewestRows_ = std::min(fewestRows_.value_or(*later.fewestRows_), *later.fewestRows_);
+    if (later.fastestSeconds_)
+        fastestSeconds_ = std::min(fastestSeconds_.value_or(*later.fastestSeconds_), *later.fastestSeconds_);
+    last_ = later.last_;
 }
 
 HistoryStatistics StatisticsCounts::statistics() const {

@@ -39,6 +39,9 @@ struct HistoryStatistics {
 class StatisticsCounts {
 public:
     void add(const GameSummary& game);
+    // Adds the counts of games that all came after these: the two as one.
+    void append(const StatisticsCounts& later);
+    int played() const { return played_; }
     // Rounding is to the nearest, halves up.
     HistoryStatistics statistics() const;
 
@@ -51,6 +54,11 @@ private:
     std::array<int, guessBars> bars_{};
     std::optional<int> fewestRows_, fastestSeconds_;
     std::string runFirst_, bestFirst_, bestLast_;
+    // What joining later games needs: the run of won games the counts begin
+    // with, the day its last game started, and when the first and last
+    // games started.
+    int lead_ = 0;
+    std::string leadLast_, first_, last_;
 };
 
 // `newestFirst` as the history lists a choice.

@@ -11,6 +11,15 @@ HistoryStatistics HistoryStore::statistics(const HistoryChoice& choice, std::opt
     return computeStatistics(list);
 }
 
+std::vector<TrendPoint> HistoryStore::trend(const HistoryChoice& choice, std::optional<GameId> leftOut) {
+    const std::vector<GameSummary> list = games(choice);
+    TrendCounts counts;
+    for (auto g = list.rbegin(); g != list.rend(); ++g)
+        if (!leftOut || g->id != *leftOut)
+            counts.add(*g);
+    return counts.points(counts.count());
+}
+
 std::vector<GameSummary> HistoryStore::gamesBefore(const HistoryChoice& choice,
                                                    const std::optional<GamePlace>& after, std::size_t count,
                                                    std::optional<GameId> leftOut) {
@@ -18,17 +27,16 @@ std::vector<GameSummary> HistoryStore::gamesBefore(const HistoryChoice& choice,
 }
 
 std::vector<GameSummary> HistoryStore::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                   std::size_t offset, std::size_t count,
+                                                   const std::optional<GameSummary>& after, std::size_t count,
                                                    std::optional<GameId> leftOut) {
     std::vector<GameSummary> list = games(choice);
-    if (leftOut)
-        std::erase_if(list, [&](const GameSummary& g) { return g.id == *leftOut; });
+    std::erase_if(list, [&](const GameSummary& g) {
+        return (leftOut && g.id == *leftOut) || (after && !listedBefore(*after, g, order));
+    });
     std::sort(list.begin(), list.end(),
               [&](const GameSummary& a, const GameSummary& b) { return listedBefore(a, b, order); });
-    if (offset >= list.size())
-        return {};
-    const auto first = list.begin() + std::ptrdiff_t(offset);
-    return {first, first + std::ptrdiff_t(std::min(count, list.size() - offset))};
+    list.resize(std::min(count, list.size()));
+    return list;
 }
 
 HistoryFault HistoryStore::deleteGames(const std::vector<GameId>&) {

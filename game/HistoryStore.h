@@ -1,6 +1,7 @@
 #pragma once
 #include "HistoryRecords.h"
 #include "HistoryStatistics.h"
+#include "HistoryTrend.h"
 
 #include <cstddef>
 #include <functional>
@@ -58,6 +59,9 @@ public:
     // The statistics of a choice, `leftOut` (the game being played) not
     // counted. The default counts games().
     virtual HistoryStatistics statistics(const HistoryChoice& choice, std::optional<GameId> leftOut);
+    // How the games of a choice went (TrendCounts::points over them),
+    // `leftOut` not counted. The default counts games().
+    virtual std::vector<TrendPoint> trend(const HistoryChoice& choice, std::optional<GameId> leftOut);
     // Up to `count` games of a choice that come before `after` (all of
     // them when none), newest first, `leftOut` left out: the list reads a
     // long history a page at a time. The default takes them from games().
@@ -68,10 +72,12 @@ public:
     // statistics follow. A game being played is never deleted. A store that
     // cannot delete refuses (the default).
     virtual HistoryFault deleteGames(const std::vector<GameId>& ids);
-    // Up to `count` games of a choice from the `offset`-th in `order`,
-    // `leftOut` left out. The default sorts games().
+    // Up to `count` games of a choice in `order` that are listed after
+    // `after` (from the first when none), `leftOut` left out: the list reads
+    // a page at a time from the last game it holds. The default sorts
+    // games().
     virtual std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                 std::size_t offset, std::size_t count,
+                                                 const std::optional<GameSummary>& after, std::size_t count,
                                                  std::optional<GameId> leftOut);
     // One game in full by id, test-mode games included; nothing for an id
     // the history does not hold.

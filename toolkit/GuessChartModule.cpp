@@ -11,10 +11,10 @@ namespace {
 constexpr char moduleName[] = "huebreaker-charts";
 
 // Stands in for a chart the module cannot draw.
-class UnavailableChart final : public QLabel, public GuessChart {
+class UnavailableText : public QLabel {
 public:
-    UnavailableChart(QWidget* parent, const GuessChartLook& look, const QString& why)
-        : QLabel(look.title + "\n\n" +
+    UnavailableText(QWidget* parent, const QString& title, const QFont& font, const QString& why)
+        : QLabel(title + "\n\n" +
                      QCoreApplication::translate("hb::GuessChartModule", "The chart cannot be shown:") +
                      "\n" + why,
                  parent) {
@@ -23,10 +23,24 @@ public:
         setWordWrap(true);
         setFrameShape(QFrame::Panel);
         setFrameShadow(QFrame::Sunken);
-        setFont(look.axisFont);
+        setFont(font);
     }
+};
+
+class UnavailableChart final : public UnavailableText, public GuessChart {
+public:
+    UnavailableChart(QWidget* parent, const GuessChartLook& look, const QString& why)
+        : UnavailableText(parent, look.title, look.axisFont, why) {}
     QWidget* widget() override { return this; }
     void setBars(const std::vector<int>&, int, int) override {}
+};
+
+class UnavailableTrend final : public UnavailableText, public TrendChart {
+public:
+    UnavailableTrend(QWidget* parent, const TrendChartLook& look, const QString& why)
+        : UnavailableText(parent, look.title, look.axisFont, why) {}
+    QWidget* widget() override { return this; }
+    void setLines(const std::vector<QPointF>&, const std::vector<QPointF>&, int, int) override {}
 };
 
 } // namespace
@@ -55,17 +69,20 @@ bool GuessChartModule::load() {
         const auto interfaceOf =
             reinterpret_cast<GuessChartInterfaceFunction>(library_.resolve(guessChartInterfaceSymbol));
         const auto make = reinterpret_cast<GuessChartMakeFunction>(library_.resolve(guessChartMakeSymbol));
+        const auto makeTrend =
+            reinterpret_cast<TrendChartMakeFunction>(library_.resolve(trendChartMakeSymbol));
         if (!interfaceOf || !make) {
             failures << library_.fileName() + ": not a chart module of this program";
             library_.unload();
             continue;
         }
-        if (interfaceOf() != guessChartInterface) {
+        if (interfaceOf() != guessChartInterface || !makeTrend) {
             failures << library_.fileName() + ": made for another version of the program";
             library_.unload();
             continue;
         }
         make_ = make;
+        makeTrend_ = makeTrend;
         error_.clear();
         return true;
     }
@@ -80,8 +97,15 @@ GuessChart* GuessChartModule::make(QWidget* parent, const GuessChartLook& look) 
     return new UnavailableChart(parent, look, error_);
 }
 
-GuessChartMaker GuessChartModule::maker() {
-    return [this](QWidget* parent, const GuessChartLook& look) { return make(parent, look); };
+TrendChart* GuessChartModule::makeTrend(QWidget* parent, const TrendChartLook& look) {
+    if (load())
+        return makeTrend_(parent, look);
+    return new UnavailableTrend(parent, look, error_);
+}
+
+ChartMakers GuessChartModule::maker() {
+    return {[this](QWidget* parent, const GuessChartLook& look) { return make(parent, look); },
+            [this](QWidget* parent, const TrendChartLook& look) { return makeTrend(parent, look); }};
 }
 
 } // namespace hb

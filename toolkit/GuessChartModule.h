@@ -23,7 +23,8 @@ public:
 
     // Makes a chart as a child of `parent`: the module's, else the text.
     GuessChart* make(QWidget* parent, const GuessChartLook& look);
-    GuessChartMaker maker();
+    TrendChart* makeTrend(QWidget* parent, const TrendChartLook& look);
+    ChartMakers maker();
 
     // Why the module could not be used; empty while it could (or was not
     // needed yet).
@@ -36,6 +37,7 @@ private:
     QLibrary library_;
     bool tried_ = false;
     GuessChartMakeFunction make_ = nullptr;
+    TrendChartMakeFunction makeTrend_ = nullptr;
     QString error_;
 };
 

@@ -75,6 +75,33 @@ const QString schemaVersion2[] = {
     QStringLiteral("CREATE INDEX games_of_type ON games(positions, colours, started, id)"),
 };
 
+// The list's orders by outcome (won, lost, quit, abandoned) and by time
+// (an untimed game before any time), as version 3's indexes write them:
+// SQLite walks an index on an expression only for that same expression.
+constexpr char outcomeRank[] =
+    "(CASE outcome WHEN 'won' THEN 0 WHEN 'lost' THEN 1 WHEN 'quit' THEN 2 ELSE 3 END)";
+constexpr char timeKey[] = "(CASE WHEN timed <> 0 AND seconds IS NOT NULL THEN seconds ELSE -1 END)";
+
+// Version 3: the list sorted by another column than the date reads a page
+// at a time from an index of that column. The rows a game took are counted
+// in `checked_rows` (kept by triggers, whoever writes the rows), since an
+// index cannot count another table's rows.
+const QString schemaVersion3[] = {
+    QStringLiteral("ALTER TABLE games ADD COLUMN checked_rows INTEGER NOT NULL DEFAULT 0"),
+    QStringLiteral(
+        "UPDATE games SET checked_rows = (SELECT count(*) FROM rows WHERE rows.game_id = games.id)"),
+    QStringLiteral("CREATE TRIGGER rows_counted AFTER INSERT ON rows BEGIN "
+                   "UPDATE games SET checked_rows = checked_rows + 1 WHERE id = NEW.game_id; END"),
+    QStringLiteral("CREATE TRIGGER rows_uncounted AFTER DELETE ON rows BEGIN "
+                   "UPDATE games SET checked_rows = checked_rows - 1 WHERE id = OLD.game_id; END"),
+    QStringLiteral("CREATE TRIGGER rows_moved AFTER UPDATE OF game_id ON rows BEGIN "
+                   "UPDATE games SET checked_rows = checked_rows - 1 WHERE id = OLD.game_id; "
+                   "UPDATE games SET checked_rows = checked_rows + 1 WHERE id = NEW.game_id; END"),
+    QStringLiteral("CREATE INDEX games_by_outcome ON games(%1, started, id)").arg(QLatin1String(outcomeRank)),
+    QStringLiteral("CREATE INDEX games_by_rows ON games(checked_rows, started, id)"),
+    QStringLiteral("CREATE INDEX games_by_time ON games(%1, started, id)").arg(QLatin1String(timeKey)),
+};
+
 QStringList statementsOf(int version) {
     QStringList list;
     if (version == 0)
@@ -82,6 +109,9 @@ QStringList statementsOf(int version) {
             list << QString::fromUtf8(s);
     if (version == 1)
         for (const QString& s : schemaVersion2)
+            list << s;
+    if (version == 2)
+        for (const QString& s : schemaVersion3)
             list << s;
     return list;
 }
@@ -536,6 +566,7 @@ void SqliteHistoryStore::takeReading() {
     }
     tally_ = std::move(reading->tally);
     lastEnded_ = reading->lastEnded;
+    range_.reset();
     if (opening_ == Opening::onWorker && events_.changed)
         events_.changed();
 }
@@ -557,6 +588,7 @@ HistoryOpened SqliteHistoryStore::attach(Reading& reading) {
     }
     tally_ = std::move(reading.tally);
     lastEnded_ = reading.lastEnded;
+    range_.reset();
     QSqlQuery q(db_->file.db());
     // Changes only when another connection has written to the file.
     if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
@@ -593,6 +625,7 @@ void SqliteHistoryStore::disconnect() {
         db_.reset();
     }
     tally_ = {};
+    range_.reset();
     lastEnded_.reset();
     own_.clear();
     dataVersion_.reset();
@@ -707,7 +740,8 @@ HistoryFault SqliteHistoryStore::endGame(GameId id, const GameEnd& end) {
 bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                 std::optional<std::size_t> count, std::optional<GameId> leftOut,
                                 bool oldestFirst, const std::function<void(GameSummary&&)>& take,
-                                const ListOrder* order, std::size_t offset) {
+                                const ListOrder* order, const GameSummary* listedAfter, bool sameKey,
+                                const std::optional<GamePlace>& upTo) {
     if (!db_)
         return false;
     const bool typeChosen = choice.gameType && *choice.gameType >= 0 && *choice.gameType < 4;
@@ -726,49 +760,87 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
     if (after)
         where += oldestFirst ? QStringLiteral(" AND (started, id) > (?, ?)")
                              : QStringLiteral(" AND (started, id) < (?, ?)");
+    if (upTo)
+        where += QStringLiteral(" AND (started, id) <= (?, ?)");
     if (leftOut)
         where += QStringLiteral(" AND id <> ?");
     QString tail = oldestFirst ? QStringLiteral(" ORDER BY started, id")
                                : QStringLiteral(" ORDER BY started DESC, id DESC");
+    // The index that walks the choice in order; SQLite would otherwise take
+    // the older one by player and type and sort all of a player's games.
+    QString index = choice.player ? QStringLiteral("games_of_player")
+                    : typeChosen  ? QStringLiteral("games_of_type")
+                                  : QStringLiteral("games_in_order");
+    // Another order than the date's walks the index of its column (the
+    // expressions as the indexes of version 3 write them) from the last
+    // game listed: each page costs a page, however many games it follows.
+    QString keyWhere;
     if (order) {
-        // The same order as listedBefore's.
         const QString way = order->descending ? QStringLiteral(" DESC") : QString();
-        QString by;
+        QStringList key;
         switch (order->column) {
         case ListColumn::date: break;
-        case ListColumn::player: by = "player" + way + ", "; break;
-        case ListColumn::gameType: by = "positions" + way + ", colours" + way + ", "; break;
+        case ListColumn::player:
+            key << "player";
+            index = "games_of_player";
+            break;
+        case ListColumn::gameType:
+            key << "positions"
+                << "colours";
+            index = "games_of_type";
+            break;
         case ListColumn::outcome:
-            by = "CASE outcome WHEN 'won' THEN 0 WHEN 'lost' THEN 1 WHEN 'quit' THEN 2 ELSE 3 END" + way +
-                 ", ";
+            key << QLatin1String(outcomeRank);
+            index = "games_by_outcome";
             break;
         case ListColumn::rows:
-            by = "(SELECT count(*) FROM rows WHERE rows.game_id = games.id)" + way + ", ";
+            key << "checked_rows";
+            index = "games_by_rows";
             break;
         case ListColumn::time:
-            by = "CASE WHEN timed <> 0 AND seconds IS NOT NULL THEN seconds ELSE -1 END" + way + ", ";
+            key << QLatin1String(timeKey);
+            index = "games_by_time";
             break;
         }
-        tail = " ORDER BY " + by + "started" + way + ", id" + way;
+        const QString beyond = order->descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
+        QStringList marks;
+        for (qsizetype i = 0; i < key.size(); ++i)
+            marks << "?";
+        // SQLite walks an index from a row value only when its parts are
+        // columns: the games equal in the column to the last one listed come
+        // first, by date (sameKey), then those beyond it.
+        if (listedAfter && key.isEmpty()) {
+            keyWhere = " AND (started, id)" + beyond + "(?, ?)";
+        } else if (listedAfter && sameKey) {
+            keyWhere = " AND " + key.join(" = ? AND ") + " = ? AND (started, id)" + beyond + "(?, ?)";
+            key.clear();
+        } else if (listedAfter) {
+            keyWhere = " AND (" + key.join(", ") + ")" + beyond + "(" + marks.join(", ") + ")";
+        }
+        key << "started"
+            << "id";
+        tail = " ORDER BY " + key.join(way + ", ") + way;
     }
     if (count)
         tail += QStringLiteral(" LIMIT ?");
-    if (count && offset > 0)
-        tail += QStringLiteral(" OFFSET ?");
-    // The index that walks the choice in order; SQLite would otherwise take
-    // the older one by player and type and sort all of a player's games.
-    const QString index = choice.player ? QStringLiteral("games_of_player")
-                          : typeChosen  ? QStringLiteral("games_of_type")
-                                        : QStringLiteral("games_in_order");
     QSqlQuery q(db_->file.db());
     q.setForwardOnly(true);
     // A file of a newer version may lack the index: then without it.
     // Counting reads the games oldest first and whole, and needs less of each.
     const bool counting = oldestFirst && !count && !order;
     const QString columns = counting ? countedColumns : summaryColumns;
-    if (!q.prepare("SELECT " + columns + " FROM games INDEXED BY " + index + where + tail) &&
-        !q.prepare("SELECT " + columns + " FROM games" + where + tail))
-        return false;
+    if (!q.prepare("SELECT " + columns + " FROM games INDEXED BY " + index + where + keyWhere + tail) &&
+        !q.prepare("SELECT " + columns + " FROM games" + where + keyWhere + tail)) {
+        // A file of an older version that could not be migrated (it is
+        // read only) keeps no count of each game's rows: they are counted
+        // here, sorting the choice.
+        const QString counted = QStringLiteral("(SELECT count(*) FROM rows WHERE rows.game_id = games.id)");
+        if (!order || order->column != ListColumn::rows ||
+            !q.prepare("SELECT " + columns + " FROM games" + where +
+                       QString(keyWhere).replace("checked_rows", counted) +
+                       QString(tail).replace("checked_rows", counted)))
+            return false;
+    }
     if (choice.player)
         q.addBindValue(QString::fromStdString(*choice.player));
     if (typeChosen) {
@@ -787,12 +859,32 @@ bool SqliteHistoryStore::select(const HistoryChoice& choice, const std::optional
         q.addBindValue(QString::fromStdString(after->started));
         q.addBindValue(QVariant::fromValue<qlonglong>(after->id));
     }
+    if (upTo) {
+        q.addBindValue(QString::fromStdString(upTo->started));
+        q.addBindValue(QVariant::fromValue<qlonglong>(upTo->id));
+    }
     if (leftOut)
         q.addBindValue(QVariant::fromValue<qlonglong>(*leftOut));
+    if (order && listedAfter) {
+        const GameSummary& g = *listedAfter;
+        switch (order->column) {
+        case ListColumn::date: break;
+        case ListColumn::player: q.addBindValue(QString::fromStdString(g.player)); break;
+        case ListColumn::gameType:
+            q.addBindValue(g.positions);
+            q.addBindValue(g.colours);
+            break;
+        case ListColumn::outcome: q.addBindValue(static_cast<int>(g.outcome)); break;
+        case ListColumn::rows: q.addBindValue(g.rows); break;
+        case ListColumn::time: q.addBindValue(g.timed && g.seconds ? *g.seconds : -1); break;
+        }
+        if (sameKey || order->column == ListColumn::date) {
+            q.addBindValue(QString::fromStdString(g.started));
+            q.addBindValue(QVariant::fromValue<qlonglong>(g.id));
+        }
+    }
     if (count)
         q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(*count, 1u << 30))));
-    if (count && offset > 0)
-        q.addBindValue(QVariant::fromValue<qlonglong>(qlonglong(std::min<std::size_t>(offset, 1u << 30))));
     if (!q.exec())
         return false;
     while (q.next())
@@ -820,14 +912,20 @@ std::vector<GameSummary> SqliteHistoryStore::gamesBefore(const HistoryChoice& ch
 }
 
 std::vector<GameSummary> SqliteHistoryStore::gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                                         std::size_t offset, std::size_t count,
-                                                         std::optional<GameId> leftOut) {
-    // Another order than the date's is no index's: each page sorts the
-    // choice's games (SQLite keeps only the page and those before it).
+                                                         const std::optional<GameSummary>& after,
+                                                         std::size_t count, std::optional<GameId> leftOut) {
     std::vector<GameSummary> games;
-    select(
-        choice, std::nullopt, count, leftOut, false, [&](GameSummary&& g) { games.push_back(std::move(g)); },
-        &order, offset);
+    const auto take = [&](GameSummary&& g) { games.push_back(std::move(g)); };
+    if (order.column == ListColumn::date || !after) {
+        select(choice, std::nullopt, count, leftOut, false, take, &order, after ? &*after : nullptr);
+        return games;
+    }
+    // The rest of the games equal in the column to the last one listed,
+    // then those beyond it: two walks of the column's index, each from
+    // where the list stands.
+    select(choice, std::nullopt, count, leftOut, false, take, &order, &*after, true);
+    if (games.size() < count)
+        select(choice, std::nullopt, count - games.size(), leftOut, false, take, &order, &*after, false);
     return games;
 }
 
@@ -837,12 +935,36 @@ HistoryStatistics SqliteHistoryStore::statistics(const HistoryChoice& choice, st
     // when it ends.
     if (!choice.since)
         return tally_.statistics(choice);
-    // A range of dates is counted from its games, oldest first for the
-    // streaks, one game in memory at a time: the cost follows the games in
-    // the range, walked by the index of the choice from the range's start.
-    StatisticsCounts counts;
-    select(choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { counts.add(g); });
-    return counts.statistics();
+    return readRange(choice, leftOut).counts.statistics();
+}
+
+const SqliteHistoryStore::RangeRead& SqliteHistoryStore::readRange(const HistoryChoice& choice,
+                                                                   std::optional<GameId> leftOut) {
+    if (range_ && range_->choice == choice && range_->leftOut == leftOut && range_->ends == ends_)
+        return *range_;
+    RangeRead r{choice, leftOut, ends_, {}, {}};
+    // The games of the range in the block where it begins, oldest first for
+    // the streaks, one in memory at a time (at most a block of them), then
+    // the blocks after it as the tally counts them.
+    const RangeCounts range = tally_.range(choice);
+    if (range.readTo)
+        select(
+            choice, std::nullopt, std::nullopt, leftOut, true, [&](GameSummary&& g) { r.counts.add(g); },
+            nullptr, nullptr, false, range.readTo);
+    r.counts.append(range.later);
+    select(choice, std::nullopt, std::size_t(trendWindow - 1), leftOut, true,
+           [&](GameSummary&& g) { r.first.push_back(std::move(g)); });
+    range_ = std::move(r);
+    return *range_;
+}
+
+std::vector<TrendPoint> SqliteHistoryStore::trend(const HistoryChoice& choice,
+                                                  std::optional<GameId> leftOut) {
+    rereadIfChanged();
+    if (!choice.since)
+        return tally_.trend(choice, tally_.statistics(choice).played);
+    const RangeRead& r = readRange(choice, leftOut);
+    return tally_.trend(choice, r.counts.played(), r.first);
 }
 
 std::vector<std::string> SqliteHistoryStore::players() {

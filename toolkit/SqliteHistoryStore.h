@@ -31,7 +31,7 @@ namespace hb {
 class SqliteHistoryStore : public HistoryStore {
 public:
     // The history version this program writes.
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     // How long a write waits for another program's lock: a check never holds
     // the window up for longer; a write that could not wait is tried again
     // at the next event.
@@ -57,10 +57,11 @@ public:
     HistoryFault endGame(GameId id, const GameEnd& end) override;
     std::vector<GameSummary> games(const HistoryChoice& choice) override;
     HistoryStatistics statistics(const HistoryChoice& choice, std::optional<GameId> leftOut) override;
+    std::vector<TrendPoint> trend(const HistoryChoice& choice, std::optional<GameId> leftOut) override;
     std::vector<GameSummary> gamesBefore(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                                          std::size_t count, std::optional<GameId> leftOut) override;
     std::vector<GameSummary> gamesSorted(const HistoryChoice& choice, const ListOrder& order,
-                                         std::size_t offset, std::size_t count,
+                                         const std::optional<GameSummary>& after, std::size_t count,
                                          std::optional<GameId> leftOut) override;
     std::vector<std::string> players() override;
     HistoryFault deleteGames(const std::vector<GameId>& ids) override;
@@ -100,11 +101,25 @@ private:
     // Hands each game of the choice to `take` in the order asked; false
     // when the file could not be read. All of them oldest first (counting)
     // hands only what StatisticsCounts reads of each.
-    // `order` replaces the order by date, from the `offset`-th game.
+    // `order` replaces the order by date, from the game after `listedAfter`:
+    // with `sameKey` those equal to it in the order's column only.
     bool select(const HistoryChoice& choice, const std::optional<GamePlace>& after,
                 std::optional<std::size_t> count, std::optional<GameId> leftOut, bool oldestFirst,
                 const std::function<void(GameSummary&&)>& take, const ListOrder* order = nullptr,
-                std::size_t offset = 0);
+                const GameSummary* listedAfter = nullptr, bool sameKey = false,
+                const std::optional<GamePlace>& upTo = std::nullopt);
+    // A range of dates counted: the games of its first block read from the
+    // file, the rest from the tally's blocks; the last one is kept until
+    // the history or the choice changes (the window asks for the figures,
+    // then for the trend).
+    struct RangeRead {
+        HistoryChoice choice;
+        std::optional<GameId> leftOut;
+        std::uint64_t ends = 0;
+        StatisticsCounts counts;
+        std::vector<GameSummary> first; // the range's first games, oldest first
+    };
+    const RangeRead& readRange(const HistoryChoice& choice, std::optional<GameId> leftOut);
 
     QString file_;
     int busyTimeoutMs_;
@@ -127,6 +142,7 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::unique_ptr<Reading> done_; // under mutex_
+    std::optional<RangeRead> range_;
 };
 
 } // namespace hb

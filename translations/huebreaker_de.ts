@@ -1407,6 +1407,30 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
         <source>The games could not be deleted from the history.</source>
         <translation>Die Partien konnten nicht aus dem Verlauf gelöscht werden.</translation>
     </message>
+    <message>
+        <source>No games played</source>
+        <translation>Keine Partie gespielt</translation>
+    </message>
+    <message>
+        <source>Win % over the last 20 games, from game %1 to game %2: %3 at first, %4 at last, lowest %5, highest %6</source>
+        <translation>Gewonnen in % über die letzten 20 Partien, von Partie %1 bis Partie %2: zuerst %3, zuletzt %4, niedrigster Wert %5, höchster Wert %6</translation>
+    </message>
+    <message>
+        <source>average rows: no games won</source>
+        <translation>Reihen im Schnitt: keine Partie gewonnen</translation>
+    </message>
+    <message>
+        <source>average rows of won games: %1 at first, %2 at last, lowest %3, highest %4</source>
+        <translation>Reihen gewonnener Partien im Schnitt: zuerst %1, zuletzt %2, niedrigster Wert %3, höchster Wert %4</translation>
+    </message>
+    <message>
+        <source>Last 20 games: win % and average rows</source>
+        <translation>Letzte 20 Partien: Gewonnen in % und Reihen im Schnitt</translation>
+    </message>
+    <message>
+        <source>Average rows of won games</source>
+        <translation>Reihen gewonnener Partien im Schnitt</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

@@ -1407,6 +1407,30 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
         <source>The games could not be deleted from the history.</source>
         <translation>No se pudieron eliminar las partidas del historial.</translation>
     </message>
+    <message>
+        <source>No games played</source>
+        <translation>Ninguna partida jugada</translation>
+    </message>
+    <message>
+        <source>Win % over the last 20 games, from game %1 to game %2: %3 at first, %4 at last, lowest %5, highest %6</source>
+        <translation>% ganadas en las últimas 20 partidas, de la partida %1 a la partida %2: %3 al principio, %4 al final, mínimo %5, máximo %6</translation>
+    </message>
+    <message>
+        <source>average rows: no games won</source>
+        <translation>filas de media: ninguna partida ganada</translation>
+    </message>
+    <message>
+        <source>average rows of won games: %1 at first, %2 at last, lowest %3, highest %4</source>
+        <translation>filas de las partidas ganadas de media: %1 al principio, %2 al final, mínimo %3, máximo %4</translation>
+    </message>
+    <message>
+        <source>Last 20 games: win % and average rows</source>
+        <translation>Últimas 20 partidas: % ganadas y filas de media</translation>
+    </message>
+    <message>
+        <source>Average rows of won games</source>
+        <translation>Filas de las partidas ganadas de media</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

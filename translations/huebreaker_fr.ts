@@ -1407,6 +1407,30 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
         <source>The games could not be deleted from the history.</source>
         <translation>Les parties n’ont pas pu être supprimées de l’historique.</translation>
     </message>
+    <message>
+        <source>No games played</source>
+        <translation>Aucune partie jouée</translation>
+    </message>
+    <message>
+        <source>Win % over the last 20 games, from game %1 to game %2: %3 at first, %4 at last, lowest %5, highest %6</source>
+        <translation>% gagnées sur les 20 dernières parties, de la partie %1 à la partie %2 : %3 au début, %4 à la fin, au plus bas %5, au plus haut %6</translation>
+    </message>
+    <message>
+        <source>average rows: no games won</source>
+        <translation>rangées en moyenne : aucune partie gagnée</translation>
+    </message>
+    <message>
+        <source>average rows of won games: %1 at first, %2 at last, lowest %3, highest %4</source>
+        <translation>rangées des parties gagnées en moyenne : %1 au début, %2 à la fin, au plus bas %3, au plus haut %4</translation>
+    </message>
+    <message>
+        <source>Last 20 games: win % and average rows</source>
+        <translation>20 dernières parties : % gagnées et rangées en moyenne</translation>
+    </message>
+    <message>
+        <source>Average rows of won games</source>
+        <translation>Rangées des parties gagnées en moyenne</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

@@ -290,40 +290,88 @@ int main(int argc, char** argv) {
     int played = 0;
     for (const Choice& c : choices)
         row(c.name, measure(runs, [&] { recorder.statistics(c.choice); }), 50);
+    row("trend: all game types, all players", measure(runs, [&] { recorder.trend({}); }), 50);
+    row("trend: player Ann, Four Markers, Eight Colours",
+        measure(runs,
+                [&] {
+                    recorder.trend({1, "Ann"});
+                }),
+        50);
     {
         // The date ranges as the window counts them, from the day of the
         // newest generated game (the games this run recorded are of today):
         // each is read from the file, oldest first.
+        // A file kept from an earlier run holds that run's games too.
         QDateTime now = QDateTime::currentDateTime();
-        for (const GameSummary& g : recorder.gamesBefore({}, std::nullopt, 10))
-            if (g.id <= games) {
-                now = QDateTime::fromString(QString::fromStdString(g.started), Qt::ISODate);
+        std::optional<GamePlace> after;
+        for (bool found = false; !found;) {
+            const std::vector<GameSummary> page = recorder.gamesBefore({}, after, 200);
+            for (const GameSummary& g : page)
+                if (!found && g.id <= games) {
+                    now = QDateTime::fromString(QString::fromStdString(g.started), Qt::ISODate);
+                    found = true;
+                }
+            if (page.empty())
                 break;
-            }
+            after = placeOf(page.back());
+        }
         const Choice ranges[] = {
-            {"statistics: aids None (counted as kept)", {{}, {}, Aids::none}},
-            {"statistics: Last 7 Days", {{}, {}, Aids::any, rangeStart(1, now)}},
-            {"statistics: Last 30 Days", {{}, {}, Aids::any, rangeStart(2, now)}},
-            {"statistics: This Year", {{}, {}, Aids::any, rangeStart(3, now)}},
-            {"statistics: player Ann, This Year", {{}, "Ann", Aids::any, rangeStart(3, now)}},
+            {"statistics and trend: aids None", {{}, {}, Aids::none}},
+            {"statistics and trend: Last 7 Days", {{}, {}, Aids::any, rangeStart(1, now)}},
+            {"statistics and trend: Last 30 Days", {{}, {}, Aids::any, rangeStart(2, now)}},
+            {"statistics and trend: This Year", {{}, {}, Aids::any, rangeStart(3, now)}},
+            {"statistics and trend: player Ann, This Year", {{}, "Ann", Aids::any, rangeStart(3, now)}},
+            // About the newer half of the games: the generated games begin
+            // 20 minutes apart on average.
+            {"statistics and trend: the newer half of the history",
+             {{},
+              {},
+              Aids::any,
+              QDateTime(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::utc())
+                  .addSecs(qint64(games) / 2 * 1200)
+                  .toString(Qt::ISODate)
+                  .toStdString()}},
         };
         for (const Choice& c : ranges) {
-            row(c.name, measure(runs, [&] { recorder.statistics(c.choice); }), 50);
+            // The figures and the trend as the window asks for them, the
+            // range's first moment a second later each time: the store keeps
+            // the last range it read, and each run reads its own.
+            int run = 0;
+            row(c.name,
+                measure(runs,
+                        [&] {
+                            HistoryChoice choice = c.choice;
+                            if (choice.since)
+                                choice.since =
+                                    QDateTime::fromString(QString::fromStdString(*choice.since), Qt::ISODate)
+                                        .addSecs(++run)
+                                        .toString(Qt::ISODate)
+                                        .toStdString();
+                            recorder.statistics(choice);
+                            recorder.trend(choice);
+                        }),
+                50);
             std::printf("|   %-50s | %8d | %8s | %6s | %-4s |\n", "games counted",
                         recorder.statistics(c.choice).played, "-", "-", "-");
         }
-        row("list sorted by rows: first page",
-            measure(runs,
-                    [&] {
-                        recorder.gamesSorted({}, {ListColumn::rows, true}, 0, 200);
-                    }),
-            -1);
-        row("list sorted by player: page at game 10,000",
-            measure(runs,
-                    [&] {
-                        recorder.gamesSorted({}, {ListColumn::player, false}, 10000, 200);
-                    }),
-            -1);
+        // The list sorted by a heading: the first page, and the page after
+        // the 10,000th game (as far as 50 pages scrolled), for each column.
+        const std::pair<const char*, ListColumn> columns[] = {{"player", ListColumn::player},
+                                                              {"game type", ListColumn::gameType},
+                                                              {"outcome", ListColumn::outcome},
+                                                              {"rows", ListColumn::rows},
+                                                              {"time", ListColumn::time}};
+        for (const auto& [name, column] : columns) {
+            const ListOrder order{column, true};
+            const std::string first = std::string("list sorted by ") + name + ": first page";
+            row(first.c_str(), measure(runs, [&] { recorder.gamesSorted({}, order, std::nullopt, 200); }),
+                16);
+            std::optional<GameSummary> after;
+            for (int page = 0; page < 50; ++page)
+                after = recorder.gamesSorted({}, order, after, 200).back();
+            const std::string later = std::string("list sorted by ") + name + ": page after game 10,000";
+            row(later.c_str(), measure(runs, [&] { recorder.gamesSorted({}, order, after, 200); }), 16);
+        }
     }
     played = recorder.statistics({}).played;
 

@@ -3,6 +3,8 @@
 // Export's CSV read back, Analyse, following games as they end, closing.
 #include "dialogs/statisticsForm.h"
 
+#include "dialogs/HistoryListModel.h"
+
 #include "HistoryFiles.h"
 #include "WidgetTestSupport.h"
 #include "game/HistoryRecorder.h"
@@ -18,12 +20,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QValueAxis>
 #include <csignal>
 #include <ctime>
 #include <memory>
@@ -55,6 +59,39 @@ QString barValues(QWidget* form) {
     for (int i = 0; i < series->barSets()[0]->count(); ++i)
         values << QString::number(series->barSets()[0]->at(i));
     return values.join(' ');
+}
+
+// The trend chart's lines as "game:value" pairs, win % then rows.
+QStringList trendLines(QWidget* form) {
+    auto* view = named<QChartView>(form, "trendChart");
+    QStringList lines;
+    for (QAbstractSeries* s : view->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(s);
+        if (!line)
+            return {"not a line"};
+        QStringList points;
+        for (const QPointF& p : line->points())
+            points << QString("%1:%2").arg(p.x()).arg(p.y(), 0, 'f', 1);
+        lines << points.join(' ');
+    }
+    return lines;
+}
+
+QValueAxis* valueAxis(QWidget* form, const char* chart, Qt::Alignment side) {
+    const QList<QAbstractAxis*> axes =
+        named<QChartView>(form, chart)->chart()->axes(Qt::Horizontal | Qt::Vertical);
+    for (QAbstractAxis* axis : axes)
+        if (axis->alignment() == side)
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+// Clicks a heading of the list `clicks` times.
+void clickHeading(QHeaderView* header, int column, int clicks) {
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
 }
 
 // Picks an entry of a closed list by keys, as the player would.
@@ -106,6 +143,8 @@ private slots:
     void closes_data();
     void closes();
     void theListReadsAsItIsScrolled();
+    void aSortedListReadsAsItIsScrolled_data();
+    void aSortedListReadsAsItIsScrolled();
     void screenshot();
 
 private:
@@ -209,6 +248,28 @@ void TestStatisticsForm::window() {
     QCOMPARE(chart->text(QAccessible::Description),
              "Games won in 2 rows: 2; in 3 rows: 1; in 4 rows: 1; in 5 rows: 1; in 6 rows: 1; in 7 rows: 1; "
              "games lost: 1");
+    // The Lost bar in a colour of its own; the value axis on whole steps
+    // above the tallest bar.
+    auto* bars = qobject_cast<QBarSeries*>(named<QChartView>(form.get(), "guessChart")->chart()->series()[0]);
+    QBarSet* set = bars->barSets()[0];
+    QCOMPARE(set->selectedBars(), QList<int>{10});
+    QVERIFY(set->selectedColor().isValid() && set->selectedColor() != set->color());
+    QValueAxis* counts = valueAxis(form.get(), "guessChart", Qt::AlignLeft);
+    QCOMPARE(counts->max(), 3.0);
+    QCOMPARE(counts->tickCount(), 4);
+    // The trend: every game a point, looking back over the games up to it.
+    QCOMPARE(trendLines(form.get()),
+             (QStringList{"1:100.0 2:100.0 3:66.7 4:75.0 5:80.0 6:66.7 7:71.4 8:75.0 9:66.7 10:70.0",
+                          "1:3.0 2:4.0 3:4.0 4:4.0 5:3.5 6:3.5 7:4.0 8:4.5 9:4.5 10:4.1"}));
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignBottom)->max(), 10.0);
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignLeft)->max(), 100.0);
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignRight)->max(), 10.0);
+    QAccessibleInterface* trend =
+        QAccessible::queryAccessibleInterface(named<QWidget>(form.get(), "trendChart"));
+    QCOMPARE(trend->text(QAccessible::Name), "Last 20 games: win % and average rows");
+    QCOMPARE(trend->text(QAccessible::Description),
+             "Win % over the last 20 games, from game 1 to game 10: 100 at first, 70 at last, lowest 67, "
+             "highest 100; average rows of won games: 3.0 at first, 4.1 at last, lowest 3.0, highest 4.5");
     QCOMPARE(named<QPushButton>(form.get(), "exportButton")->text(), "Export...");
     QCOMPARE(named<QPushButton>(form.get(), "analyseButton")->text(), "Analyse...");
     QVERIFY(!named<QPushButton>(form.get(), "analyseButton")->isEnabled());
@@ -331,6 +392,18 @@ void TestStatisticsForm::filters() {
     QTEST(figures(form.get()), "shown");
     QTEST(barValues(form.get()), "bars");
     QTEST(named<QTreeView>(form.get(), "historyList")->model()->rowCount(), "listed");
+    // The trend follows the filters: a point for each game listed, each
+    // looking back over listed games only, so that the first counts one
+    // game and the last (under 20 games) all of them.
+    QFETCH(int, listed);
+    const QStringList percent = trendLines(form.get()).value(0).split(' ', Qt::SkipEmptyParts);
+    QCOMPARE(percent.size(), listed);
+    QCOMPARE(percent.first().section(':', 0, 0), "1");
+    QVERIFY2(percent.first().endsWith(":100.0") || percent.first().endsWith(":0.0"),
+             qPrintable(percent.first()));
+    QCOMPARE(percent.last().section(':', 0, 0), QString::number(listed));
+    QCOMPARE(qRound(percent.last().section(':', 1).toDouble()), figures(form.get()).value(2).toInt());
+    QCOMPARE(valueAxis(form.get(), "trendChart", Qt::AlignBottom)->max(), double(listed));
 }
 
 void TestStatisticsForm::recordsPerType_data() {
@@ -401,10 +474,7 @@ void TestStatisticsForm::sortByAHeading() {
     auto form = makeForm();
     auto* list = named<QTreeView>(form.get(), "historyList");
     QHeaderView* header = list->header();
-    for (int i = 0; i < clicks; ++i)
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+    clickHeading(header, column, clicks);
     QCOMPARE(header->sortIndicatorSection(), column);
     QStringList shown;
     for (int row = 0; row < list->model()->rowCount(); ++row)
@@ -624,12 +694,81 @@ void TestStatisticsForm::theListReadsAsItIsScrolled() {
     QVERIFY(!list->model()->canFetchMore({}));
 }
 
+void TestStatisticsForm::aSortedListReadsAsItIsScrolled_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("player, A to Z") << 1 << 1;
+    QTest::newRow("game type") << 2 << 1;
+    QTest::newRow("outcome") << 3 << 1;
+    QTest::newRow("rows, most first") << 4 << 2;
+    QTest::newRow("time") << 5 << 1;
+}
+
+// Sorted by a heading, the list goes on a page at a time from its last game
+// as it is scrolled: every game once, in the order of the column, the
+// pages' seams included (most games share their value with many others).
+void TestStatisticsForm::aSortedListReadsAsItIsScrolled() {
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QVERIFY(addGeneratedGames(dir_->filePath("history.sqlite"), 450));
+    auto form = makeForm();
+    auto* list = named<QTreeView>(form.get(), "historyList");
+    QHeaderView* header = list->header();
+    clickHeading(header, column, clicks);
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int tries = 0; tries < 10 && list->model()->canFetchMore({}); ++tries) {
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+    }
+    QCOMPARE(list->model()->rowCount(), 460);
+    auto* model = static_cast<HistoryListModel*>(list->model());
+    std::vector<GameSummary> expected = recorder_->games({});
+    const ListOrder order{ListColumn(column), clicks == 2};
+    std::sort(expected.begin(), expected.end(),
+              [&](const GameSummary& a, const GameSummary& b) { return listedBefore(a, b, order); });
+    QCOMPARE(model->games(), expected);
+}
+
 void TestStatisticsForm::screenshot() {
     // The window drawn whole at the screen's scale; HB_SHOT keeps the picture
     // (taken under a real X server at 1x and with QT_SCALE_FACTOR=2).
     QString shot = qEnvironmentVariable("HB_SHOT");
     if (shot.isEmpty())
         shot = dir_->filePath("statistics.png");
+    // HB_SHOT_GAMES adds that many games of a player who gets better over
+    // time, for a picture of a long history.
+    if (const int games = qEnvironmentVariableIntValue("HB_SHOT_GAMES"); games > 0) {
+        const QString file = store_->file();
+        recorder_.reset();
+        store_.reset();
+        QVERIFY(execFile(
+            file,
+            {"BEGIN",
+             QString(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                 "INSERT INTO games (started, ended, player, positions, colours, repeats, preview, timed, "
+                 "seconds, outcome, test_mode, code, palette) "
+                 "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 1735689600 + 3000 * i, 'unixepoch'), "
+                 "strftime('%Y-%m-%dT%H:%M:%SZ', 1735689900 + 3000 * i, 'unixepoch'), "
+                 "CASE i % 3 WHEN 0 THEN 'Ann' WHEN 1 THEN 'Bob' ELSE 'Zoë' END, 4, 6, 1, 0, 1, "
+                 "60 + abs(random()) % 400, "
+                 "CASE WHEN abs(random()) % 100 < 45 + 40 * i / %1 THEN 'won' "
+                 "WHEN abs(random()) % 4 = 0 THEN 'quit' ELSE 'lost' END, 0, '2222', "
+                 "'#000000,#FF0000,#FFFF00,#00FF00,#0000FF,#FFFFFF,#FF8000,#FF00FF' FROM n")
+                 .arg(games),
+             "CREATE TEMP TABLE taken AS SELECT id, CASE outcome WHEN 'lost' THEN 10 "
+             "WHEN 'quit' THEN 1 + abs(random()) % 5 ELSE 2 + abs(random()) % 7 END AS n FROM games "
+             "WHERE id > (SELECT max(id) FROM games) - " +
+                 QString::number(games),
+             "INSERT INTO rows (game_id, row, guess, blacks, whites, seconds) "
+             "SELECT taken.id, r.r, '1111', 0, 0, 30 FROM taken, "
+             "(WITH RECURSIVE k(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM k WHERE r < 10) SELECT r FROM k) "
+             "AS r "
+             "WHERE r.r <= taken.n",
+             "COMMIT"}));
+        store_ = std::make_unique<SqliteHistoryStore>(file);
+        recorder_ = std::make_unique<HistoryRecorder>(*store_, *questions_, *clock_);
+    }
     auto form = makeForm();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     auto* list = named<QTreeView>(form.get(), "historyList");

@@ -1,7 +1,12 @@
 // The statistics figures over a list of games, newest first: counts,
 // streaks, averages with their rounding, the chart's bars and the texts.
+#include "game/ChartScale.h"
 #include "game/HistoryStatistics.h"
 #include "game/HistoryTally.h"
+#include "game/HistoryTrend.h"
+
+#include <algorithm>
+#include <cstdio>
 
 #include <random>
 
@@ -71,6 +76,12 @@ private slots:
     void gameTimeText_data();
     void gameTimeText();
     void theTallyCountsEveryChoiceAsTheListDoes();
+    void rangesOfDatesCountAsTheListDoes_data();
+    void rangesOfDatesCountAsTheListDoes();
+    void trendPointsLookBackOverTheGamesShown_data();
+    void trendPointsLookBackOverTheGamesShown();
+    void roundAxisSteps_data();
+    void roundAxisSteps();
 };
 
 void TestHistoryStatistics::figures_data() {
@@ -154,6 +165,54 @@ void TestHistoryStatistics::gameTimeText() {
     QTEST(QString::fromStdString(hb::gameTimeText(value)), "text");
 }
 
+namespace {
+
+// A random history of `length` games, oldest first, a few a minute.
+std::vector<GameSummary> randomHistory(std::mt19937& random, int length) {
+    const std::string players[] = {"", "Ann", "Bob"};
+    std::vector<GameSummary> oldestFirst;
+    for (int i = 0; i < length; ++i) {
+        GameSummary g;
+        g.id = i + 1;
+        char started[32];
+        std::snprintf(started, sizeof started, "2026-12-%02dT%02d:%02d:00Z", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
+        g.started = started;
+        g.player = players[random() % 3];
+        g.positions = random() % 2 ? 4 : 6;
+        g.colours = random() % 2 ? 6 : 8;
+        // Long runs of wins now and then, so that streaks cross blocks.
+        g.outcome = random() % 3 ? Outcome::won : Outcome(random() % 4);
+        g.rows = 1 + int(random() % 10);
+        g.timed = random() % 2;
+        if (g.timed)
+            g.seconds = int(random() % 500);
+        g.repeats = random() % 2;
+        g.preview = random() % 2;
+        oldestFirst.push_back(g);
+    }
+    return oldestFirst;
+}
+
+std::vector<GameSummary> chosen(const std::vector<GameSummary>& oldestFirst, const HistoryChoice& choice) {
+    std::vector<GameSummary> games;
+    for (const GameSummary& g : oldestFirst)
+        if (inChoice(g, choice) && (!choice.since || g.started >= *choice.since))
+            games.push_back(g);
+    return games;
+}
+
+std::vector<HistoryChoice> someChoices() {
+    std::vector<HistoryChoice> choices;
+    for (const auto& player : {std::optional<std::string>{}, std::optional<std::string>{"Ann"}})
+        for (const auto& type : {std::optional<int>{}, std::optional<int>{2}})
+            for (const Aids aids : {Aids::any, Aids::previewOnly})
+                choices.push_back({type, player, aids});
+    return choices;
+}
+
+} // namespace
+
 void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
     // Random histories, added one game at a time oldest first: every choice
     // of player, game type and aids gives the figures the whole list gives.
@@ -161,26 +220,10 @@ void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
     std::mt19937 random(25);
     for (int history = 0; history < 20; ++history) {
         HistoryTally tally;
-        std::vector<GameSummary> oldestFirst;
-        const int length = int(random() % 60);
-        for (int i = 0; i < length; ++i) {
-            GameSummary g;
-            g.id = i + 1;
-            g.started =
-                "2026-12-20T09:" + std::to_string(10 + i / 50) + ":" + std::to_string(10 + i % 50) + "Z";
-            g.player = players[random() % 3];
-            g.positions = random() % 2 ? 4 : 6;
-            g.colours = random() % 2 ? 6 : 8;
-            g.outcome = Outcome(random() % 4);
-            g.rows = 1 + int(random() % 10);
-            g.timed = random() % 2;
-            if (g.timed)
-                g.seconds = int(random() % 500);
-            g.repeats = random() % 2;
-            g.preview = random() % 2;
+        const std::vector<GameSummary> oldestFirst = randomHistory(random, int(random() % 60));
+        for (const GameSummary& g : oldestFirst) {
             QVERIFY(tally.comesLast(g));
             tally.add(g);
-            oldestFirst.push_back(g);
         }
         for (int type = -1; type < 4; ++type)
             for (int p = -1; p < 3; ++p)
@@ -200,6 +243,112 @@ void TestHistoryStatistics::theTallyCountsEveryChoiceAsTheListDoes() {
                 }
         QCOMPARE(tally.statistics({std::nullopt, "Zed"}), HistoryStatistics{});
     }
+}
+
+void TestHistoryStatistics::rangesOfDatesCountAsTheListDoes_data() {
+    QTest::addColumn<int>("blockGames");
+    QTest::addColumn<int>("length");
+    QTest::newRow("a game a block") << 1 << 40;
+    QTest::newRow("three games a block") << 3 << 90;
+    QTest::newRow("blocks of 16") << 16 << 400;
+    QTest::newRow("one block for everything") << 4096 << 120;
+}
+
+// A range of dates from the tally's blocks and the games of the block it
+// begins in gives the figures of the range's games counted one by one,
+// for a range beginning at every game.
+void TestHistoryStatistics::rangesOfDatesCountAsTheListDoes() {
+    QFETCH(int, blockGames);
+    QFETCH(int, length);
+    std::mt19937 random(blockGames * 1000 + length);
+    const std::vector<GameSummary> history = randomHistory(random, length);
+    HistoryTally tally(blockGames);
+    for (const GameSummary& g : history)
+        tally.add(g);
+    for (HistoryChoice choice : someChoices())
+        for (std::size_t from = 0; from <= history.size(); from += 1 + random() % 3) {
+            choice.since = from < history.size() ? history[from].started : "2027-01-01T00:00:00Z";
+            const RangeCounts range = tally.range(choice);
+            StatisticsCounts counts;
+            for (const GameSummary& g : chosen(history, choice))
+                if (range.readTo && !(*range.readTo < placeOf(g)))
+                    counts.add(g);
+            counts.append(range.later);
+            std::vector<GameSummary> expected = chosen(history, choice);
+            std::reverse(expected.begin(), expected.end());
+            QCOMPARE(counts.statistics(), computeStatistics(expected));
+        }
+}
+
+void TestHistoryStatistics::trendPointsLookBackOverTheGamesShown_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("fewer games than points: one a game") << 50;
+    QTest::newRow("a few hundred") << 700;
+    QTest::newRow("thousands: points spaced wider") << 6000;
+}
+
+void TestHistoryStatistics::trendPointsLookBackOverTheGamesShown() {
+    QFETCH(int, length);
+    std::mt19937 random(length);
+    const std::vector<GameSummary> history = randomHistory(random, length);
+    HistoryTally tally;
+    for (const GameSummary& g : history)
+        tally.add(g);
+    for (HistoryChoice choice : someChoices()) {
+        const int all = int(chosen(history, choice).size());
+        for (const int from : {0, 1, length / 3, length - 25, length - 3}) {
+            choice.since = history[std::size_t(std::max(0, from))].started;
+            const std::vector<GameSummary> shown = chosen(history, choice);
+            const int n = int(shown.size());
+            const std::vector<GameSummary> first(shown.begin(), shown.begin() + std::min(n, trendWindow - 1));
+            const std::vector<TrendPoint> points = tally.trend(choice, n, first);
+            if (n == 0) {
+                QVERIFY(points.empty());
+                continue;
+            }
+            std::vector<int> games;
+            for (const TrendPoint& p : points)
+                games.push_back(p.game);
+            QVERIFY(std::is_sorted(games.begin(), games.end()));
+            QVERIFY(std::adjacent_find(games.begin(), games.end()) == games.end());
+            QCOMPARE(games.back(), n);
+            QVERIFY2(games.size() <= trendPoints + 1, qPrintable(QString::number(games.size())));
+            QVERIFY2(int(games.size()) >= std::min(n, int(trendPoints / 2)),
+                     qPrintable(QString::number(games.size())));
+            // Evenly spaced but for the last.
+            for (std::size_t i = 2; i + 1 < games.size(); ++i)
+                QCOMPARE(games[i] - games[i - 1], games[1] - games[0]);
+            QCOMPARE(points, trendAt(shown, games));
+        }
+        QCOMPARE(tally.trend(choice, all * 2).size(), tally.trend(choice, all).size());
+    }
+}
+
+void TestHistoryStatistics::roundAxisSteps_data() {
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<int>("intervals");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("step");
+    QTest::newRow("nothing: one step of one") << 0 << 5 << 1 << 1;
+    QTest::newRow("three in ones") << 3 << 5 << 3 << 1;
+    QTest::newRow("five in ones") << 5 << 5 << 5 << 1;
+    QTest::newRow("six in twos") << 6 << 5 << 6 << 2;
+    QTest::newRow("eleven in fives") << 11 << 5 << 15 << 5;
+    QTest::newRow("41 in tens") << 41 << 5 << 50 << 10;
+    QTest::newRow("99 in twenties") << 99 << 5 << 100 << 20;
+    QTest::newRow("101 in fifties") << 101 << 5 << 150 << 50;
+    QTest::newRow("98,016 in twenty thousands") << 98016 << 5 << 100000 << 20000;
+    QTest::newRow("1,000,000 games in four steps") << 1000000 << 4 << 1000000 << 500000;
+    QTest::newRow("1,000,001 games in four steps") << 1000001 << 4 << 1500000 << 500000;
+}
+
+void TestHistoryStatistics::roundAxisSteps() {
+    QFETCH(int, largest);
+    QFETCH(int, intervals);
+    const AxisScale scale = roundScale(largest, intervals);
+    QTEST(scale.top, "top");
+    QTEST(scale.step, "step");
+    QCOMPARE(scale.ticks(), scale.top / scale.step + 1);
 }
 
 QTEST_APPLESS_MAIN(TestHistoryStatistics)

@@ -27,7 +27,10 @@ FileConnection::~FileConnection() {
 
 bool FileConnection::exec(const QString& sql) {
     QSqlQuery q(QSqlDatabase::database(name_, false));
-    return q.exec(sql);
+    const bool ok = q.exec(sql);
+    if (!ok)
+        qWarning("%s", qPrintable(q.lastError().text()));
+    return ok;
 }
 
 QStringList queryFile(const QString& file, const QString& sql) {

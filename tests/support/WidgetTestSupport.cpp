@@ -43,7 +43,7 @@ int distinctColours(const QImage& image) {
     return int(colours.size());
 }
 
-GuessChartMaker builtCharts() {
+ChartMakers builtCharts() {
     static GuessChartModule module({HB_CHARTS_MODULE_DIR});
     return module.maker();
 }

@@ -35,6 +35,6 @@ QPixmap lampArtwork(bool lit);
 
 // Charts drawn by the real charts' module of this build, loaded as the
 // program loads it.
-GuessChartMaker builtCharts();
+ChartMakers builtCharts();
 
 } // namespace hb::test

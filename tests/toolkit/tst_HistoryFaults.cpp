@@ -107,6 +107,7 @@ private slots:
     void theMarksRulesOfVersion2();
     void version1IsMigratedKeepingEveryGame();
     void streaksFollowTheStartNotTheId();
+    void anUnmigratedHistorySortsByRows();
     void theListReadsAPageAtATime();
 
 private:
@@ -328,14 +329,53 @@ void TestHistoryFaults::version1IsMigratedKeepingEveryGame() {
     History h(file());
     QCOMPARE(h.recorder.games({}).size(), 2u);
     QVERIFY(h.questions.asked.empty());
-    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"3"});
     // Every game kept; the test mode's name gone from the test-mode games.
     QCOMPARE(queryFile(file(), "SELECT id, player, test_mode, outcome FROM games ORDER BY id"),
              (QStringList{"1|Ann|0|won", "2||1|won", "3|Bob|0|lost", "4||1|quit"}));
     QCOMPARE(queryFile(file(), "SELECT * FROM rows ORDER BY game_id, row"), before);
     QCOMPARE(queryFile(file(), "SELECT count(*) FROM games WHERE player = 'KIWI'"), QStringList{"0"});
     QCOMPARE(h.recorder.players(), (std::vector<std::string>{"Ann", "Bob"}));
+    // Version 3 counts each game's rows, and keeps the count as rows come
+    // and go, whoever writes them.
+    QCOMPARE(queryFile(file(),
+                       "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"),
+             QStringList{"1,1,1,0"});
+    QVERIFY(execFile(file(), {"INSERT INTO rows VALUES (4, 1, '1111', 0, 0, 40)",
+                              "INSERT INTO rows VALUES (4, 2, '1111', 0, 0, 40)",
+                              "DELETE FROM rows WHERE game_id = 1",
+                              "UPDATE rows SET game_id = 1 WHERE game_id = 2"}));
+    QCOMPARE(queryFile(file(),
+                       "SELECT group_concat(checked_rows) FROM (SELECT checked_rows FROM games ORDER BY id)"),
+             QStringList{"1,0,1,2"});
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+void TestHistoryFaults::anUnmigratedHistorySortsByRows() {
+    // A name of version 3's taken by the player's own index: the migration
+    // to version 3 fails, and the history is shown read only as version 2,
+    // without a count of each game's rows.
+    QStringList statements = version1Schema;
+    statements << gameValues("1", "2026-12-01T10:00:00Z", "Ann", 0, "won")
+               << gameValues("2", "2026-12-01T11:00:00Z", "Ann", 0, "quit")
+               << gameValues("3", "2026-12-01T12:00:00Z", "Ann", 0, "won")
+               << "INSERT INTO rows VALUES (1, 1, '1111', 0, 0, 40)"
+               << "INSERT INTO rows VALUES (1, 2, '2222', 4, 0, 40)"
+               << "INSERT INTO rows VALUES (3, 1, '2222', 4, 0, 40)"
+               << "CREATE INDEX games_by_rows ON rows(row)";
+    QVERIFY(execFile(file(), statements));
+    History h(file());
+    const ListOrder byRows{ListColumn::rows, false};
+    const std::vector<GameSummary> first = h.recorder.gamesSorted({}, byRows, std::nullopt, 2);
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+    GameId id = 0;
+    QCOMPARE(h.store.addGame({}, id), HistoryFault::unwritable);
+    QCOMPARE(first.size(), 2u);
+    QCOMPARE(first[0].id, GameId(2));
+    QCOMPARE(first[1].id, GameId(3));
+    const std::vector<GameSummary> next = h.recorder.gamesSorted({}, byRows, first.back(), 2);
+    QCOMPARE(next.size(), 1u);
+    QCOMPARE(next[0].id, GameId(1));
 }
 
 void TestHistoryFaults::streaksFollowTheStartNotTheId() {

@@ -342,16 +342,18 @@ void TestHistoryStore::migratesFromAnEmptyFile() {
         QCOMPARE(opened.access, HistoryOpened::Access::readWrite);
         QCOMPARE(opened.fault, HistoryFault::none);
     }
-    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"2"});
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"3"});
     QCOMPARE(queryFile(file(), "PRAGMA journal_mode"), QStringList{"wal"});
     QCOMPARE(queryFile(file(), "SELECT type, name FROM sqlite_master WHERE type IN ('index', 'trigger') AND "
                                "name NOT LIKE 'sqlite_%' ORDER BY type, name"),
-             (QStringList{"index|games_by_player", "index|games_in_order", "index|games_of_player",
-                          "index|games_of_type", "trigger|rows_marks_checked",
-                          "trigger|rows_marks_checked_on_update"}));
+             (QStringList{"index|games_by_outcome", "index|games_by_player", "index|games_by_rows",
+                          "index|games_by_time", "index|games_in_order", "index|games_of_player",
+                          "index|games_of_type", "trigger|rows_counted", "trigger|rows_marks_checked",
+                          "trigger|rows_marks_checked_on_update", "trigger|rows_moved",
+                          "trigger|rows_uncounted"}));
     QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
              QStringList{"id,started,ended,player,positions,colours,repeats,preview,timed,seconds,outcome,"
-                         "test_mode,code,palette"});
+                         "test_mode,code,palette,checked_rows"});
     QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('rows')"),
              QStringList{"game_id,row,guess,blacks,whites,seconds"});
     QCOMPARE(queryFile(file(), "SELECT group_concat(name, ',') FROM pragma_table_info('rows') WHERE pk > 0"),
@@ -455,7 +457,8 @@ void TestHistoryStore::sortedPagesFollowTheListOrder() {
                 });
                 std::vector<GameSummary> paged;
                 for (std::vector<GameSummary> page; paged.empty() || page.size() == 3;) {
-                    page = h.recorder.gamesSorted(choice, order, paged.size(), 3);
+                    page = h.recorder.gamesSorted(
+                        choice, order, paged.empty() ? std::nullopt : std::optional(paged.back()), 3);
                     paged.insert(paged.end(), page.begin(), page.end());
                     if (page.empty())
                         break;
@@ -475,7 +478,8 @@ void TestHistoryStore::deletionKeepsTheGameBeingPlayed() {
     QCOMPARE(h.recorder.statistics({}).bestStreak, 1);
     // The loss goes, and with it the break between the two wins.
     QVERIFY(h.recorder.deleteGames({2, playing}));
-    QCOMPARE(queryFile(file(), "SELECT group_concat(id) FROM games"), QStringList{"1,3,4"});
+    QCOMPARE(queryFile(file(), "SELECT group_concat(id) FROM (SELECT id FROM games ORDER BY id)"),
+             QStringList{"1,3,4"});
     QCOMPARE(queryFile(file(), "SELECT count(*) FROM rows WHERE game_id = 2"), QStringList{"0"});
     const HistoryStatistics s = h.recorder.statistics({});
     QCOMPARE(s.played, 2);
@@ -549,7 +553,7 @@ void TestHistoryStore::brokenFileIsRenamed() {
 
 void TestHistoryStore::newerVersionIsReadOnly() {
     recordEarlierGames(file());
-    QVERIFY(execFile(file(), {"PRAGMA user_version = 3", "PRAGMA wal_checkpoint(TRUNCATE)"}));
+    QVERIFY(execFile(file(), {"PRAGMA user_version = 4", "PRAGMA wal_checkpoint(TRUNCATE)"}));
     const QByteArray before = contents(file());
     History h(file());
     playGame(h.recorder, {.player = "Cat"});
@@ -560,7 +564,7 @@ void TestHistoryStore::newerVersionIsReadOnly() {
     GameId id = 0;
     QCOMPARE(h.store.addGame({}, id), HistoryFault::unwritable);
     QCOMPARE(contents(file()), before);
-    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"3"});
+    QCOMPARE(queryFile(file(), "PRAGMA user_version"), QStringList{"4"});
 }
 
 void TestHistoryStore::aPassingLockLosesNothing() {
