@@ -111,15 +111,6 @@ int symbolOf(const Module& m, ColourValue colour) {
     return m.colourSymbols ? colourPosition(m, colour) : noColourSymbol;
 }
 
-// The caption in the player's language: the test-mode mark is the only
-// word in it that is not a name.
-QString shownCaption(const std::string& caption) {
-    const std::string mark = std::string(" ") + testModeCaptionMark;
-    if (caption.size() < mark.size() || caption.compare(caption.size() - mark.size(), mark.size(), mark) != 0)
-        return qs(caption);
-    return qs(caption.substr(0, caption.size() - mark.size())) + u' ' + coreText(testModeCaptionMark);
-}
-
 // Setting a name tells the screen reader each time: only a change is set.
 void setSpokenName(QWidget* widget, const std::string& name) {
     const QString text = qs(name);
@@ -136,7 +127,8 @@ void setSpokenDescription(QWidget* widget, const std::string& description) {
 } // namespace
 
 MainForm::MainForm(Services& services)
-    : services_(services), session_(services.session), menus_(this), cursor_(services.session) {
+    : services_(services), session_(services.session), menus_(this), presenter_(services.session),
+      cursor_(services.session) {
     setObjectName("mainForm");
     setWindowTitle(QStringLiteral("Huebreaker 2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -449,28 +441,25 @@ void MainForm::settingsChanged() {
 }
 
 void MainForm::refreshFromSettings() {
-    const Module& g = session_.module();
+    const OptionChecks c = presenter_.checks();
     paintFormColours();
-    setGameColoursChecks(g.useCustomColours);
-    menus_.boardColourDefault->setChecked(g.gameBoardColour == defaultBoardColour);
-    menus_.boardColourOther->setChecked(g.gameBoardColour != defaultBoardColour);
-    const bool backgroundOther =
-        g.backgroundColour != defaultBackgroundColour || model().view().backgroundByOther();
-    menus_.backgroundColourDefault->setChecked(!backgroundOther);
-    menus_.backgroundColourOther->setChecked(backgroundOther);
-    menus_.colourPreview->setChecked(g.colourPreview);
-    menus_.colourRepetition->setChecked(!g.colourRepetition);
-    menus_.extendedPopup->setChecked(g.extendedPopupMenu);
-    menus_.timedGame->setChecked(g.timedGame);
-    menus_.showSplash->setChecked(g.showSplash);
-    menus_.saveSettings->setChecked(g.saveSettingsOnExit);
-    menus_.colourSymbols->setChecked(g.colourSymbols);
-    menus_.highContrast->setChecked(g.highContrast);
+    setGameColoursChecks(c.customColours);
+    menus_.boardColourDefault->setChecked(!c.boardColourOther);
+    menus_.boardColourOther->setChecked(c.boardColourOther);
+    menus_.backgroundColourDefault->setChecked(!c.backgroundColourOther);
+    menus_.backgroundColourOther->setChecked(c.backgroundColourOther);
+    menus_.colourPreview->setChecked(c.colourPreview);
+    menus_.colourRepetition->setChecked(c.noColourRepetition);
+    menus_.extendedPopup->setChecked(c.extendedPopup);
+    menus_.timedGame->setChecked(c.timedGame);
+    menus_.showSplash->setChecked(c.showSplash);
+    menus_.saveSettings->setChecked(c.saveSettings);
+    menus_.colourSymbols->setChecked(c.colourSymbols);
+    menus_.highContrast->setChecked(c.highContrast);
     // The look of every window, from the stored choice at the load step on.
-    setHighContrast(g.highContrast);
-    const int language = languageMenuIndex(g.language);
+    setHighContrast(c.highContrast);
     for (std::size_t k = 0; k < menus_.languages.size(); ++k)
-        menus_.languages[k]->setChecked(int(k) == language);
+        menus_.languages[k]->setChecked(int(k) == c.language);
 }
 
 // The notice speaks the language chosen: for the desktop's, the one a start
@@ -502,19 +491,18 @@ QColor MainForm::backgroundFill() const {
 // --- Showing the model ---
 
 void MainForm::showModel() {
-    const MainFormModel& model_ = model();
-    if (layoutShown_ != model_.view().sixMarkerLayout())
-        applyLayout(model_.view().sixMarkerLayout());
+    if (layoutShown_ != session_.sixMarkerLayout())
+        applyLayout(session_.sixMarkerLayout());
     showBoard();
     showMenus();
     showFrame();
     showGameTime();
     showCursor();
-    if (iconShown_ != model_.view().iconLit()) {
-        iconShown_ = model_.view().iconLit();
-        setWindowIcon(QIcon(model_.view().iconLit() ? lampOn_ : lampOff_));
+    if (iconShown_ != session_.lampLit()) {
+        iconShown_ = session_.lampLit();
+        setWindowIcon(QIcon(session_.lampLit() ? lampOn_ : lampOff_));
     }
-    const QString caption = shownCaption(model_.view().caption());
+    const QString caption = presenter_.caption();
     if (caption != windowTitle())
         setWindowTitle(caption);
     syncTimers();
@@ -556,8 +544,7 @@ void MainForm::applyLayout(bool six) {
 }
 
 void MainForm::showBoard() {
-    const MainFormModel& model_ = model();
-    const GameBoard& board = model_.board;
+    const GameBoard& board = session_.board();
     const Module& m = session_.module();
     for (int k = 0; k < maxPositions; ++k) {
         code_[k]->setColour(board.hiddenCode[k]);
@@ -593,53 +580,51 @@ void MainForm::showBoard() {
         }
         setSpokenDescription(rowNumbers_[row - 1], marks);
     }
-    const bool grid = model_.view().gridLinesShown();
+    const bool grid = session_.gridLinesShown();
     for (int n = 4; n <= 12; ++n)
         boardHorizontal_[n]->setVisible(grid);
     for (LineWidget* line : marksHorizontal_)
         line->setVisible(grid);
     marksVertical21_->setVisible(grid);
     marksVertical22_->setVisible(grid);
-    guessButton_->setVisible(model_.view().guessButtonShown());
-    guessButton_->setEnabled(model_.guessButtonEnabled);
+    guessButton_->setVisible(session_.checkShown());
+    guessButton_->setEnabled(session_.checkOnOffer());
 }
 
 void MainForm::showMenus() {
-    const MainFormModel& model_ = model();
-    menus_.startGame->setEnabled(session_.startGameAllowed());
-    menus_.quitGame->setEnabled(model_.view().quitGameEnabled());
-    menus_.newGame->setEnabled(model_.view().newGameEnabled());
+    const MenuFlags flags = presenter_.menus();
+    menus_.startGame->setEnabled(flags.startGame);
+    menus_.quitGame->setEnabled(flags.quitGame);
+    menus_.newGame->setEnabled(flags.newGame);
     menus_.statistics->setEnabled(menus_.bestTimes->isEnabled());
     menus_.analyseLast->setEnabled(lastGame_.has_value());
-    menus_.setOptionsSubmenusEnabled(model_.view().optionsSubmenusEnabled());
-    menus_.copyToAllBoxes->setEnabled(model_.view().copyToAllBoxesEnabled());
-    menus_.copyLastGuess->setEnabled(model_.view().copyLastGuessEnabled());
+    menus_.setOptionsSubmenusEnabled(flags.optionsSubmenus);
+    menus_.copyToAllBoxes->setEnabled(flags.copyToAllBoxes);
+    menus_.copyLastGuess->setEnabled(flags.copyLastGuess);
 }
 
 void MainForm::showFrame() {
-    const MainFormModel& model_ = model();
     for (int k = 0; k < maxColours; ++k) {
-        colourChoices_[k]->setColour(model_.view().frameColours()[k]);
-        const QString name = qs(model_.view().frameColourNames()[k]);
-        if (colourChoices_[k]->toolTip() != name)
-            colourChoices_[k]->setToolTip(name);
-        setSpokenName(colourChoices_[k], model_.view().frameColourNames()[k]);
-        colourChoices_[k]->setSymbol(symbolOf(session_.module(), model_.view().frameColours()[k]));
+        const ColourValue colour = session_.frameColours()[k];
+        const std::string& name = session_.frameColourNames()[k];
+        colourChoices_[k]->setColour(colour);
+        if (colourChoices_[k]->toolTip() != qs(name))
+            colourChoices_[k]->setToolTip(qs(name));
+        setSpokenName(colourChoices_[k], name);
+        colourChoices_[k]->setSymbol(symbolOf(session_.module(), colour));
     }
-    frame_->setGeometry(px(model_.view().frameLeft()), px(model_.view().frameTop()),
-                        px(model_.view().frameWidth()), px(model_.view().frameHeight()));
-    frame_->setVisible(model_.view().frameShown());
+    frame_->setGeometry(presenter_.frameGeometry());
+    frame_->setVisible(session_.frameShown());
 }
 
 void MainForm::showGameTime() {
-    const MainFormModel& model_ = model();
-    gameTimeLabel_->setVisible(model_.view().gameTimeLabelShown());
-    gameTime_->setVisible(model_.view().gameTimeShown());
+    gameTimeLabel_->setVisible(session_.gameTimeLabelShown());
+    gameTime_->setVisible(session_.gameTimeShown());
     // A tick can find the second unchanged (a wake-up a little early, or
     // showModel after any command): the label is only touched when its text
     // has changed.
-    if (model_.view().gameTimeText() != gameTimeShown_) {
-        gameTimeShown_ = model_.view().gameTimeText();
+    if (session_.gameTimeText() != gameTimeShown_) {
+        gameTimeShown_ = session_.gameTimeText();
         gameTime_->setText(qs(gameTimeShown_));
         setSpokenName(gameTime_, gameTimeName(gameTimeShown_, shownWording()));
     }
@@ -668,11 +653,10 @@ void MainForm::showCursor() {
 }
 
 void MainForm::syncTimers() {
-    const MainFormModel& model_ = model();
-    if (model_.gameTimerRunning != gameTimer_->isRunning())
-        model_.gameTimerRunning ? gameTimer_->start() : gameTimer_->stop();
-    if (model_.view().frameTimerRunning() != frameTimer_->isActive())
-        model_.view().frameTimerRunning() ? frameTimer_->start() : frameTimer_->stop();
+    if (session_.gameTimerRunning() != gameTimer_->isRunning())
+        session_.gameTimerRunning() ? gameTimer_->start() : gameTimer_->stop();
+    if (presenter_.frameTimerRuns() != frameTimer_->isActive())
+        presenter_.frameTimerRuns() ? frameTimer_->start() : frameTimer_->stop();
 }
 
 // --- Timers ---
@@ -720,7 +704,7 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     switch (place.target) {
     case Target::guessBox:
         // Rows not reached yet and rows already checked take no input.
-        if (!model().boxIsLive(place.row, place.index))
+        if (!session_.boxIsLive(place.row, place.index))
             return;
         if (move) {
             session_.pointerOverBox(place.row, place.index);
@@ -732,11 +716,11 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
         return;
     case Target::colourChoice:
         if (press) {
-            const int row = model().currentRowBoxes;
-            const int box = model().currentBoxIndex;
-            const ColourValue before = model().board.row(std::clamp(row, 1, rowCount)).boxes[box];
+            const int row = session_.currentRow();
+            const int box = session_.currentBox();
+            const ColourValue before = session_.board().row(std::clamp(row, 1, rowCount)).boxes[box];
             session_.pressOnColour(place.index, buttonOf(mouse));
-            if (row != 0 && row == cursor_.row() && model().board.row(row).boxes[box] != before)
+            if (row != 0 && row == cursor_.row() && session_.board().row(row).boxes[box] != before)
                 cursor_.followPointer(box);
             showModel();
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include "MainMenus.h"
+#include "MainPresenter.h"
 #include "game/GameListener.h"
 #include "game/GameSession.h"
 #include "game/KeyboardCursor.h"
@@ -42,7 +43,8 @@ public:
     void setGameColoursChecks(bool useCustomColours) override;
     void refreshFromSettings() override;
 
-    const MainFormModel& model() const { return session_.model(); }
+    // The game the window shows.
+    const GameSession& session() const { return session_; }
     // Where the keys of keyboard play act.
     const KeyboardCursor& cursor() const { return cursor_; }
 
@@ -69,6 +71,9 @@ public:
     void settingsChanged() override;
     void newGameSetUp() override { showModel(); }
     void commandsChanged() override { showModel(); }
+    void frameChanged() override { showModel(); }
+    void gameTimeChanged() override { showGameTime(); }
+    void windowStateChanged() override { showModel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +123,7 @@ private:
     Services& services_;
     GameSession& session_;
     MainMenus menus_;
+    MainPresenter presenter_;
     KeyboardCursor cursor_;
 
     QWidget* client_ = nullptr;
