@@ -4,6 +4,7 @@
 // through start-up, the new game dialog's choices, a game with repeated
 // colours banned, one checked guess and the save at exit; a broken rule
 // aborts, so the fuzzer keeps the input.
+#include "DialogChoices.h"
 #include "Fakes.h"
 #include "StoreKeys.h"
 #include "game/GameSession.h"

@@ -8,7 +8,9 @@
 //
 // The generator is seeded, so a failing store is found again by its number;
 // HB_FUZZ_STORES raises the count for a longer local run.
+#include "DialogChoices.h"
 #include "Fakes.h"
+#include "MarkCounts.h"
 #include "SessionTestAccess.h"
 #include "StoredSettings.h"
 #include "game/GameSession.h"

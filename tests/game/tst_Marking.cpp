@@ -1,4 +1,5 @@
 // Marks of a guess: the counts, and the marks row as the Check command shows it.
+#include "MarkCounts.h"
 #include "PlayFixture.h"
 
 #include <QTest>
