@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "BoardReading.h"
 #include "Clock.h"
 #include "CodeDrawing.h"
 #include "GameListener.h"
@@ -260,7 +261,9 @@ void GameSession::check() {
             windows_.showBestTimes(replaced);
         windows_.show(Window::gameEnd);
     } else if (outcome == CheckOutcome::lost) {
-        questions_.messageBox(lossMessageText, styleInformation, lossMessageTitle);
+        // What the board shows a player who sees it: the code, read out with the message.
+        questions_.messageBoxSpoken(lossMessageText, styleInformation, lossMessageTitle,
+                                    codeInWords(module_, board_, positions(), questions_.wording()));
     }
 }
 

@@ -27,9 +27,15 @@ int KeyboardCursor::highlight() const {
     return session_.frameShown() ? highlight_ : -1;
 }
 
+int KeyboardCursor::reviewRow() const {
+    // A row checked since, or a game ended, leaves no stale review behind.
+    return row() != 0 && review_ <= session_.checkedRows() ? review_ : 0;
+}
+
 void KeyboardCursor::reset() {
     position_ = 0;
     highlight_ = -1;
+    review_ = 0;
 }
 
 void KeyboardCursor::followPointer(int position) {
@@ -45,9 +51,15 @@ KeyboardCursor::Reply KeyboardCursor::press(GameKey key, int digit) {
     const int r = row();
     if (r == 0)
         return Reply::ignored;
+    if (key == GameKey::state)
+        return Reply::state;
     if (session_.frameShown())
         return pressInFrame(key, digit);
     highlight_ = -1;
+    if (key == GameKey::up || key == GameKey::down)
+        return review(key);
+    // Any other key acts on the open row again.
+    review_ = 0;
     const int at = position();
     switch (key) {
     case GameKey::left: moveTo(at - 1); return Reply::handled;
@@ -81,9 +93,27 @@ KeyboardCursor::Reply KeyboardCursor::press(GameKey key, int digit) {
         return session_.pressOnBox(r, at, MouseButton::right) ? Reply::rowMenu : Reply::handled;
     case GameKey::up:
     case GameKey::down:
+    case GameKey::state:
     case GameKey::escape: return Reply::ignored;
     }
     return Reply::ignored;
+}
+
+KeyboardCursor::Reply KeyboardCursor::review(GameKey key) {
+    const int checked = session_.checkedRows();
+    const int at = reviewRow();
+    if (key == GameKey::up) {
+        // From the open row to the last checked one, then on towards row 1.
+        if (checked == 0)
+            return Reply::ignored;
+        review_ = at == 0 ? checked : std::max(1, at - 1);
+        return Reply::handled;
+    }
+    if (at == 0)
+        return Reply::ignored;
+    // Past the last checked row the cursor is back on the open row.
+    review_ = at + 1 > checked ? 0 : at + 1;
+    return Reply::handled;
 }
 
 KeyboardCursor::Reply KeyboardCursor::pressInFrame(GameKey key, int digit) {
@@ -123,6 +153,7 @@ KeyboardCursor::Reply KeyboardCursor::pressInFrame(GameKey key, int digit) {
     case GameKey::end:
     case GameKey::clear:
     case GameKey::rowMenu:
+    case GameKey::state:
         // A key of the row: the frame closes first, as moving the pointer
         // away would close it.
         session_.closeColourFrame();

@@ -5,7 +5,7 @@ namespace hb {
 class GameSession;
 
 // The keys of keyboard play, as the main window reads them.
-enum class GameKey { left, right, up, down, home, end, digit, space, enter, escape, clear, rowMenu };
+enum class GameKey { left, right, up, down, home, end, digit, space, enter, escape, clear, rowMenu, state };
 
 // Keyboard play on the main window: a cursor on one box of the row taking
 // input, and a highlight over the colours of an open colour frame. Every key
@@ -20,6 +20,7 @@ public:
         ignored, // the key means nothing now
         handled,
         rowMenu, // pop up the row menu over the cursor's box (pressOnBox said so)
+        state,   // read the game's state to the player
     };
     // `digit` is the number of a GameKey::digit (1..9).
     Reply press(GameKey key, int digit = 0);
@@ -30,6 +31,9 @@ public:
     int position() const;
     // The colour index highlighted in the open colour frame, -1 for none.
     int highlight() const;
+    // The checked row that Up and Down have brought the review to (1..10), or
+    // 0 while the cursor is on the open row.
+    int reviewRow() const;
 
     // Back to box 0 with no highlight: a game starts, a row was checked.
     void reset();
@@ -42,12 +46,15 @@ private:
     Reply pressInFrame(GameKey key, int digit);
     void moveTo(int position);
     void moveHighlight(int step);
+    // Up and Down outside the frame: through the checked rows and back.
+    Reply review(GameKey key);
     // Puts colour `index` into the box the open frame belongs to, and closes it.
     void chooseInFrame(int index);
 
     GameSession& session_;
     int position_ = 0;
     int highlight_ = -1;
+    int review_ = 0;
 };
 
 } // namespace hb

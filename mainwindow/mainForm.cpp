@@ -1,6 +1,9 @@
 #include "mainForm.h"
 
+#include "SpokenBoard.h"
+
 #include "game/BoardNames.h"
+#include "game/BoardReading.h"
 #include "game/HistoryReader.h"
 #include "game/LanguageChoice.h"
 #include "game/Module.h"
@@ -111,19 +114,6 @@ int symbolOf(const Module& m, ColourValue colour) {
     return m.colourSymbols ? colourPosition(m, colour) : noColourSymbol;
 }
 
-// Setting a name tells the screen reader each time: only a change is set.
-void setSpokenName(QWidget* widget, const std::string& name) {
-    const QString text = qs(name);
-    if (widget->accessibleName() != text)
-        widget->setAccessibleName(text);
-}
-
-void setSpokenDescription(QWidget* widget, const std::string& description) {
-    const QString text = qs(description);
-    if (widget->accessibleDescription() != text)
-        widget->setAccessibleDescription(text);
-}
-
 } // namespace
 
 MainForm::MainForm(Services& services)
@@ -173,6 +163,9 @@ MainForm::MainForm(Services& services)
     connect(frameTimer_, &QTimer::timeout, this, &MainForm::colourFrameTick);
 
     connectMenus();
+    // A menu closed, chosen from or not: the keys act on the board again.
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this, &MainForm::retellCursor);
     showModel();
     loadStep();
     session_.addListener(*this);
@@ -553,6 +546,10 @@ void MainForm::showBoard() {
         code_[k]->setSymbol(board.codeShown[k] ? symbolOf(m, board.hiddenCode[k]) : noColourSymbol);
         setSpokenName(code_[k], codeBoxName(m, k, board.hiddenCode[k], board.codeShown[k], shownWording()));
     }
+    // A game over, the code reads whole (see cursorWidget).
+    setSpokenDescription(code_[0], !session_.gameRunning() && board.codeShown[0]
+                                       ? codeInWords(m, board, session_.positions(), shownWording())
+                                       : std::string());
     // The boxes of the row after the last checked one describe that check:
     // the cursor's move onto them makes a screen reader speak the result.
     const int checked = session_.checkedRows();
@@ -572,13 +569,20 @@ void MainForm::showBoard() {
             box->setVisible(r.boxShown[k]);
             box->setSymbol(symbolOf(m, r.boxes[k]));
             setSpokenName(box, guessBoxName(m, row, k, r.boxes[k], shownWording()));
-            setSpokenDescription(box, row == checked + 1 ? lastCheck : std::string());
+            const bool cursorHere = row == cursor_.row() && k == cursor_.position();
+            setSpokenDescription(box, cursorHere && !news_.empty() ? news_
+                                      : row == checked + 1       ? lastCheck
+                                                                 : std::string());
             ColourBox* mark = markBoxes_[row - 1][k];
             mark->setColour(r.marks[k]);
             mark->setVisible(r.markShown[k]);
             setSpokenName(mark, marks);
         }
         setSpokenDescription(rowNumbers_[row - 1], marks);
+        // A checked row's number reads the whole row, for the review by Up and Down.
+        setSpokenName(rowNumbers_[row - 1],
+                      row <= checked ? checkedRowName(m, row, r, session_.positions(), shownWording())
+                                     : std::to_string(row));
     }
     const bool grid = session_.gridLinesShown();
     for (int n = 4; n <= 12; ++n)
@@ -633,23 +637,47 @@ void MainForm::showGameTime() {
 void MainForm::showCursor() {
     const int row = cursor_.row();
     const int position = cursor_.position();
+    // A row under review is ringed whole: the keys read it, not a box of it.
+    const int review = cursor_.reviewRow();
     for (int r = 1; r <= rowCount; ++r)
         for (int k = 0; k < maxPositions; ++k)
-            guess_[r - 1][k]->setCursorShown(r == row && k == position);
+            guess_[r - 1][k]->setCursorShown(review ? r == review && k < session_.positions()
+                                                    : r == row && k == position);
     const int highlight = cursor_.highlight();
     for (int k = 0; k < maxColours; ++k)
         colourChoices_[k]->setCursorShown(k == highlight);
     // A screen reader follows the cursor and the highlight as it follows the
     // focus: it speaks the box or colour they move to.
-    const std::array<int, 3> place{row, position, highlight};
+    const std::array<int, 4> place{row, position, highlight, review};
     if (place == cursorTold_)
         return;
     cursorTold_ = place;
-    QWidget* at = highlight >= 0 ? colourChoices_[highlight] : row > 0 ? guess_[row - 1][position] : nullptr;
-    if (at && isActiveWindow()) {
-        QAccessibleEvent focus(at, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    tellFocus(cursorWidget());
+}
+
+QWidget* MainForm::cursorWidget() const {
+    const int row = cursor_.row();
+    if (row == 0)
+        // A game lost or quit: the code it uncovered.
+        return code_[0]->isVisible() && !code_[0]->accessibleDescription().isEmpty() ? code_[0] : nullptr;
+    if (cursor_.highlight() >= 0)
+        return colourChoices_[cursor_.highlight()];
+    if (cursor_.reviewRow() > 0)
+        return rowNumbers_[cursor_.reviewRow() - 1];
+    return guess_[row - 1][cursor_.position()];
+}
+
+void MainForm::retellCursor() {
+    // Queued: whatever closed (a menu, a dialog, a message) has told its own
+    // focus change by then, and the cursor's comes after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            cursorTold_ = {};
+            tellFocus(cursorWidget());
+            cursorTold_ = {cursor_.row(), cursor_.position(), cursor_.highlight(), cursor_.reviewRow()};
+        },
+        Qt::QueuedConnection);
 }
 
 void MainForm::syncTimers() {
@@ -701,6 +729,8 @@ void MainForm::handlePointer(const Place& place, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const bool move = event->type() == QEvent::MouseMove;
     const bool press = event->type() == QEvent::MouseButtonPress;
+    if (press)
+        news_.clear();
     switch (place.target) {
     case Target::guessBox:
         // Rows not reached yet and rows already checked take no input.
@@ -781,6 +811,8 @@ std::optional<GameKey> gameKey(const QKeyEvent* event, int& digit) {
     const int key = event->key();
     if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
         return GameKey::rowMenu;
+    if (mods == Qt::ControlModifier && key == Qt::Key_I)
+        return GameKey::state;
     if (mods != Qt::NoModifier)
         return std::nullopt;
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
@@ -823,6 +855,18 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     if (reply == KeyboardCursor::Reply::ignored)
         return false;
     event->accept();
+    news_.clear();
+    if (reply == KeyboardCursor::Reply::state) {
+        // Read where the keys act, without moving them.
+        if (QWidget* at = cursorWidget())
+            retellDescription(at, gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
+        return true;
+    }
+    if (*key == GameKey::digit && row == cursor_.row()) {
+        // The digit moves the cursor on: the box it moves to tells the colour just put.
+        const ColourValue put = session_.board().row(row).boxes[static_cast<std::size_t>(position)];
+        news_ = colourPutName(session_.module(), position, put, shownWording());
+    }
     if (reply == KeyboardCursor::Reply::rowMenu) {
         ColourBox* box = guess_[row - 1][position];
         pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()), true);
@@ -862,7 +906,16 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainForm::gameQuit() {
+    showModel();
+    // The code uncovered, read whole.
+    retellCursor();
+}
+
 void MainForm::changeEvent(QEvent* event) {
+    // Back from a dialog, a message or the colour chooser: the keys act on the board again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        retellCursor();
     if (event->type() == QEvent::WindowStateChange && isMinimized() != minimised_) {
         minimised_ = isMinimized();
         if (minimised_)

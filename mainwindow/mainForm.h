@@ -67,7 +67,7 @@ public:
     void rowChecked(int row, int blacks, int whites) override;
     void gameWon(const GameResult&) override { showModel(); }
     void gameLost() override { showModel(); }
-    void gameQuit() override { showModel(); }
+    void gameQuit() override;
     void settingsChanged() override;
     void newGameSetUp() override { showModel(); }
     void commandsChanged() override { showModel(); }
@@ -103,6 +103,12 @@ private:
     void showFrame();
     void showGameTime();
     void showCursor();
+    // Where the keys act: the cursor's box, the highlighted colour or the row
+    // under review; none without a row taking input.
+    QWidget* cursorWidget() const;
+    // Tells a screen reader again where the keys act, once what closed has
+    // told its own focus change.
+    void retellCursor();
     void syncTimers();
     void paintFormColours();
     // Tells the player, in the language chosen, that it applies at the next start.
@@ -157,7 +163,9 @@ private:
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
     std::string gameTimeShown_;
-    std::array<int, 3> cursorTold_{}; // row, box and highlight last told to a screen reader
+    std::array<int, 4> cursorTold_{}; // row, box, highlight and review last told to a screen reader
+    // What the last key did, told by the cursor's box: the colour a digit put.
+    std::string news_;
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;

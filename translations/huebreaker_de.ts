@@ -437,6 +437,34 @@ Die Einstellungsdatei, wie sie vorgefunden wurde, ist aufbewahrt als
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Row %1: %2; %3 black, %4 white</source>
+        <translation>Reihe %1: %2; %3 schwarz, %4 weiß</translation>
+    </message>
+    <message>
+        <source>The code was %1</source>
+        <translation>Der Code war %1</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1: %2</translation>
+    </message>
+    <message>
+        <source>No game under way</source>
+        <translation>Kein Spiel im Gang</translation>
+    </message>
+    <message>
+        <source>Row %1 open: %2</source>
+        <translation>Reihe %1 offen: %2</translation>
+    </message>
+    <message>
+        <source>Check on offer</source>
+        <translation>Prüfen möglich</translation>
+    </message>
+    <message>
+        <source>Check not on offer</source>
+        <translation>Prüfen noch nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>

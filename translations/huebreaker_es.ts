@@ -437,6 +437,34 @@ El archivo de ajustes tal como se encontró se guarda como
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Row %1: %2; %3 black, %4 white</source>
+        <translation>Fila %1: %2; %3 negra(s), %4 blanca(s)</translation>
+    </message>
+    <message>
+        <source>The code was %1</source>
+        <translation>El código era %1</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Posición %1: %2</translation>
+    </message>
+    <message>
+        <source>No game under way</source>
+        <translation>Ninguna partida en curso</translation>
+    </message>
+    <message>
+        <source>Row %1 open: %2</source>
+        <translation>Fila %1 abierta: %2</translation>
+    </message>
+    <message>
+        <source>Check on offer</source>
+        <translation>Comprobar disponible</translation>
+    </message>
+    <message>
+        <source>Check not on offer</source>
+        <translation>Comprobar aún no disponible</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>

@@ -437,6 +437,34 @@ Le fichier de réglages tel qu’il a été trouvé est gardé sous
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
+    <message>
+        <source>Row %1: %2; %3 black, %4 white</source>
+        <translation>Rangée %1 : %2 ; %3 noire(s), %4 blanche(s)</translation>
+    </message>
+    <message>
+        <source>The code was %1</source>
+        <translation>Le code était %1</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1 : %2</translation>
+    </message>
+    <message>
+        <source>No game under way</source>
+        <translation>Aucune partie en cours</translation>
+    </message>
+    <message>
+        <source>Row %1 open: %2</source>
+        <translation>Rangée %1 ouverte : %2</translation>
+    </message>
+    <message>
+        <source>Check on offer</source>
+        <translation>Vérifier possible</translation>
+    </message>
+    <message>
+        <source>Check not on offer</source>
+        <translation>Vérifier pas encore possible</translation>
+    </message>
 </context>
 <context>
     <name>hb</name>

@@ -83,6 +83,8 @@ int ScriptedQuestions::messageBoxSpoken(const std::string& text, int style, cons
 
 std::optional<ColourValue> ScriptedQuestions::chooseColour(ColourValue) {
     ++colourChoosers;
+    if (whileAsking)
+        whileAsking();
     if (colours.empty())
         return std::nullopt;
     auto c = colours.front();

@@ -111,7 +111,7 @@ public:
     std::deque<int> answers;
     std::deque<std::optional<ColourValue>> colours;
     int colourChoosers = 0;
-    // Runs while a message box waits, as the player or the program's other
+    // Runs while a message box or a colour chooser waits, as the player or the program's other
     // events would act then.
     std::function<void()> whileAsking;
 
