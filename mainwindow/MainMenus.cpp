@@ -141,4 +141,38 @@ void MainMenus::setOptionsSubmenusEnabled(bool enabled) {
         menu->menuAction()->setEnabled(enabled);
 }
 
+void MainMenus::showFlags(const MenuFlags& flags, bool lastGameKnown) {
+    startGame->setEnabled(flags.startGame);
+    quitGame->setEnabled(flags.quitGame);
+    newGame->setEnabled(flags.newGame);
+    statistics->setEnabled(bestTimes->isEnabled());
+    analyseLast->setEnabled(lastGameKnown);
+    setOptionsSubmenusEnabled(flags.optionsSubmenus);
+    copyToAllBoxes->setEnabled(flags.copyToAllBoxes);
+    copyLastGuess->setEnabled(flags.copyLastGuess);
+}
+
+void MainMenus::showGameColoursChecks(bool useCustomColours) {
+    gameColoursDefault->setChecked(!useCustomColours);
+    gameColoursSelect->setChecked(useCustomColours);
+}
+
+void MainMenus::showChecks(const OptionChecks& c) {
+    showGameColoursChecks(c.customColours);
+    boardColourDefault->setChecked(!c.boardColourOther);
+    boardColourOther->setChecked(c.boardColourOther);
+    backgroundColourDefault->setChecked(!c.backgroundColourOther);
+    backgroundColourOther->setChecked(c.backgroundColourOther);
+    colourPreview->setChecked(c.colourPreview);
+    colourRepetition->setChecked(c.noColourRepetition);
+    extendedPopup->setChecked(c.extendedPopup);
+    timedGame->setChecked(c.timedGame);
+    showSplash->setChecked(c.showSplash);
+    saveSettings->setChecked(c.saveSettings);
+    colourSymbols->setChecked(c.colourSymbols);
+    highContrast->setChecked(c.highContrast);
+    for (std::size_t k = 0; k < languages.size(); ++k)
+        languages[k]->setChecked(int(k) == c.language);
+}
+
 } // namespace hb

@@ -1,4 +1,5 @@
 #pragma once
+#include "MainPresenter.h"
 #include "game/LanguageChoice.h"
 
 #include <array>
@@ -62,6 +63,12 @@ public:
 
     // The four Options submenus that a game in progress locks.
     void setOptionsSubmenusEnabled(bool enabled);
+    // The items the presenter puts on offer; Statistics follows Best Times,
+    // Analyse Last Game whether a game has ended in the history.
+    void showFlags(const MenuFlags& flags, bool lastGameKnown);
+    // The check marks of the Options menu (and the Game Colours pair).
+    void showChecks(const OptionChecks& checks);
+    void showGameColoursChecks(bool useCustomColours);
 };
 
 } // namespace hb

@@ -1,4 +1,6 @@
 #pragma once
+#include "CursorAnnouncer.h"
+#include "MainBoard.h"
 #include "MainMenus.h"
 #include "MainPresenter.h"
 #include "game/GameListener.h"
@@ -11,6 +13,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,9 +51,14 @@ public:
     // Where the keys of keyboard play act.
     const KeyboardCursor& cursor() const { return cursor_; }
 
-    // Shows everything the model holds.
+    // Shows everything the game session holds; once for each event told.
     void showModel();
 
+signals:
+    // The window has shown the game's state again.
+    void stateShown();
+
+public:
     // Timer handlers; a test calls them to drive one tick.
     void gameTimerTick();
     void colourFrameTick();
@@ -63,7 +71,7 @@ public:
 
     // GameListener: whatever happened, the window shows the model again.
     void gameStarted() override;
-    void boxChanged(int, int) override { showModel(); }
+    void boxChanged(int row, int position) override;
     void rowChecked(int row, int blacks, int whites) override;
     void gameWon(const GameResult&) override { showModel(); }
     void gameLost() override { showModel(); }
@@ -82,33 +90,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // What a pointer event over a control means to the game.
-    enum class Target { guessBox, colourChoice, frame, boardClick, marks, background, inert };
     struct Place {
-        Target target = Target::inert;
+        PointerTarget target = PointerTarget::inert;
         int row = 0;   // guess row 1..10
         int index = 0; // box or colour index
     };
 
-    void buildBoard(QWidget* client);
-    void buildMarks(QWidget* client);
-    void buildColourFrame(QWidget* client);
     void connectMenus();
     void loadStep();
-    void watch(QWidget* widget, Target target, int row = 0, int index = 0);
+    void watch(QWidget* widget, PointerTarget target, int row = 0, int index = 0);
 
-    void applyLayout(bool sixMarkers);
-    void showBoard();
     void showMenus();
     void showFrame();
     void showGameTime();
-    void showCursor();
-    // Where the keys act: the cursor's box, the highlighted colour or the row
-    // under review; none without a row taking input.
-    QWidget* cursorWidget() const;
-    // Tells a screen reader again where the keys act, once what closed has
-    // told its own focus change.
-    void retellCursor();
     void syncTimers();
     void paintFormColours();
     // Tells the player, in the language chosen, that it applies at the next start.
@@ -133,26 +127,8 @@ private:
     KeyboardCursor cursor_;
 
     QWidget* client_ = nullptr;
-    QFrame* board_ = nullptr;
-    QFrame* marks_ = nullptr;
-    QFrame* frame_ = nullptr;
-    std::array<ColourBox*, maxPositions> code_{};
-    std::array<std::array<ColourBox*, maxPositions>, rowCount> guess_{};
-    std::array<std::array<ColourBox*, maxPositions>, rowCount> markBoxes_{};
-    std::array<QLabel*, rowCount> rowNumbers_{};
-    std::array<ColourBox*, maxColours> colourChoices_{};
-    QLabel* nameLabel_ = nullptr;
-    QLabel* versionLabel_ = nullptr;
-    QLabel* gameTimeLabel_ = nullptr;
-    QLabel* gameTime_ = nullptr;
-    QLabel* arrowLabel_ = nullptr;
-    QPushButton* guessButton_ = nullptr;
-    // Board lines by number (index 0 unused); marks panel lines 21..32.
-    std::array<LineWidget*, 14> boardHorizontal_{};
-    std::array<LineWidget*, 7> boardVertical_{};
-    std::array<LineWidget*, 12> marksHorizontal_{};
-    LineWidget* marksVertical21_ = nullptr;
-    LineWidget* marksVertical22_ = nullptr;
+    std::unique_ptr<MainBoard> panels_;
+    std::unique_ptr<CursorAnnouncer> announcer_;
 
     SecondTimer* gameTimer_ = nullptr;
     QTimer* frameTimer_ = nullptr;
@@ -162,13 +138,13 @@ private:
     QHash<QObject*, Place> places_;
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
-    std::string gameTimeShown_;
-    std::array<int, 4> cursorTold_{}; // row, box, highlight and review last told to a screen reader
     // What the last key did, told by the cursor's box: the colour a digit put.
     std::string news_;
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;
+    // A press on a colour of the frame is painting a box.
+    bool paintingByPointer_ = false;
     std::optional<GameId> lastGame_;
     int historySubscription_ = 0;
 };
