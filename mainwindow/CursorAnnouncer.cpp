@@ -4,6 +4,7 @@
 #include "SpokenBoard.h"
 
 #include "game/BoardNames.h"
+#include "game/BoardReading.h"
 #include "game/GameSession.h"
 #include "game/KeyboardCursor.h"
 #include "toolkit/ColourBox.h"
@@ -64,6 +65,18 @@ void CursorAnnouncer::retell(QObject* context) {
             told_ = {cursor_.row(), cursor_.position(), cursor_.highlight(), cursor_.reviewRow()};
         },
         Qt::QueuedConnection);
+}
+
+void CursorAnnouncer::tellState(int row) {
+    if (QWidget* widget = at())
+        retellDescription(widget,
+                          gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
+}
+
+std::string CursorAnnouncer::colourPut(int row, int position) const {
+    // The digit moves the cursor on: the box it moves to tells the colour just put.
+    const ColourValue put = session_.board().row(row).boxes[static_cast<std::size_t>(position)];
+    return colourPutName(session_.module(), position, put, shownWording());
 }
 
 void CursorAnnouncer::announceCheck(int row, int blacks, int whites) {

@@ -3,6 +3,7 @@
 // cursor's ring and the frame's highlight shown, the place the keys act told
 // as a focus change whenever it moves, and each check announced.
 #include <array>
+#include <string>
 
 class QObject;
 class QWidget;
@@ -26,6 +27,11 @@ public:
     // Tells the place again, once whatever just closed (a menu, a dialog, a
     // message) has told its own focus change: queued on `context`.
     void retell(QObject* context);
+    // Reads the game's state where the keys act, without moving them;
+    // `row` is the row taking input.
+    void tellState(int row);
+    // What the box `position` of `row` tells once a digit put its colour.
+    std::string colourPut(int row, int position) const;
     // The marks panel describes the check of `row` and alerts.
     void announceCheck(int row, int blacks, int whites);
 

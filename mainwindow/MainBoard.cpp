@@ -108,6 +108,17 @@ MainBoard::MainBoard(QWidget* client, const QColor& boardFill, const QColor& bac
     buildBoard(client, boardFill);
     buildMarks(client, background);
     buildColourFrame(client);
+    // The lamps: never shown, kept for the window icon.
+    const int lampSize = px(540);
+    lampOn = renderSvg(QStringLiteral(":/lightOn.svg"), QSize(lampSize, lampSize));
+    lampOff = renderSvg(QStringLiteral(":/lightOff.svg"), QSize(lampSize, lampSize));
+    for (auto [name, picture] : {std::pair{"lightOn", &lampOn}, std::pair{"lightOff", &lampOff}}) {
+        auto* lamp = new QLabel(client);
+        lamp->setObjectName(name);
+        lamp->setGeometry(0, 0, lampSize, lampSize);
+        lamp->setPixmap(*picture);
+        lamp->hide();
+    }
 }
 
 void MainBoard::watch(QWidget* widget, PointerTarget target, int row, int index) {

@@ -7,6 +7,7 @@
 #include "game/Dimensions.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -60,6 +61,9 @@ public:
     QLabel* gameTime = nullptr;
     QLabel* arrowLabel = nullptr;
     QPushButton* check = nullptr;
+    // The window icon's pictures.
+    QPixmap lampOn;
+    QPixmap lampOff;
 
 private:
     void watch(QWidget* widget, PointerTarget target, int row = 0, int index = 0);

@@ -152,6 +152,23 @@ void MainMenus::showFlags(const MenuFlags& flags, bool lastGameKnown) {
     copyLastGuess->setEnabled(flags.copyLastGuess);
 }
 
+void MainMenus::popUpRowMenu(const QPoint& pointer, bool byKeys) {
+    if (byKeys) {
+        // Once the menu shows, so that a screen reader reads the item.
+        QMetaObject::invokeMethod(
+            popup,
+            [menu = popup] {
+                for (QAction* action : menu->actions())
+                    if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+                        menu->setActiveAction(action);
+                        return;
+                    }
+            },
+            Qt::QueuedConnection);
+    }
+    popup->exec(pointer);
+}
+
 void MainMenus::showGameColoursChecks(bool useCustomColours) {
     gameColoursDefault->setChecked(!useCustomColours);
     gameColoursSelect->setChecked(useCustomColours);

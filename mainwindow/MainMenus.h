@@ -5,6 +5,7 @@
 #include <array>
 
 class QAction;
+class QPoint;
 class QMainWindow;
 class QMenu;
 
@@ -69,6 +70,9 @@ public:
     // The check marks of the Options menu (and the Game Colours pair).
     void showChecks(const OptionChecks& checks);
     void showGameColoursChecks(bool useCustomColours);
+    // Pops up the row menu at `pointer` and returns once it closes; opened by
+    // keys, its first enabled item is active, so a screen reader reads it.
+    void popUpRowMenu(const QPoint& pointer, bool byKeys);
 };
 
 } // namespace hb

@@ -1,47 +1,29 @@
 #include "mainForm.h"
 
+#include "BoardPointer.h"
 #include "CursorAnnouncer.h"
 #include "KeyMap.h"
+#include "LanguageNotice.h"
 #include "MainBoard.h"
 
-#include "SpokenBoard.h"
-
-#include "game/BoardNames.h"
-#include "game/BoardReading.h"
 #include "game/HistoryReader.h"
-#include "game/LanguageChoice.h"
 #include "game/Module.h"
-#include "game/NewGame.h"
 #include "game/OptionCommands.h"
-#include "game/Palette.h"
-#include "game/PlayerQuestions.h"
 #include "toolkit/ColourBox.h"
-#include "toolkit/ColourSymbols.h"
 #include "toolkit/HighContrast.h"
-#include "toolkit/LineWidget.h"
-#include "toolkit/Look.h"
-#include "toolkit/OuterRing.h"
 #include "toolkit/SecondTimer.h"
-#include "toolkit/SvgArt.h"
 #include "toolkit/SystemColours.h"
-#include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 namespace hb {
 
@@ -54,18 +36,6 @@ namespace {
 constexpr int clientWidth = 7530;
 constexpr int clientHeight = 6885;
 
-MouseButton buttonOf(const QMouseEvent* event) {
-    switch (event->button()) {
-    case Qt::LeftButton: return MouseButton::left;
-    case Qt::RightButton: return MouseButton::right;
-    default: return MouseButton::other;
-    }
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 MainForm::MainForm(Services& services)
@@ -76,39 +46,7 @@ MainForm::MainForm(Services& services)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-
-    client_ = new QWidget(this);
-    client_->setObjectName("mainFormClient");
-    client_->setFixedSize(pxSize(clientWidth, clientHeight));
-    client_->setAutoFillBackground(true);
-    // Each panel takes its fill before its controls exist: the load step
-    // below then finds it in place, instead of passing a new palette down to
-    // every box of the board.
-    setFill(client_, backgroundFill());
-    setCentralWidget(client_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    watch(client_, PointerTarget::background);
-    panels_ = std::make_unique<MainBoard>(client_, boardFill(), backgroundFill(),
-                                          [this](QWidget* widget, PointerTarget target, int row, int index) {
-                                              watch(widget, target, row, index);
-                                          });
-    MainBoard& p = *panels_;
-    announcer_ = std::make_unique<CursorAnnouncer>(cursor_, session_, p);
-    p.check->installEventFilter(this);
-    connect(p.check, &QPushButton::clicked, this, &MainForm::check);
-
-    // The lamps: never shown, kept for the window icon.
-    const int lampSize = px(540);
-    lampOn_ = renderSvg(QStringLiteral(":/lightOn.svg"), QSize(lampSize, lampSize));
-    lampOff_ = renderSvg(QStringLiteral(":/lightOff.svg"), QSize(lampSize, lampSize));
-    for (auto [name, picture] : {std::pair{"lightOn", &lampOn_}, std::pair{"lightOff", &lampOff_}}) {
-        auto* lamp = new QLabel(client_);
-        lamp->setObjectName(name);
-        lamp->setGeometry(0, 0, lampSize, lampSize);
-        lamp->setPixmap(*picture);
-        lamp->hide();
-    }
-
+    buildClient();
     // Wakes once at each change of the clock's second: the display changes
     // then and only then, and a waiting game costs one wake-up a second.
     gameTimer_ = new SecondTimer(QStringLiteral("gameTimer"), services_.clock, this);
@@ -131,29 +69,48 @@ MainForm::MainForm(Services& services)
     });
 }
 
+void MainForm::buildClient() {
+    client_ = new QWidget(this);
+    client_->setObjectName("mainFormClient");
+    client_->setFixedSize(pxSize(clientWidth, clientHeight));
+    client_->setAutoFillBackground(true);
+    // Each panel takes its fill before its controls exist: the load step
+    // below then finds it in place, instead of passing a new palette down to
+    // every box of the board.
+    setFill(client_, backgroundFill());
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pointer_ = new BoardPointer(
+        session_, cursor_, [this] { news_.clear(); },
+        [this](int row, int box, MouseButton button, const QPoint& at) { pressOnBox(row, box, button, at); },
+        this);
+    pointer_->watch(client_, PointerTarget::background);
+    panels_ = std::make_unique<MainBoard>(client_, boardFill(), backgroundFill(),
+                                          [this](QWidget* widget, PointerTarget target, int row, int index) {
+                                              pointer_->watch(widget, target, row, index);
+                                          });
+    MainBoard& p = *panels_;
+    announcer_ = std::make_unique<CursorAnnouncer>(cursor_, session_, p);
+    p.check->installEventFilter(this);
+    connect(p.check, &QPushButton::clicked, this, &MainForm::check);
+}
+
 MainForm::~MainForm() {
     services_.history.unsubscribe(historySubscription_);
     session_.removeListener(*this);
 }
 
-void MainForm::watch(QWidget* widget, PointerTarget target, int row, int index) {
-    widget->setMouseTracking(true);
-    widget->installEventFilter(this);
-    places_.insert(widget, Place{target, row, index});
-}
-
 void MainForm::connectMenus() {
     MainMenus& m = menus_;
     Services& s = services_;
+    // A game, row or option command changes the session, which tells the
+    // window what happened: the events show it, once each (the checks shown
+    // again put back any that Qt toggled by itself).
     const auto onTrigger = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    // A game or row command changes the session, which tells the window
-    // what happened: the events show it, once each.
-    const auto play = [onTrigger](QAction* action, auto command) { onTrigger(action, command); };
-    // An option command changes the settings, which the session tells;
-    // the checks shown again then put back any that Qt toggled by itself.
-    const auto option = [onTrigger](QAction* action, auto command) { onTrigger(action, command); };
+    const auto& play = onTrigger;
+    const auto& option = onTrigger;
 
     GameSession& g = session_;
     play(m.startGame, [&g] { g.startGame(); });
@@ -189,7 +146,7 @@ void MainForm::connectMenus() {
     for (std::size_t k = 0; k < m.languages.size(); ++k)
         option(m.languages[k], [this, &g, k] {
             g.chooseLanguage(languageOfMenuIndex(int(k)));
-            showLanguageNotice();
+            showLanguageNotice(services_.session.module().language, services_.questions);
         });
     onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
@@ -202,12 +159,10 @@ void MainForm::connectMenus() {
 void MainForm::loadStep() {
     refreshFromSettings();
     const Module& g = session_.module();
-    panels_->versionLabel->setText(qs(g.versionNumber));
+    panels_->versionLabel->setText(QString::fromStdString(g.versionNumber));
     panels_->versionLabel->setToolTip(
-        tr("Version %1").arg(qs(g.versionNumber + g.minorVersion + g.releaseSuffix)));
+        tr("Version %1").arg(QString::fromStdString(g.versionNumber + g.minorVersion + g.releaseSuffix)));
 }
-
-// --- MainWindowPort ---
 
 void MainForm::showWindow() {
     if (isMinimized())
@@ -240,7 +195,7 @@ void MainForm::setGameColoursChecks(bool useCustomColours) {
 
 void MainForm::boxChanged(int row, int position) {
     // The box the pointer painted takes the keyboard cursor.
-    if (paintingByPointer_ && row == cursor_.row())
+    if (pointer_->painting() && row == cursor_.row())
         cursor_.followPointer(position);
     showModel();
 }
@@ -269,17 +224,6 @@ void MainForm::refreshFromSettings() {
     setHighContrast(checks.highContrast);
 }
 
-// The notice speaks the language chosen: for the desktop's, the one a start
-// would load.
-void MainForm::showLanguageNotice() {
-    std::vector<std::string> desktop;
-    for (const QString& name : QLocale::system().uiLanguages())
-        desktop.push_back(name.toStdString());
-    const std::string language = translationToLoad(session_.module().language, desktop);
-    services_.questions.messageBox(coreTextIn(language, languageNoticeText).toStdString(), styleInformation,
-                                   coreTextIn(language, languageNoticeTitle).toStdString());
-}
-
 void MainForm::paintFormColours() {
     setFill(client_, backgroundFill());
     panels_->paint(boardFill(), backgroundFill());
@@ -301,8 +245,6 @@ QColor MainForm::backgroundFill() const {
     return toQColor(session_.module().backgroundColour);
 }
 
-// --- Showing the model ---
-
 void MainForm::showModel() {
     if (layoutShown_ != session_.sixMarkerLayout()) {
         layoutShown_ = session_.sixMarkerLayout();
@@ -315,7 +257,7 @@ void MainForm::showModel() {
     announcer_->show();
     if (iconShown_ != session_.lampLit()) {
         iconShown_ = session_.lampLit();
-        setWindowIcon(QIcon(session_.lampLit() ? lampOn_ : lampOff_));
+        setWindowIcon(QIcon(session_.lampLit() ? panels_->lampOn : panels_->lampOff));
     }
     const QString caption = presenter_.caption();
     if (caption != windowTitle())
@@ -335,8 +277,6 @@ void MainForm::syncTimers() {
         presenter_.frameTimerRuns() ? frameTimer_->start() : frameTimer_->stop();
 }
 
-// --- Timers ---
-
 void MainForm::gameTimerTick() {
     session_.gameTimerTick();
 }
@@ -345,8 +285,6 @@ void MainForm::colourFrameTick() {
     session_.colourFrameTick();
 }
 
-// --- Pointer events ---
-
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (panels_ && watched == panels_->check && event->type() == QEvent::KeyPress) {
         // Check reached by Tab keeps Space for itself; the other keys of
@@ -354,89 +292,17 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         return key->key() != Qt::Key_Space && gameKeyPressed(key);
     }
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: break;
-    default: return QMainWindow::eventFilter(watched, event);
-    }
-    const auto place = places_.constFind(watched);
-    if (place == places_.constEnd())
-        return QMainWindow::eventFilter(watched, event);
-    // A pointer event is handled where it lands and goes no further: a move
-    // over the board or the frame must not reach the window background.
-    handlePointer(*place, event);
-    return true;
-}
-
-void MainForm::handlePointer(const Place& place, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool move = event->type() == QEvent::MouseMove;
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (press)
-        news_.clear();
-    switch (place.target) {
-    case PointerTarget::guessBox:
-        // Rows not reached yet and rows already checked take no input.
-        if (!session_.boxIsLive(place.row, place.index))
-            return;
-        if (move) {
-            cursor_.pointerOpenedFrame();
-            session_.pointerOverBox(place.row, place.index);
-        } else if (press) {
-            pressOnBox(place.row, place.index, buttonOf(mouse), mouse->globalPosition().toPoint());
-        }
-        return;
-    case PointerTarget::colourChoice:
-        if (press) {
-            // The box it paints takes the keyboard cursor (see boxChanged).
-            paintingByPointer_ = true;
-            session_.pressOnColour(place.index, buttonOf(mouse));
-            paintingByPointer_ = false;
-        }
-        return;
-    case PointerTarget::frame:
-        if (press)
-            session_.pressOnFrameBackground(buttonOf(mouse));
-        return;
-    case PointerTarget::boardClick:
-        // A click: the left button released over the control it went down on.
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
-            session_.clickOnBoardBackground();
-        return;
-    case PointerTarget::background:
-        if (move)
-            session_.pointerOverWindowBackground();
-        return;
-    case PointerTarget::marks:
-    case PointerTarget::inert: return;
-    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::pressOnBox(int row, int box, MouseButton button, const QPoint& pointer, bool byKeys) {
     // The frame closes before the menu opens: the session tells it.
     if (session_.pressOnBox(row, box, button)) {
-        if (byKeys) {
-            // Once the menu shows, so that a screen reader reads the item.
-            QMetaObject::invokeMethod(
-                menus_.popup,
-                [menu = menus_.popup] {
-                    for (QAction* action : menu->actions())
-                        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
-                            menu->setActiveAction(action);
-                            return;
-                        }
-                },
-                Qt::QueuedConnection);
-        }
-        menus_.popup->exec(pointer);
+        menus_.popUpRowMenu(pointer, byKeys);
         // Whether an item was chosen or not, a full row enables Check.
         session_.rowMenuClosed();
     }
 }
-
-// --- Keyboard play ---
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
     if (!gameKeyPressed(event))
@@ -456,17 +322,11 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     event->accept();
     news_.clear();
     if (reply == KeyboardCursor::Reply::state) {
-        // Read where the keys act, without moving them.
-        if (QWidget* at = announcer_->at())
-            retellDescription(at,
-                              gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
+        announcer_->tellState(row);
         return true;
     }
-    if (*key == GameKey::digit && row == cursor_.row()) {
-        // The digit moves the cursor on: the box it moves to tells the colour just put.
-        const ColourValue put = session_.board().row(row).boxes[static_cast<std::size_t>(position)];
-        news_ = colourPutName(session_.module(), position, put, shownWording());
-    }
+    if (*key == GameKey::digit && row == cursor_.row())
+        news_ = announcer_->colourPut(row, position);
     if (reply == KeyboardCursor::Reply::rowMenu) {
         ColourBox* box = panels_->guess[row - 1][position];
         pressOnBox(row, position, MouseButton::right, box->mapToGlobal(box->rect().center()), true);
@@ -478,8 +338,6 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     announcer_->show();
     return true;
 }
-
-// --- Commands ---
 
 void MainForm::check() {
     // The window shows the marks and the code when told of the check,

@@ -1,4 +1,5 @@
 #pragma once
+#include "BoardPointer.h"
 #include "CursorAnnouncer.h"
 #include "MainBoard.h"
 #include "MainMenus.h"
@@ -90,27 +91,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Place {
-        PointerTarget target = PointerTarget::inert;
-        int row = 0;   // guess row 1..10
-        int index = 0; // box or colour index
-    };
-
+    // The client area: the board's panels, their pointer and their announcer.
+    void buildClient();
     void connectMenus();
     void loadStep();
-    void watch(QWidget* widget, PointerTarget target, int row = 0, int index = 0);
 
     void showMenus();
     void showFrame();
     void showGameTime();
     void syncTimers();
     void paintFormColours();
-    // Tells the player, in the language chosen, that it applies at the next start.
-    void showLanguageNotice();
     QColor boardFill() const;
     QColor backgroundFill() const;
 
-    void handlePointer(const Place& place, QEvent* event);
     // A key of keyboard play: true when it acted.
     bool gameKeyPressed(QKeyEvent* event);
     // `byKeys`: the menu opened by keys has its first enabled item active.
@@ -132,10 +125,8 @@ private:
 
     SecondTimer* gameTimer_ = nullptr;
     QTimer* frameTimer_ = nullptr;
-    QPixmap lampOn_;
-    QPixmap lampOff_;
 
-    QHash<QObject*, Place> places_;
+    BoardPointer* pointer_ = nullptr;
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
     // What the last key did, told by the cursor's box: the colour a digit put.
@@ -143,8 +134,6 @@ private:
     bool shownOnce_ = false;
     bool minimised_ = false;
     bool ending_ = false;
-    // A press on a colour of the frame is painting a box.
-    bool paintingByPointer_ = false;
     std::optional<GameId> lastGame_;
     int historySubscription_ = 0;
 };
