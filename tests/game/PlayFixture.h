@@ -3,6 +3,7 @@
 // palette put straight into theModule, and a harness that plays a game
 // through the session the way the window's handlers do.
 #include "Fakes.h"
+#include "SessionHarness.h"
 #include "SessionTestAccess.h"
 #include "StoredSettings.h"
 #include "game/GameSession.h"
@@ -73,19 +74,9 @@ inline CheckOutcome check(GameSession& session) {
 }
 
 // A game session with the fakes its operations take.
-struct GameHarness {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
-
+struct GameHarness : SessionHarness {
     // Starts a game whose hidden code is the given palette indices.
-    void start(std::initializer_list<int> code) {
-        random.script = drawsFor(code, theModule.gameColours);
-        session.startGame();
-    }
+    void start(std::initializer_list<int> code) { startWithCode(code); }
     // Enters the guess on the active row and presses Check.
     CheckOutcome guess(const std::vector<int>& indices) {
         enterGuess(session, indices);

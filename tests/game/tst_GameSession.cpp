@@ -98,13 +98,7 @@ public:
     }
 };
 
-struct Fixture {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
+struct Fixture : SessionHarness {
     RecordingListener events;
 
     explicit Fixture(int size = 4, int colours = 6) {
@@ -112,15 +106,8 @@ struct Fixture {
         theModule.timedGame = true;
         session.addListener(events);
     }
-    void start(std::initializer_list<int> code) {
-        random.script = drawsFor(code, theModule.gameColours);
-        session.startGame();
-    }
-    void guess(int row, const std::vector<int>& indices) {
-        for (int k = 0; k < static_cast<int>(indices.size()); ++k)
-            session.putColour(row, k, indices[static_cast<std::size_t>(k)]);
-        session.check();
-    }
+    void start(std::initializer_list<int> code) { startWithCode(code); }
+    void guess(int row, const std::vector<int>& indices) { guessRow(row, indices); }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "BuildConfig.h"
 #include "Fakes.h"
 #include "MainFormTestSupport.h"
+#include "SessionHarness.h"
 #include "game/GameSession.h"
 #include "game/NewGame.h"
 #include "game/PlayerQuestions.h"
@@ -16,25 +17,12 @@ using namespace hb::test;
 
 namespace {
 
-struct Fixture {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
+struct Fixture : SessionHarness {
     MainPresenter presenter{session};
 
     Fixture() { startRun(windows); }
-    void start(const std::vector<int>& code) {
-        random.script = drawsFor(code, theModule.gameColours);
-        session.startGame();
-    }
-    void guess(int row, const std::vector<int>& indices) {
-        for (int k = 0; k < static_cast<int>(indices.size()); ++k)
-            session.putColour(row, k, indices[static_cast<std::size_t>(k)]);
-        session.check();
-    }
+    void start(const std::vector<int>& code) { startWithCode(code); }
+    void guess(int row, const std::vector<int>& indices) { guessRow(row, indices); }
     // Runs the steps of a game named in `steps`, separated by spaces.
     void play(const QString& steps) {
         for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
