@@ -53,7 +53,8 @@ std::string gameStateName(const Module& m, const GameState& state, const Wording
     if (state.timed)
         out += "; " + gameTimeName(state.timeText, words);
     out += "; ";
-    out += words.text(state.checkOnOffer ? HB_TEXT("game", "Check on offer") : HB_TEXT("game", "Check not on offer"));
+    out += words.text(state.checkOnOffer ? HB_TEXT("game", "Check on offer")
+                                         : HB_TEXT("game", "Check not on offer"));
     return out;
 }
 

@@ -31,11 +31,11 @@ std::string colourPutName(const Module& m, int position, ColourValue colour,
 
 // What the state key reads of a game under way.
 struct GameState {
-    int openRow = 0;          // the row taking input, 1..10
+    int openRow = 0;               // the row taking input, 1..10
     const BoardRow* row = nullptr; // that row
     int positions = 0;
-    bool timed = false;       // a timed game: `timeText` is read
-    std::string timeText;     // "00:01:12"
+    bool timed = false;   // a timed game: `timeText` is read
+    std::string timeText; // "00:01:12"
     bool checkOnOffer = false;
 };
 // "Row 3 open: Red, empty, Blue, empty; Game time 00:01:12; Check on offer";

@@ -48,11 +48,12 @@ void KeyboardCursor::moveTo(int position) {
 }
 
 KeyboardCursor::Reply KeyboardCursor::press(GameKey key, int digit) {
+    // The state is read with or without a game.
+    if (key == GameKey::state)
+        return Reply::state;
     const int r = row();
     if (r == 0)
         return Reply::ignored;
-    if (key == GameKey::state)
-        return Reply::state;
     if (session_.frameShown())
         return pressInFrame(key, digit);
     highlight_ = -1;

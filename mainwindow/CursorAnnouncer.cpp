@@ -11,6 +11,7 @@
 #include "toolkit/Translations.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -43,10 +44,10 @@ void CursorAnnouncer::show() {
 QWidget* CursorAnnouncer::at() const {
     const int row = cursor_.row();
     if (row == 0)
-        // A game lost or quit: the code it uncovered.
+        // A game lost or quit: the code it uncovered; else the board a game will start on.
         return panels_.code[0]->isVisible() && !panels_.code[0]->accessibleDescription().isEmpty()
-                   ? panels_.code[0]
-                   : nullptr;
+                   ? static_cast<QWidget*>(panels_.code[0])
+                   : panels_.board;
     if (cursor_.highlight() >= 0)
         return panels_.colourChoices[cursor_.highlight()];
     if (cursor_.reviewRow() > 0)
@@ -60,6 +61,9 @@ void CursorAnnouncer::retell(QObject* context) {
     QMetaObject::invokeMethod(
         context,
         [this] {
+            // A submenu closed while its menu stays open: the keys are still there.
+            if (QApplication::activePopupWidget())
+                return;
             told_ = {};
             tellFocus(at());
             told_ = {cursor_.row(), cursor_.position(), cursor_.highlight(), cursor_.reviewRow()};
@@ -68,9 +72,9 @@ void CursorAnnouncer::retell(QObject* context) {
 }
 
 void CursorAnnouncer::tellState(int row) {
-    if (QWidget* widget = at())
-        retellDescription(widget,
-                          gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
+    // Without a game, by the board.
+    retellDescription(row ? at() : panels_.board,
+                      gameStateName(session_.module(), gameStateOf(session_, row), shownWording()));
 }
 
 std::string CursorAnnouncer::colourPut(int row, int position) const {

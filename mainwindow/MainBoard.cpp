@@ -1,5 +1,6 @@
 #include "MainBoard.h"
 
+#include "FrameColourName.h"
 #include "SpokenBoard.h"
 
 #include "game/BoardNames.h"
@@ -102,6 +103,8 @@ void setFill(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
 }
+
+MainBoard::~MainBoard() = default;
 
 MainBoard::MainBoard(QWidget* client, const QColor& boardFill, const QColor& background, Watch watch)
     : watch_(std::move(watch)) {
@@ -244,6 +247,8 @@ void MainBoard::buildColourFrame(QWidget* client) {
     arrowLabel->setPixmap(renderSvg(QStringLiteral(":/arrow.svg"), arrowLabel->size()));
     // Only the frame's background closes the frame; the arrow is a picture.
     watch(arrowLabel, PointerTarget::inert);
+    frameName = std::make_unique<FrameColourName>(frame);
+    watch(frameName->label(), PointerTarget::inert);
     frame->raise();
 }
 
@@ -318,7 +323,10 @@ void MainBoard::showRows(const GameSession& session, int cursorRow, int cursorPo
     }
 }
 
-void MainBoard::showFrame(const GameSession& session, const QRect& geometry) {
+void MainBoard::showFrame(const GameSession& session, const QRect& geometry, int highlight) {
+    QStringList names;
+    for (int k = 0; k < session.colours(); ++k)
+        names << qs(session.frameColourNames()[k]);
     for (int k = 0; k < maxColours; ++k) {
         const ColourValue colour = session.frameColours()[k];
         const std::string& name = session.frameColourNames()[k];
@@ -328,7 +336,10 @@ void MainBoard::showFrame(const GameSession& session, const QRect& geometry) {
         setSpokenName(colourChoices[k], name);
         colourChoices[k]->setSymbol(symbolOf(session.module(), colour));
     }
-    frame->setGeometry(geometry);
+    frame->setGeometry(geometry.x(), geometry.y(),
+                       frameName->frameWidth(geometry.width(), px(colourFrameWidth), names),
+                       geometry.height());
+    frameName->show(highlight, names);
     frame->setVisible(session.frameShown());
 }
 

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QFrame;
@@ -21,6 +22,7 @@ class QWidget;
 namespace hb {
 
 class ColourBox;
+class FrameColourName;
 class GameSession;
 class LineWidget;
 
@@ -36,6 +38,7 @@ public:
     // row (1..10) and box or colour index.
     using Watch = std::function<void(QWidget*, PointerTarget, int row, int index)>;
     MainBoard(QWidget* client, const QColor& boardFill, const QColor& background, Watch watch);
+    ~MainBoard();
 
     // The places of the four-marker or the six-marker layout.
     void applyLayout(bool six);
@@ -44,7 +47,9 @@ public:
     // The code, the rows with their marks and spoken names, the grid lines
     // and Check; the box at the keyboard cursor describes `news`.
     void showBoard(const GameSession& session, int cursorRow, int cursorPosition, const std::string& news);
-    void showFrame(const GameSession& session, const QRect& geometry);
+    // The frame at `geometry`, widened for the highlighted colour's name
+    // where that is written beside it.
+    void showFrame(const GameSession& session, const QRect& geometry, int highlight);
     void showGameTime(const GameSession& session);
 
     QFrame* board = nullptr;
@@ -60,6 +65,7 @@ public:
     QLabel* gameTimeLabel = nullptr;
     QLabel* gameTime = nullptr;
     QLabel* arrowLabel = nullptr;
+    std::unique_ptr<FrameColourName> frameName;
     QPushButton* check = nullptr;
     // The window icon's pictures.
     QPixmap lampOn;

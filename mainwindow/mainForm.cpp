@@ -230,7 +230,7 @@ void MainForm::paintFormColours() {
 }
 
 void MainForm::showFrame() {
-    panels_->showFrame(session_, presenter_.frameGeometry());
+    panels_->showFrame(session_, presenter_.frameGeometry(), cursor_.highlight());
 }
 
 void MainForm::showGameTime() {
@@ -335,6 +335,7 @@ bool MainForm::gameKeyPressed(QKeyEvent* event) {
     // What the session changed it has told; the cursor and its news are the
     // window's own.
     panels_->showBoard(session_, cursor_.row(), cursor_.position(), news_);
+    showFrame(); // the highlight's name
     announcer_->show();
     return true;
 }

@@ -14,6 +14,7 @@ work=$(mktemp -d -t hb-e2e-XXXXXX) # under $TMPDIR, else /tmp
 log=$work/program.log
 pid=
 app=
+listener=
 started=$SECONDS
 # The screen-reader plumbing (a private session bus with the accessibility
 # bus), started by the scenarios that read the program as a screen reader does.
@@ -37,6 +38,7 @@ cleanUp() {
     set +e
     trap - EXIT
     stopProgram
+    [ -z "$listener" ] || kill "$listener" 2>/dev/null
     hb_atspi_stop
     [ -z "$hb_atspi_work" ] || rm -rf "$hb_atspi_work"
     chmod -R u+w "$work" 2>/dev/null
@@ -741,8 +743,8 @@ keyboardGameReadBack() {
         fail "row 1's marks read: $(spoken | grep -oE 'Row 1 marks: [^[:cntrl:]]*' | head -n1)"
     # The cursor's box on the next row describes the check just made.
     spokenHas "Row 2, position 1: empty" "Row 1 marks: 0 black, " || fail "row 2 does not tell row 1's marks"
-    # The row's number describes its marks.
-    spokenHas "1" "Row 1 marks: 0 black, " || fail "row 1's number does not describe its marks"
+    # The row's number reads the whole row checked, for the review by Up.
+    spokenHas "Row 1: [A-Za-z, ]+; 0 black, [0-6] white" || fail "row 1's number does not read the row checked"
 
     step "row 2 through the colour frame by arrow keys"
     for k in "${code[@]}"; do row2+=($(((k + 2) % 8))); done
@@ -785,9 +787,129 @@ keyboardGameReadBack() {
     unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
 }
 
+# --- What a screen reader hears, event by event -------------------------
+
+# The events a screen reader gets (atspi_events.py), written to
+# $work/heard as they come: "focus|description<TAB>name<TAB>description".
+listen() {
+    : >"$work/heard"
+    /usr/bin/python3 "$hb_atspi_dir/atspi_events.py" >"$work/heard" 2>"$work/listener.log" &
+    listener=$!
+    waitUntil 10 grep -qx ready "$work/heard" || fail "the event listener did not start: $(cat "$work/listener.log")"
+}
+stopListening() {
+    kill "$listener" 2>/dev/null || true
+    wait "$listener" 2>/dev/null || true
+    listener=
+}
+# The number of events heard so far: a mark to look after.
+heardMark() { wc -l <"$work/heard"; }
+heardSince() { tail -n +$(($1 + 1)) "$work/heard"; }
+# Waits until an event after the mark matches the pattern (an extended
+# regular expression over kind<TAB>name<TAB>description).
+expectHeard() { # mark pattern
+    waitUntil 20 heardMatches "$1" "$2" ||
+        fail "a screen reader did not hear /$2/; it heard: $(heardSince "$1" | tr '\t\n' ' |')"
+}
+heardMatches() { heardSince "$1" | grep -qE -- "$2"; }
+# The last focus change heard after the mark.
+lastFocus() { heardSince "$1" | grep -E $'^focus\t' | tail -n1; }
+lastFocusIs() { [[ "$(lastFocus "$1")" =~ $2 ]]; }
+colourList() { # colour indices... -> "Red, Blue, ..."
+    local out= j
+    for j in "$@"; do out+="${out:+, }${colourNames[$j]}"; done
+    echo "$out"
+}
+
+# A game by keys only, followed event by event as a screen reader hears it:
+# each digit tells the colour it put, the row menu opened by Shift+F10 on
+# row 2 fills row 2 (not row 1) and gives the keys back to the board, Up
+# reviews row 1, Ctrl+I reads the state, and a quit reads the code whole.
+keyboardGameHeard() {
+    step "a keyboard-only game, heard event by event through AT-SPI"
+    [ -f "$work/after-win.conf" ] || fail "keyboardGameHeard runs after firstRunWinsARecord"
+    local config=$work/heard-game
+    mkdir -p "$config"
+    cp "$work/after-win.conf" "$config/Huebreaker.conf"
+    sed -i 's/^Extended%20Popup%20Menu=False$/Extended%20Popup%20Menu=True/' "$config/Huebreaker.conf"
+    hb_atspi_start || fail "the accessibility bus did not start"
+    listen
+    start "$config"
+    passSplash
+    newGameInTestMode "$(window '^Huebreaker$' 347x226)"
+    local main code=() wrong=() k mark row1
+    main=$(window '^Huebreaker 2\.0 \[Test Mode\]$')
+    keys "$main" F2
+    read -r -a code < <(spokenCode 6)
+    for k in "${code[@]}"; do wrong+=($(((k + 1) % 8))); done
+    row1=$(colourList "${wrong[@]}")
+
+    step "row 1 by digits: each move tells the colour just put"
+    mark=$(heardMark)
+    keys "$main" $(for k in "${wrong[@]}"; do echo $((k + 1)); done)
+    expectHeard "$mark" $'^focus\tRow 1, position 2: '"${colourNames[${wrong[1]}]}|empty"$'\tPosition 1: '"${colourNames[${wrong[0]}]}"'$'
+    expectHeard "$mark" $'^focus\tRow 1, position 6: [A-Za-z]+\tPosition 5: '"${colourNames[${wrong[4]}]}"'$'
+    expectHeard "$mark" $'^description\tRow 1, position 6: '"${colourNames[${wrong[5]}]}"$'\tPosition 6: '"${colourNames[${wrong[5]}]}"'$'
+    mark=$(heardMark)
+    keys "$main" Return
+    expectHeard "$mark" $'^focus\tRow 2, position 1: empty\tRow 1 marks: 0 black, [0-6] white$'
+
+    step "row 2's menu by Shift+F10: its first item is read, a random guess fills row 2"
+    mark=$(heardMark)
+    keys "$main" shift+F10
+    expectHeard "$mark" $'^focus\t(Copy the last guess to this row|Generate a random guess)\t'
+    local tries=0
+    until lastFocusIs "$mark" $'^focus\tGenerate a random guess\t'; do
+        [ $tries -lt 3 ] || fail "the row menu's items read: $(heardSince "$mark" | cut -f2 | tr '\n' '|')"
+        keys "$main" Down
+        tries=$((tries + 1))
+    done
+    mark=$(heardMark)
+    keys "$main" Return
+    # The keys are back on the board: the cursor's box is told again.
+    waitUntil 20 lastFocusIs "$mark" $'^focus\tRow 2, position 1: [A-Za-z]+\t' ||
+        fail "after the row menu the screen reader is at: $(lastFocus "$mark")"
+    # Row 1 keeps the guess made; row 2 holds a whole random guess.
+    for ((k = 1; k <= 6; k++)); do
+        spokenHas "Row 1, position $k: ${colourNames[${wrong[$((k - 1))]}]}" || fail "row 1's box $k changed"
+        spokenHas "Row 2, position $k: (Black|Red|Yellow|Green|Blue|White|Orange|Purple)" ||
+            fail "row 2's box $k is not filled"
+    done
+    mark=$(heardMark)
+    keys "$main" Return
+    expectHeard "$mark" $'^focus\tRow 3, position 1: empty\tRow 2 marks: '
+
+    step "Up reviews the checked rows, Down comes back to the open row"
+    mark=$(heardMark)
+    keys "$main" Up
+    expectHeard "$mark" $'^focus\tRow 2: [A-Za-z, ]+; [0-6] black, [0-6] white\t'
+    mark=$(heardMark)
+    keys "$main" Up
+    expectHeard "$mark" $'^focus\tRow 1: '"$row1"'; 0 black, [0-6] white'$'\t'
+    mark=$(heardMark)
+    keys "$main" Down Down
+    waitUntil 20 lastFocusIs "$mark" $'^focus\tRow 3, position 1: empty\t' ||
+        fail "Down did not come back to the open row: $(lastFocus "$mark")"
+
+    step "Ctrl+I reads the state of the game"
+    mark=$(heardMark)
+    keys "$main" 3 ctrl+i
+    expectHeard "$mark" $'^description\tRow 3, position 2: empty\tRow 3 open: Yellow(, empty){5}(; Game time [0-9:]+)?; Check not on offer$'
+
+    step "a quit reads the code whole"
+    mark=$(heardMark)
+    keys "$main" F3
+    expectHeard "$mark" $'^focus\tCode position 1: '"${colourNames[${code[0]}]}"$'\tThe code was '"$(colourList "${code[@]}")"'$'
+    keys "$main" ctrl+x
+    ended
+    stopListening
+    hb_atspi_stop
+    unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+}
+
 # The scenarios run in this order, each on what the one before left; the
 # arguments after the program choose some of them instead.
-scenarios=(firstRunWinsARecord secondRunLoses historyHoldsTheGames keyboardGameReadBack
+scenarios=(firstRunWinsARecord secondRunLoses historyHoldsTheGames keyboardGameReadBack keyboardGameHeard
     "saveThatCannotBeWritten blocked" "saveThatCannotBeWritten read-only" statisticsDrawTheirChart)
 [ $# -eq 0 ] || scenarios=("$@")
 for scenario in "${scenarios[@]}"; do

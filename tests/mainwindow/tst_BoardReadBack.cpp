@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 
 using namespace hb;
@@ -74,17 +75,26 @@ struct ReadBackGame {
 // main window and come back, as round a message box or a colour chooser.
 // The test's X server runs no window manager: the test activates the dialog
 // and, once it has closed, the window below, as a window manager would.
-void modalRoundTrip() {
+// `answer` runs as the dialog is answered.
+void modalRoundTrip(const std::function<void()>& answer = {}) {
     QWidget* below = QApplication::activeWindow();
     QDialog dialog(below);
-    QTimer::singleShot(0, &dialog, [&dialog] {
+    QTimer::singleShot(0, &dialog, [&dialog, &answer] {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (answer)
+            answer();
         dialog.accept();
     });
     dialog.exec();
-    below->activateWindow();
+    heard << "closed";
+    // Asked again until it holds: without a window manager the X server may
+    // pass over a request that comes as the dialog goes.
+    for (int wait = 0; wait < 50 && !below->isActiveWindow(); ++wait) {
+        below->activateWindow();
+        QTest::qWait(100);
+    }
 }
 
 } // namespace
@@ -108,6 +118,7 @@ private slots:
     void digitTellsTheColourPut();
     void cursorToldAgain_data();
     void cursorToldAgain();
+    void submenuClosedLeavesTheMenu();
     void quitReadsTheCode();
     void lossMessageReadsTheCode();
 };
@@ -145,8 +156,12 @@ void TestBoardReadBack::reviewThroughTheCheckedRows() {
                                      "black, 0 white",
                                      "Row 3, position 2: empty | Row 2 marks: 0 black, 0 white",
                                  }));
-    // Down on the open row is not taken; a digit during a review puts into
-    // the open row at the cursor's box.
+    // Down on the open row is not taken.
+    const qsizetype back = heard.size();
+    press(form, Qt::Key_Down);
+    QCOMPARE(form.cursor().reviewRow(), 0);
+    QCOMPARE(focusesSince(back), QStringList());
+    // A digit during a review puts into the open row at the cursor's box.
     press(form, Qt::Key_Up);
     press(form, Qt::Key_3);
     QCOMPARE(form.cursor().reviewRow(), 0);
@@ -161,10 +176,11 @@ void TestBoardReadBack::stateKey_data() {
     QTest::addColumn<QString>("told");
     QTest::addRow("untimed, row partly typed")
         << false << QList<int>{1, 4} << "Row 1 open: Red, Blue, empty, empty; Check not on offer";
-    QTest::addRow("untimed, full row") << false << QList<int>{1, 4, 0, 0}
-                                       << "Row 1 open: Red, Blue, Black, Black; Check on offer";
+    QTest::addRow("untimed, full row")
+        << false << QList<int>{1, 4, 0, 0} << "Row 1 open: Red, Blue, Black, Black; Check on offer";
     QTest::addRow("timed game reads the time")
-        << true << QList<int>{} << "Row 1 open: empty, empty, empty, empty; Game time 00:00:03; Check not on offer";
+        << true << QList<int>{}
+        << "Row 1 open: empty, empty, empty, empty; Game time 00:00:03; Check not on offer";
 }
 
 void TestBoardReadBack::stateKey() {
@@ -186,7 +202,8 @@ void TestBoardReadBack::stateKey() {
     press(form, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(form.cursor().position(), at);
     const QString box = QString("Row 1, position %1: empty").arg(at + 1);
-    const QString line = QString("description %1 | %2").arg(timed || typed.size() < 4 ? box : "Row 1, position 4: Black", told);
+    const QString line = QString("description %1 | %2")
+                             .arg(timed || typed.size() < 4 ? box : "Row 1, position 4: Black", told);
     QCOMPARE(heard.mid(from).filter(told).size(), 2);
     QCOMPARE(heard.mid(from).filter(told).first(), line);
     QCOMPARE(focusesSince(from), QStringList());
@@ -198,12 +215,12 @@ void TestBoardReadBack::digitTellsTheColourPut() {
     qsizetype from = heard.size();
     press(form, Qt::Key_2);
     press(form, Qt::Key_6);
-    // The move's focus change carries the colour just put; the last box keeps the cursor.
+    // The move's focus change carries the colour just put.
+    QCOMPARE(focusesSince(from), (QStringList{"Row 1, position 2: empty | Position 1: Red",
+                                              "Row 1, position 3: empty | Position 2: White"}));
+    // On the last box the cursor stays: the box's description change tells it.
     press(form, Qt::Key_End);
-    from = heard.size() - 0;
-    QStringList seen = focusesSince(0);
-    QVERIFY2(seen.contains("Row 1, position 2: empty | Position 1: Red"), qPrintable(seen.join('\n')));
-    QVERIFY2(seen.contains("Row 1, position 3: empty | Position 2: White"), qPrintable(seen.join('\n')));
+    from = heard.size();
     press(form, Qt::Key_3);
     QVERIFY2(heard.mid(from).contains("description Row 1, position 4: Yellow | Position 4: Yellow"),
              qPrintable(heard.mid(from).join('\n')));
@@ -215,14 +232,20 @@ void TestBoardReadBack::digitTellsTheColourPut() {
 
 void TestBoardReadBack::cursorToldAgain_data() {
     QTest::addColumn<QString>("closing");
-    QTest::newRow("a menu of the menu bar") << "menu";
-    QTest::newRow("the row menu") << "row menu";
-    QTest::newRow("a dialog") << "dialog";
-    QTest::newRow("the colour chooser") << "colour chooser";
+    QTest::addColumn<QString>("told"); // the start of the last focus change
+    const QString cursor = "Row 1, position 3: empty";
+    QTest::newRow("a menu of the menu bar") << "menu" << cursor;
+    QTest::newRow("the row menu") << "row menu" << cursor;
+    QTest::newRow("a dialog") << "dialog" << cursor;
+    QTest::newRow("the colour chooser") << "colour chooser" << cursor;
+    // Play sets up a new board, where F2 starts the game.
+    QTest::newRow("Play in the new game dialog") << "play"
+                                                 << "Board";
 }
 
 void TestBoardReadBack::cursorToldAgain() {
     QFETCH(QString, closing);
+    QFETCH(QString, told);
     ReadBackGame game;
     MainForm& form = *game.form;
     theModule.extendedPopupMenu = true;
@@ -239,14 +262,46 @@ void TestBoardReadBack::cursorToldAgain() {
         press(form, Qt::Key_F10, Qt::ShiftModifier);
     } else if (closing == "dialog") {
         modalRoundTrip();
-    } else {
-        game.fakes.questions.whileAsking = modalRoundTrip;
+    } else if (closing == "colour chooser") {
+        game.fakes.questions.whileAsking = [] { modalRoundTrip(); };
         game.fakes.session.boardColourOther();
         QCOMPARE(game.fakes.questions.colourChoosers, 1);
+    } else {
+        // The game quit, the new game dialog's Play answers while it closes.
+        item(form, "mnuGameQuitGame")->trigger();
+        game.fakes.questions.whileAsking = nullptr;
+        modalRoundTrip([&game] { game.fakes.session.play("", false); });
     }
     // The cursor's box is told last, once what closed has told its own.
-    QTRY_VERIFY2(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith("Row 1, position 3: empty"),
+    QTRY_VERIFY2(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith(told + " |"),
                  qPrintable(heard.mid(from).join(QChar(10))));
+}
+
+void TestBoardReadBack::submenuClosedLeavesTheMenu() {
+    ReadBackGame game;
+    MainForm& form = *game.form;
+    QCoreApplication::processEvents();
+    QMenu* options = named<QMenu>(&form, "mnuOptions");
+    QMenu* submenu = nullptr;
+    for (QAction* action : options->actions())
+        if (action->menu() && action->isEnabled())
+            submenu = action->menu();
+    QVERIFY(submenu);
+    qsizetype from = 0;
+    QTimer::singleShot(0, options, [&] {
+        submenu->popup(options->mapToGlobal(QPoint(options->width(), 0)));
+        QTimer::singleShot(0, submenu, [&] {
+            from = heard.size();
+            submenu->close();
+            // The menu is still open: nothing tells the board.
+            QTimer::singleShot(50, options, [&] {
+                QVERIFY2(focusesSince(from).isEmpty(), qPrintable(focusesSince(from).join('\n')));
+                options->close();
+            });
+        });
+    });
+    options->exec(form.mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(!focusesSince(from).isEmpty() && focusesSince(from).last().startsWith("Row 1, position 1: empty |"));
 }
 
 void TestBoardReadBack::quitReadsTheCode() {
@@ -254,7 +309,13 @@ void TestBoardReadBack::quitReadsTheCode() {
     MainForm& form = *game.form;
     const qsizetype from = heard.size();
     item(form, "mnuGameQuitGame")->trigger();
-    QTRY_COMPARE(focusesSince(from), QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
+    QTRY_COMPARE(focusesSince(from),
+                 QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
+    // The state key says so, by the board; the code keeps its words.
+    press(form, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(heard.last(), QString("description Board | No game under way"));
+    QCOMPARE(named<QWidget>(&form, "code(0)")->accessibleDescription(),
+             QString("The code was Black, Red, Yellow, Green"));
     // A new game's code is hidden and reads nothing more.
     game.fakes.random.script = drawsFor({3, 2, 1, 0}, 6);
     press(form, Qt::Key_F2);
@@ -264,16 +325,18 @@ void TestBoardReadBack::quitReadsTheCode() {
 void TestBoardReadBack::lossMessageReadsTheCode() {
     ReadBackGame game;
     MainForm& form = *game.form;
-    game.fakes.questions.whileAsking = modalRoundTrip;
+    game.fakes.questions.whileAsking = [] { modalRoundTrip(); };
     for (int row = 1; row <= rowCount; ++row)
         typeRow(form, {4, 4, 4, 4});
     QCOMPARE(game.fakes.questions.asked.size(), std::size_t(1));
     // The message's text stays as it was; a screen reader reads the code after it.
     QCOMPARE(game.fakes.questions.asked[0].text, std::string(lossMessageText));
     QCOMPARE(game.fakes.questions.asked[0].spoken, std::string("The code was Black, Red, Yellow, Green"));
-    // Back on the board, the uncovered code is where the keys are.
-    QTRY_VERIFY(!focusesSince(0).isEmpty() &&
-                focusesSince(0).last() == "Code position 1: Black | The code was Black, Red, Yellow, Green");
+    // Back on the board, once the message has closed, the uncovered code is where the keys are.
+    const qsizetype closed = heard.indexOf("closed");
+    QVERIFY(closed >= 0);
+    QTRY_COMPARE(focusesSince(closed),
+                 QStringList{"Code position 1: Black | The code was Black, Red, Yellow, Green"});
 }
 
 QTEST_MAIN(TestBoardReadBack)
