@@ -48,7 +48,13 @@ void addBar(QMenu* menu, const char* name) {
 
 MainMenus::MainMenus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
+    buildGameMenu(bar);
+    buildOptionsMenu(bar);
+    buildHelpMenu(bar);
+    buildRowMenu(window);
+}
 
+void MainMenus::buildGameMenu(QMenuBar* bar) {
     game = addMenu(bar, "mnuGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Game"));
     startGame = addItem(game, "mnuGameStartGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Start Game"),
                         QKeySequence(Qt::Key_F2));
@@ -64,7 +70,9 @@ MainMenus::MainMenus(QMainWindow* window) {
     addBar(game, "mnuGameBar2");
     exit = addItem(game, "mnuGameExit", QT_TRANSLATE_NOOP("hb::MainForm", "E&xit Huebreaker"),
                    QKeySequence(Qt::CTRL | Qt::Key_X));
+}
 
+void MainMenus::buildOptionsMenu(QMenuBar* bar) {
     options = addMenu(bar, "mnuOptions", QT_TRANSLATE_NOOP("hb::MainForm", "&Options"));
     gameColours =
         addSubmenu(options, "mnuOptionsGameColours", QT_TRANSLATE_NOOP("hb::MainForm", "Game &Colours"));
@@ -86,6 +94,10 @@ MainMenus::MainMenus(QMainWindow* window) {
                                            QT_TRANSLATE_NOOP("hb::MainForm", "&Huebreaker Green (Default)"));
     backgroundColourOther = addCheckItem(backgroundColour, "mnuOptionsColoursBackgroundOther",
                                          QT_TRANSLATE_NOOP("hb::MainForm", "&Other..."));
+    buildAidsAndMiscOptions();
+}
+
+void MainMenus::buildAidsAndMiscOptions() {
     addBar(options, "mnuOptionsBar1");
     gameAids = addSubmenu(options, "MnuOptionsGameAids", QT_TRANSLATE_NOOP("hb::MainForm", "&Game Aids"));
     colourPreview = addCheckItem(gameAids, "MnuOptionsGameAidsPreview",
@@ -119,13 +131,17 @@ MainMenus::MainMenus(QMainWindow* window) {
         languages[k]->setObjectName(QString("mnuOptionsLanguage(%1)").arg(k));
         languages[k]->setCheckable(true);
     }
+}
 
+void MainMenus::buildHelpMenu(QMenuBar* bar) {
     help = addMenu(bar, "mnuHelp", QT_TRANSLATE_NOOP("hb::MainForm", "&Help"));
     helpContents =
         addItem(help, "mnuHelpHelp", QT_TRANSLATE_NOOP("hb::MainForm", "&Help..."), QKeySequence(Qt::Key_F1));
     addBar(help, "mnuHelpBar1");
     about = addItem(help, "mnuHelpAbout", QT_TRANSLATE_NOOP("hb::MainForm", "&About Huebreaker 2.0..."));
+}
 
+void MainMenus::buildRowMenu(QMainWindow* window) {
     popup = new QMenu(window);
     popup->setObjectName("thePopupMenu");
     copyToAllBoxes = addItem(popup, "thePopupMenuOptionsCopyToAllBoxes",

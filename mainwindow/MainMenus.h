@@ -8,6 +8,7 @@ class QAction;
 class QPoint;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 
 namespace hb {
 
@@ -73,6 +74,15 @@ public:
     // Pops up the row menu at `pointer` and returns once it closes; opened by
     // keys, its first enabled item is active, so a screen reader reads it.
     void popUpRowMenu(const QPoint& pointer, bool byKeys);
+
+private:
+    void buildGameMenu(QMenuBar* bar);
+    // Game Colours and Form Colours, then buildAidsAndMiscOptions: Game Aids,
+    // Miscellaneous Options, the symbols, High Contrast and Language.
+    void buildOptionsMenu(QMenuBar* bar);
+    void buildAidsAndMiscOptions();
+    void buildHelpMenu(QMenuBar* bar);
+    void buildRowMenu(QMainWindow* window);
 };
 
 } // namespace hb
