@@ -59,7 +59,9 @@ BestTimesForm::BestTimesForm(Services& services) : QDialog(nullptr), services_(s
     showFocusMarks(this);
     setupBestTimesForm();
     fitTextsAndGrow(this);
-    stayOnTop_ = new StayOnTop(this, 1, true);
+    const int raiseDelayMs = 1;
+    const bool fromTheStart = true; // in front from its first showing on
+    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
 }
 
 void BestTimesForm::buildControls() {

@@ -61,7 +61,9 @@ CustomColoursForm::CustomColoursForm(Services& services)
     placeEntryCaptions();
     fitTextsAndGrow(this);
     placeEntryCaptions();
-    stayOnTop_ = new StayOnTop(this, 1, true);
+    const int raiseDelayMs = 1;
+    const bool fromTheStart = true; // in front from its first showing on
+    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
 }
 
 void CustomColoursForm::buildControls() {

@@ -62,13 +62,12 @@ GameState gameStateOf(const GameSession& session, int openRow) {
     GameState state;
     if (openRow <= 0)
         return state;
-    const MainFormModel& model = session.model();
     state.openRow = openRow;
     state.row = &session.board().row(openRow);
     state.positions = session.positions();
     state.timed = session.module().timedGame;
-    state.timeText = model.view().gameTimeText();
-    state.checkOnOffer = model.view().guessButtonShown() && model.guessButtonEnabled;
+    state.timeText = session.gameTimeText();
+    state.checkOnOffer = session.checkShown() && session.checkOnOffer();
     return state;
 }
 

@@ -19,6 +19,15 @@ constexpr int boxLeft(int position) {
 constexpr int boxTop(int row) {
     return 4440 - boxPitch * (row - 1);
 }
+// The board's corner in the main window's client area, and the colour
+// selection frame: opened this far under its box, as wide as two columns of
+// colours, and as high as its six or eight colours.
+inline constexpr int boardLeft = 480;
+inline constexpr int boardTop = 720;
+inline constexpr int frameGap = 25;
+inline constexpr int colourFrameWidth = 660;
+inline constexpr int colourFrameHeightSix = 1060;
+inline constexpr int colourFrameHeightEight = 1380;
 struct TwipPlace {
     int left;
     int top;

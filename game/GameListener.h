@@ -4,8 +4,8 @@
 namespace hb {
 
 // What happens in a game, as the game session tells it. Every event comes
-// after the session's state has changed completely (the board, the menus'
-// state, the result), and before the session acts outward (the results
+// after the session's state has changed completely (the board, whether a
+// game runs, the result), and before the session acts outward (the results
 // window, the loss message, the best times window): a listener reads the
 // session's accessors for whatever the event does not carry. Override only
 // what you need.
@@ -30,8 +30,17 @@ public:
     // game (its layout and caption), which starts with Start Game.
     virtual void newGameSetUp() {}
     // Which game commands are on offer changed without a game event (the
-    // new game dialog opened or closed).
+    // New Game command cleared the board, the new game dialog opened or
+    // closed).
     virtual void commandsChanged() {}
+    // The colour selection frame opened, grew, moved or closed, or what the
+    // row menu and Check offer changed with the pointer.
+    virtual void frameChanged() {}
+    // The game time's text changed.
+    virtual void gameTimeChanged() {}
+    // The main window was minimised or restored: the caption and the game
+    // timer follow.
+    virtual void windowStateChanged() {}
     // The settings are about to be saved for the end of the program (the
     // main window's unload step).
     virtual void programEnding() {}

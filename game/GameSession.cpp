@@ -1,8 +1,8 @@
 #include "GameSession.h"
 
 #include "BoardReading.h"
-
 #include "Clock.h"
+#include "CodeDrawing.h"
 #include "GameListener.h"
 #include "LanguageChoice.h"
 #include "Module.h"
@@ -10,6 +10,7 @@
 #include "OptionCommands.h"
 #include "Palette.h"
 #include "PlayerQuestions.h"
+#include "RandomSource.h"
 #include "Settings.h"
 #include "TestMode.h"
 #include "WindowManager.h"
@@ -48,7 +49,9 @@ private:
 GameSession::GameSession(Module& module, SettingsStore& store, Clock& clock, RandomSource& random,
                          Questions& questions, WindowManager& windows)
     : module_(module), store_(store), clock_(clock), random_(random), questions_(questions),
-      windows_(windows), model_(std::make_unique<MainFormModel>(module)) {}
+      windows_(windows) {
+    resetBoard();
+}
 
 GameSession::~GameSession() = default;
 
@@ -73,7 +76,7 @@ std::array<ColourValue, rowCount * maxPositions> GameSession::boxColours() const
     std::array<ColourValue, rowCount * maxPositions> colours{};
     for (int row = 1; row <= rowCount; ++row)
         for (int k = 0; k < maxPositions; ++k)
-            colours[at((row - 1) * maxPositions + k)] = board().row(row).boxes[at(k)];
+            colours[at((row - 1) * maxPositions + k)] = board_.row(row).boxes[at(k)];
     return colours;
 }
 
@@ -96,11 +99,11 @@ const std::string& GameSession::playerName() const {
 }
 
 int GameSession::positions() const {
-    return model_->positionsInPlay();
+    return positionsInPlay();
 }
 
 int GameSession::colours() const {
-    return model_->coloursInPlay();
+    return coloursInPlay();
 }
 
 bool GameSession::repeatsAllowed() const {
@@ -138,14 +141,14 @@ std::vector<int> GameSession::checkedGuess(int row) const {
         return {};
     std::vector<int> guess;
     for (int k = 0; k < positions(); ++k)
-        guess.push_back(palettePosition(board().row(row).boxes[at(k)]));
+        guess.push_back(palettePosition(board_.row(row).boxes[at(k)]));
     return guess;
 }
 
 std::vector<int> GameSession::hiddenCode() const {
     std::vector<int> code;
     for (int k = 0; k < positions(); ++k)
-        code.push_back(palettePosition(board().hiddenCode[at(k)]));
+        code.push_back(palettePosition(board_.hiddenCode[at(k)]));
     return code;
 }
 
@@ -166,7 +169,29 @@ void GameSession::startGame() {
     const Running running(*this);
     if (!startGameAllowed())
         return;
-    model_->startGame(random_, clock_);
+    // A frame still open from the last game sits under a row of that game;
+    // a click in it would paint a box of the new first row.
+    displayColourSelectionFrame(false);
+    moment_ = GameMoment::gameStarted;
+    setupBoard(true);
+    checkShown_ = true;
+    checkOnOffer_ = false;
+    lampLit_ = false;
+    drawColours(random_, positionsInPlay(), coloursInPlay(), module_.colourRepetition,
+                module_.gameColourValues, board_.hiddenCode);
+    const int n = positionsInPlay();
+    BoardRow& first = board_.row(1);
+    for (int k = 0; k < n; ++k) {
+        first.boxShown[at(k)] = true;
+        first.boxEnabled[at(k)] = true;
+    }
+    currentRowBoxes_ = 1;
+    nextRowBoxes_ = 2;
+    if (!isTestMode(module_))
+        for (int k = 0; k < n; ++k)
+            board_.codeShown[at(k)] = false;
+    if (module_.timedGame)
+        setupTimer(true);
     gameRunning_ = true;
     checkedRows_ = 0;
     tell([](GameListener& l) { l.gameStarted(); });
@@ -174,42 +199,52 @@ void GameSession::startGame() {
 
 void GameSession::putColour(int row, int position, int colourIndex) {
     const Running running(*this);
-    if (colourIndex < 0 || colourIndex >= colours() || !model_->selectBox(row, position))
+    if (colourIndex < 0 || colourIndex >= colours() || !selectBox(row, position))
         return;
-    changingBoxes(
-        [&] { model_->board.row(row).boxes[at(position)] = module_.gameColourValues[at(colourIndex)]; });
-    model_->doAllBoxesHaveColour();
+    changingBoxes([&] {
+        board_.row(row).boxes[at(position)] = module_.gameColourValues[at(colourIndex)];
+        doAllBoxesHaveColour();
+    });
 }
 
 void GameSession::clearBox(int row, int position) {
     const Running running(*this);
-    if (!model_->selectBox(row, position))
+    if (!selectBox(row, position))
         return;
-    changingBoxes([&] { model_->board.row(row).boxes[at(position)] = module_.emptyBoxColour; });
-    // The row is no longer full.
-    model_->guessButtonEnabled = false;
+    changingBoxes([&] {
+        board_.row(row).boxes[at(position)] = module_.emptyBoxColour;
+        // The row is no longer full.
+        checkOnOffer_ = false;
+    });
 }
 
 void GameSession::check() {
     const Running running(*this);
-    const int row = model_->currentRowMarks;
-    const CheckOutcome outcome = model_->markGuess();
-    if (!model_->checkPending())
-        return; // Check was not on offer
+    // Check is pressed only on a full current row; anything else is ignored.
+    if (!checkOnOffer_ || !GameBoard::isRow(currentRowBoxes_) || !GameBoard::isRow(currentRowMarks_))
+        return;
     // The state first, all of it: the marks, the reveal and the menus, the
     // result of a win (an earlier win's still open counts first, as its OK
     // would have made it count).
-    model_->completeCheck(outcome);
+    const int row = currentRowMarks_;
+    const CheckOutcome outcome = markGuess();
+    if (outcome == CheckOutcome::won)
+        lampLit_ = true;
+    if (outcome != CheckOutcome::goOn) {
+        moment_ = GameMoment::gameEnded;
+        gameRunning_ = false;
+    }
+    if (module_.colourPreview)
+        generatePreview();
+    checkOnOffer_ = false;
     checkedRows_ = row;
     int replaced = -1;
-    if (outcome != CheckOutcome::goOn)
-        gameRunning_ = false;
     if (outcome == CheckOutcome::won) {
         replaced = offerOpenResult();
         result_ = resultOfThisGame();
     }
     // Then what happened.
-    const MarkCount marks = model_->lastMarks;
+    const MarkCount marks = lastMarks_;
     tell([&](GameListener& l) { l.rowChecked(row, marks.blacks, marks.whites); });
     if (replaced >= 0)
         tell([](GameListener& l) { l.settingsChanged(); });
@@ -228,15 +263,24 @@ void GameSession::check() {
     } else if (outcome == CheckOutcome::lost) {
         // What the board shows a player who sees it: the code, read out with the message.
         questions_.messageBoxSpoken(lossMessageText, styleInformation, lossMessageTitle,
-                                    codeInWords(module_, model_->board, positions(), questions_.wording()));
+                                    codeInWords(module_, board_, positions(), questions_.wording()));
     }
 }
 
 void GameSession::quitGame() {
     const Running running(*this);
-    if (!gameRunning())
+    if (!gameRunning_)
         return;
-    model_->quitGame(clock_);
+    setupTimer(false);
+    moment_ = GameMoment::gameQuit;
+    checkOnOffer_ = false;
+    for (int i = 0; i < positionsInPlay(); ++i) {
+        board_.codeShown[at(i)] = true;
+        if (GameBoard::isRow(currentRowBoxes_))
+            board_.row(currentRowBoxes_).boxEnabled[at(i)] = false;
+        if (GameBoard::isRow(nextRowBoxes_))
+            board_.row(nextRowBoxes_).boxEnabled[at(i)] = false;
+    }
     gameRunning_ = false;
     tell([](GameListener& l) { l.gameQuit(); });
 }
@@ -245,7 +289,11 @@ void GameSession::newGameCommand() {
     const Running running(*this);
     if (gameRunning_)
         return;
-    model_->newGameCommand();
+    moment_ = GameMoment::newGameCommand;
+    setupBoard(false);
+    checkShown_ = false;
+    checkOnOffer_ = false;
+    tell([](GameListener& l) { l.commandsChanged(); });
     windows_.showNewGameFromMenu();
 }
 
@@ -253,71 +301,168 @@ void GameSession::newGameCommand() {
 
 void GameSession::copyToAllBoxes() {
     const Running running(*this);
-    changingBoxes([this] { model_->copyToAllBoxes(); });
+    if (!boxIsLive(currentRowBoxes_, currentBoxIndex_))
+        return; // only the open row takes a row menu command
+    changingBoxes([this] {
+        BoardRow& row = board_.row(currentRowBoxes_);
+        const ColourValue colour = row.boxes[at(currentBoxIndex_)];
+        for (int k = 0; k < positionsInPlay(); ++k)
+            row.boxes[at(k)] = colour;
+    });
 }
 
 void GameSession::copyLastGuess() {
     const Running running(*this);
-    changingBoxes([this] { model_->copyLastGuess(); });
+    const int source = module_.currentRow - 1;
+    if (!GameBoard::isRow(source) || !boxIsLive(currentRowBoxes_, currentBoxIndex_))
+        return; // row 1 has no last guess; a row not open takes nothing
+    changingBoxes([this, source] {
+        const BoardRow& from = board_.row(source);
+        BoardRow& to = board_.row(currentRowBoxes_);
+        for (int k = 0; k < positionsInPlay(); ++k)
+            to.boxes[at(k)] = from.boxes[at(k)];
+    });
 }
 
 void GameSession::randomGuess() {
     const Running running(*this);
-    changingBoxes([this] { model_->randomGuess(random_); });
+    if (!boxIsLive(currentRowBoxes_, currentBoxIndex_))
+        return; // only the open row takes a row menu command
+    changingBoxes([this] {
+        drawColours(random_, positionsInPlay(), coloursInPlay(), module_.colourRepetition,
+                    module_.gameColourValues, board_.row(currentRowBoxes_).boxes);
+    });
 }
 
 // --- The pointer on the main window ---
 
 void GameSession::pointerOverBox(int row, int box) {
-    model_->pointerOverBox(row, box);
+    const Running running(*this);
+    if (!selectBox(row, box))
+        return; // only the active row reacts to the pointer
+    setupPopupsAndColourFrame();
+    displayColourSelectionFrame(true);
+    tell([](GameListener& l) { l.frameChanged(); });
 }
 
 bool GameSession::pressOnBox(int row, int box, MouseButton button) {
-    return model_->pressOnBox(row, box, button);
+    const Running running(*this);
+    // The pressed box becomes the current one, as the pointer over it has
+    // made it; a press from the keys comes without that move.
+    if (!selectBox(row, box))
+        return false;
+    const bool menu = button == MouseButton::right && module_.extendedPopupMenu;
+    if (menu) {
+        setupPopupsAndColourFrame(); // the menu's items for this box
+        displayColourSelectionFrame(false);
+    } else {
+        doAllBoxesHaveColour();
+    }
+    tell([](GameListener& l) { l.frameChanged(); });
+    return menu; // the window pops up the row menu, then calls rowMenuClosed
 }
 
 void GameSession::rowMenuClosed() {
     const Running running(*this);
-    model_->doAllBoxesHaveColour();
+    doAllBoxesHaveColour();
+    tell([](GameListener& l) { l.frameChanged(); });
 }
 
 void GameSession::pressOnColour(int colourIndex, MouseButton button) {
     const Running running(*this);
-    changingBoxes([&] { model_->pressOnColour(colourIndex, button); });
+    if (!colourBoxVisible(colourIndex))
+        return; // not a colour the player can see
+    changingBoxes([&] {
+        if (button == MouseButton::left) {
+            // Paints only a box that still takes input: after a check the
+            // frame may still be open over a row that has been marked.
+            if (boxIsLive(currentRowBoxes_, currentBoxIndex_))
+                board_.row(currentRowBoxes_).boxes[at(currentBoxIndex_)] =
+                    module_.gameColourValues[at(colourIndex)];
+            displayColourSelectionFrame(false);
+        } else if (button == MouseButton::right && module_.extendedPopupMenu) {
+            displayColourSelectionFrame(false);
+        }
+        doAllBoxesHaveColour();
+    });
+    tell([](GameListener& l) { l.frameChanged(); });
 }
 
 void GameSession::pressOnFrameBackground(MouseButton button) {
-    model_->pressOnFrameBackground(button);
+    if (button == MouseButton::right)
+        closeColourFrame();
 }
 
 void GameSession::pointerOverWindowBackground() {
-    model_->pointerOverWindowBackground();
+    closeColourFrame();
 }
 
 void GameSession::clickOnBoardBackground() {
-    model_->clickOnBoardBackground();
+    closeColourFrame();
 }
 
 void GameSession::closeColourFrame() {
-    model_->displayColourSelectionFrame(false);
+    const Running running(*this);
+    const bool wasShown = frameShown_;
+    displayColourSelectionFrame(false);
+    if (wasShown)
+        tell([](GameListener& l) { l.frameChanged(); });
 }
 
 // --- Timers and window states ---
 
 void GameSession::colourFrameTick() {
-    model_->colourFrameTick();
+    const Running running(*this);
+    const float fullHeight = static_cast<float>(frameFullHeight_);
+    if (frameHeight_ >= fullHeight) {
+        frameGrowing_ = false;
+    } else {
+        frameHeight_ = frameHeight_ + fullHeight / 5.0f;
+        frameWidth_ = frameWidth_ + static_cast<float>(colourFrameWidth) / 5.0f;
+    }
+    tell([](GameListener& l) { l.frameChanged(); });
 }
 
 void GameSession::gameTimerTick() {
-    model_->timerTick(clock_);
+    const Running running(*this);
+    if (!gameTimerRunning_)
+        return; // a tick left over after the timer stopped counts nothing
+    if (clock_.secondOfMinute() != module_.lastClockSecond) {
+        module_.gameSeconds = static_cast<std::int16_t>(module_.gameSeconds + 1);
+        module_.lastClockSecond = static_cast<std::int16_t>(clock_.secondOfMinute());
+    }
+    if (module_.gameSeconds >= 60) {
+        module_.gameSeconds = 0;
+        module_.gameMinutes = static_cast<std::int16_t>(module_.gameMinutes + 1);
+    }
+    if (module_.gameMinutes >= 60) {
+        module_.gameMinutes = 0;
+        module_.gameHours = static_cast<std::int16_t>(module_.gameHours + 1);
+    }
+    const std::string before = gameTimeText_;
+    timerDisplay();
+    if (gameTimeText_ != before)
+        tell([](GameListener& l) { l.gameTimeChanged(); });
 }
 
 void GameSession::windowMinimised() {
-    model_->windowMinimised();
+    const Running running(*this);
+    if (minimised_)
+        return; // a second notice must not save the minimised caption
+    minimised_ = true;
+    savedCaption_ = caption_;
+    caption_ = minimisedCaption;
+    gameTimerRunning_ = false;
+    tell([](GameListener& l) { l.windowStateChanged(); });
 }
 
 void GameSession::windowRestored() {
-    model_->windowRestored();
+    const Running running(*this);
+    minimised_ = false;
+    caption_ = savedCaption_;
+    if (module_.timedGame && module_.timerRunning)
+        gameTimerRunning_ = true;
+    tell([](GameListener& l) { l.windowStateChanged(); });
 }
 
 // --- The new game dialog ---
@@ -358,8 +503,8 @@ void GameSession::play(const std::string& nameBoxText, bool masked) {
     windows_.mainWindow().showWindow();
     const PlayOutcome outcome = playOutcome(nameBoxText, masked, module_.versionNumber);
     module_.playerName = outcome.playerName;
-    model_->view().setCaption(outcome.caption);
-    model_->setupNewGame();
+    caption_ = outcome.caption;
+    setupNewGame();
     newGameDialogClosed();
     tell([](GameListener& l) { l.newGameSetUp(); });
 }
@@ -428,14 +573,14 @@ void GameSession::settingsCommand(void (*command)(Module&)) {
 void GameSession::backgroundColourDefault() {
     const Running running(*this);
     if (hb::backgroundColourDefault(module_, questions_))
-        model_->view().setBackgroundByOther(false);
+        backgroundByOther_ = false;
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
 void GameSession::backgroundColourOther() {
     const Running running(*this);
     if (hb::backgroundColourOther(module_, questions_))
-        model_->view().setBackgroundByOther(true);
+        backgroundByOther_ = true;
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
@@ -469,7 +614,7 @@ void GameSession::gameColoursDefault() {
 
 PaletteVerdict GameSession::commitCustomPalette(const CustomPalette& palette) {
     const Running running(*this);
-    const PaletteVerdict verdict = palette.commit(module_, board(), windows_);
+    const PaletteVerdict verdict = palette.commit(module_, board_, windows_);
     if (verdict == PaletteVerdict::committed)
         tell([](GameListener& l) { l.settingsChanged(); });
     return verdict;
@@ -481,7 +626,10 @@ void GameSession::toggleExtendedPopupMenu() {
 
 void GameSession::toggleTimedGame() {
     const Running running(*this);
-    hb::toggleTimedGame(module_, *model_);
+    hb::toggleTimedGame(module_);
+    // Switched off, the time labels go.
+    if (!module_.timedGame)
+        gameTimeLabelShown_ = gameTimeShown_ = false;
     tell([](GameListener& l) { l.settingsChanged(); });
 }
 
@@ -530,9 +678,7 @@ void GameSession::unloadMainWindow() {
         module_.playerName.clear();
     saveSettings(module_, store_, questions_);
     // A main window shown again starts as created: no game, an empty board.
-    model_ = std::make_unique<MainFormModel>(module_);
-    gameRunning_ = false;
-    checkedRows_ = 0;
+    resetBoard();
 }
 
 void GameSession::endProgram() {

@@ -12,7 +12,7 @@ int KeyboardCursor::row() const {
     if (!session_.gameRunning())
         return 0;
     for (int r = 1; r <= rowCount; ++r)
-        if (session_.model().boxIsLive(r, 0))
+        if (session_.boxIsLive(r, 0))
             return r;
     return 0;
 }
@@ -24,7 +24,7 @@ int KeyboardCursor::position() const {
 }
 
 int KeyboardCursor::highlight() const {
-    return session_.model().view().frameShown() ? highlight_ : -1;
+    return session_.frameShown() ? highlight_ : -1;
 }
 
 int KeyboardCursor::reviewRow() const {
@@ -54,7 +54,7 @@ KeyboardCursor::Reply KeyboardCursor::press(GameKey key, int digit) {
     const int r = row();
     if (r == 0)
         return Reply::ignored;
-    if (session_.model().view().frameShown())
+    if (session_.frameShown())
         return pressInFrame(key, digit);
     highlight_ = -1;
     if (key == GameKey::up || key == GameKey::down)
@@ -84,7 +84,7 @@ KeyboardCursor::Reply KeyboardCursor::press(GameKey key, int digit) {
     }
     case GameKey::clear: session_.clearBox(r, at); return Reply::handled;
     case GameKey::enter:
-        if (!session_.model().view().guessButtonShown() || !session_.model().guessButtonEnabled)
+        if (!session_.checkShown() || !session_.checkOnOffer())
             return Reply::ignored;
         session_.check();
         return Reply::handled;
@@ -174,9 +174,8 @@ void KeyboardCursor::moveHighlight(int step) {
 }
 
 void KeyboardCursor::chooseInFrame(int index) {
-    const MainFormModel& model = session_.model();
-    const int r = model.currentRowBoxes;
-    const int box = model.currentBoxIndex;
+    const int r = session_.currentRow();
+    const int box = session_.currentBox();
     session_.putColour(r, box, index);
     session_.closeColourFrame();
     highlight_ = -1;

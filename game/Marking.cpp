@@ -52,10 +52,4 @@ MarkCount markPositions(const std::array<ColourValue, maxPositions>& code,
     return count;
 }
 
-MarkCount countMarks(const std::array<ColourValue, maxPositions>& code,
-                     const std::array<ColourValue, maxPositions>& guess, int positions) {
-    std::array<MarkKind, maxPositions> kinds{};
-    return markPositions(code, guess, positions, kinds);
-}
-
 } // namespace hb

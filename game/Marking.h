@@ -25,7 +25,4 @@ MarkCount markPositions(const std::array<ColourValue, maxPositions>& code,
                         const std::array<ColourValue, maxPositions>& guess, int positions,
                         std::array<MarkKind, maxPositions>& kinds);
 
-MarkCount countMarks(const std::array<ColourValue, maxPositions>& code,
-                     const std::array<ColourValue, maxPositions>& guess, int positions);
-
 } // namespace hb

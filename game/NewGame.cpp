@@ -30,15 +30,6 @@ std::optional<std::int16_t> gameColoursFromEntry(const std::string& text) {
     return std::nullopt;
 }
 
-std::int16_t mappedGameSize(int storedGameSize) {
-    return *gameSizeFromEntry(gameSizeEntries[static_cast<std::size_t>(gameSizeEntryFor(storedGameSize))]);
-}
-
-std::int16_t mappedGameColours(int storedGameColours) {
-    return *gameColoursFromEntry(
-        gameColoursEntries[static_cast<std::size_t>(gameColoursEntryFor(storedGameColours))]);
-}
-
 std::int32_t permutations(int gameSize, int gameColours) {
     const int markers = gameSize == 4 ? 4 : 6;
     const std::int32_t colours = gameColours == 6 ? 6 : 8;
@@ -61,10 +52,6 @@ std::string withThousandsCommas(std::int64_t value) {
         out += digits[i];
     }
     return negative ? "-" + out : out;
-}
-
-std::string permutationsText(int gameSize, int gameColours) {
-    return "Permutations = " + withThousandsCommas(permutations(gameSize, gameColours));
 }
 
 std::string upperCase(const std::string& text) {

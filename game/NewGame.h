@@ -34,19 +34,12 @@ int gameColoursEntryFor(int storedGameColours);
 std::optional<std::int16_t> gameSizeFromEntry(const std::string& text);
 std::optional<std::int16_t> gameColoursFromEntry(const std::string& text);
 
-// What the dialog's load makes of stored values whatever they are: a game
-// size of 4 or 6 and a number of colours of 6 or 8.
-std::int16_t mappedGameSize(int storedGameSize);
-std::int16_t mappedGameColours(int storedGameColours);
-
 // Colours to the power of markers; a size other than 4 counts as 6, a
 // number of colours other than 6 as 8. The colour repetition aid takes no
 // part.
 std::int32_t permutations(int gameSize, int gameColours);
 // Decimal digits with "," between groups of three, whatever the locale.
 std::string withThousandsCommas(std::int64_t value);
-// "Permutations = 1,296" and so on.
-std::string permutationsText(int gameSize, int gameColours);
 
 // Upper case of the ASCII letters; other characters are kept as they are, so
 // the comparisons below never depend on the user's locale.

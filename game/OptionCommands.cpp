@@ -2,7 +2,6 @@
 
 #include "Colour.h"
 #include "Launcher.h"
-#include "MainFormModel.h"
 #include "Module.h"
 #include "Palette.h"
 #include "PlayerQuestions.h"
@@ -106,10 +105,8 @@ void toggleExtendedPopupMenu(Module& m) {
     m.extendedPopupMenu = !m.extendedPopupMenu;
 }
 
-void toggleTimedGame(Module& m, MainFormModel& model) {
+void toggleTimedGame(Module& m) {
     m.timedGame = !m.timedGame;
-    if (!m.timedGame)
-        model.timedGameSwitchedOff();
 }
 
 void toggleShowSplash(Module& m) {

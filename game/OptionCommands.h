@@ -7,7 +7,6 @@
 
 namespace hb {
 
-class MainFormModel;
 struct Module;
 class Questions;
 class WindowManager;
@@ -31,7 +30,7 @@ void toggleColourPreviewAid(Module& m, Questions& questions);
 // Back to the default palette.
 void gameColoursDefault(Module& m, WindowManager& windows);
 void toggleExtendedPopupMenu(Module& m);
-void toggleTimedGame(Module& m, MainFormModel& model);
+void toggleTimedGame(Module& m);
 void toggleShowSplash(Module& m);
 void toggleSaveSettings(Module& m);
 // Asks the launcher to open the help; a failure, reported now or when the

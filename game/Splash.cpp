@@ -19,53 +19,53 @@ Splash::Splash(Clock& clock, bool configurationCreated)
     : clock_(clock), configurationCreated_(configurationCreated) {}
 
 bool Splash::tick() {
-    if (clock_.secondOfMinute() != splashLastSecond) {
-        countUp(splashSeconds);
-        splashLastSecond = static_cast<std::int16_t>(clock_.secondOfMinute());
+    if (clock_.secondOfMinute() != splashLastSecond_) {
+        countUp(splashSeconds_);
+        splashLastSecond_ = static_cast<std::int16_t>(clock_.secondOfMinute());
     }
-    countUp(splashTicks);
+    countUp(splashTicks_);
     showProgress();
-    if (progressText == doneText && splashSeconds >= closeSeconds) {
-        timerRunning = false;
+    if (progressText_ == doneText && splashSeconds_ >= closeSeconds) {
+        timerRunning_ = false;
         return true;
     }
     return false;
 }
 
 void Splash::showProgress() {
-    meterShown[0] = true;
-    progressText = configurationCreated_ ? creatingText : loadingText;
+    meterShown_[0] = true;
+    progressText_ = configurationCreated_ ? creatingText : loadingText;
     for (int block = 1; block < meterBlocks; ++block)
-        if (splashTicks >= block * ticksPerBlock)
-            meterShown[block] = true;
-    if (splashTicks >= doneTicks) {
-        progressText = doneText;
-        unlitLampShown = false;
-        litLampShown = true;
+        if (splashTicks_ >= block * ticksPerBlock)
+            meterShown_[block] = true;
+    if (splashTicks_ >= doneTicks) {
+        progressText_ = doneText;
+        unlitLampShown_ = false;
+        litLampShown_ = true;
     }
-    if (splashTicks >= hideTicks) {
-        progressBarShown = false;
-        progressLabelShown = false;
+    if (splashTicks_ >= hideTicks) {
+        progressBarShown_ = false;
+        progressLabelShown_ = false;
     }
 }
 
 void Splash::closeSplash() {
-    if (splashSeconds >= shortenedSeconds)
+    if (splashSeconds_ >= shortenedSeconds)
         return;
-    splashSeconds = shortenedSeconds;
-    splashTicks = hideTicks;
-    timerRunning = true;
+    splashSeconds_ = shortenedSeconds;
+    splashTicks_ = hideTicks;
+    timerRunning_ = true;
 }
 
 void Splash::lampClicked() {
-    timerRunning = !timerRunning;
-    unlitLampShown = timerRunning;
-    litLampShown = !timerRunning;
+    timerRunning_ = !timerRunning_;
+    unlitLampShown_ = timerRunning_;
+    litLampShown_ = !timerRunning_;
 }
 
 void Splash::unload() {
-    timerRunning = false;
-    splashSeconds = 0;
+    timerRunning_ = false;
+    splashSeconds_ = 0;
 }
 
 } // namespace hb

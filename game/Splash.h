@@ -10,8 +10,8 @@ class Clock;
 
 // The splash screen's progress, free of any window: its counters, the meter,
 // the progress line, the lamp and whether its timer runs. The window applies
-// this state to its controls after every call and mirrors `timerRunning` on
-// its real timer.
+// this state to its controls after every call and mirrors `timerRunning()`
+// on its real timer.
 class Splash {
 public:
     static constexpr int meterBlocks = 6;
@@ -42,17 +42,20 @@ public:
     // The window is closing.
     void unload();
 
-    std::int16_t splashSeconds = 0;
-    std::int16_t splashTicks = 0;
-    std::int16_t splashLastSecond = 0;
-
-    bool timerRunning = true;
-    std::array<bool, meterBlocks> meterShown{};
-    std::string progressText = HB_TEXT("game", "Loading...");
-    bool unlitLampShown = true; // theLight(0)
-    bool litLampShown = false;  // theLight(1)
-    bool progressBarShown = true;
-    bool progressLabelShown = true;
+    // The counters: second changes and ticks seen, the last second read.
+    std::int16_t splashSeconds() const { return splashSeconds_; }
+    std::int16_t splashTicks() const { return splashTicks_; }
+    std::int16_t splashLastSecond() const { return splashLastSecond_; }
+    // What the window shows: its timer running, the meter's blocks, the
+    // progress line, the two lamps (theLight(0) unlit, theLight(1) lit), the
+    // bar and its label.
+    bool timerRunning() const { return timerRunning_; }
+    const std::array<bool, meterBlocks>& meterShown() const { return meterShown_; }
+    const std::string& progressText() const { return progressText_; }
+    bool unlitLampShown() const { return unlitLampShown_; }
+    bool litLampShown() const { return litLampShown_; }
+    bool progressBarShown() const { return progressBarShown_; }
+    bool progressLabelShown() const { return progressLabelShown_; }
 
     static constexpr const char* doneText = HB_TEXT("game", "Done");
     static constexpr const char* creatingText = HB_TEXT("game", "Creating Configuration Set...");
@@ -61,6 +64,16 @@ public:
 private:
     Clock& clock_;
     bool configurationCreated_;
+    std::int16_t splashSeconds_ = 0;
+    std::int16_t splashTicks_ = 0;
+    std::int16_t splashLastSecond_ = 0;
+    bool timerRunning_ = true;
+    std::array<bool, meterBlocks> meterShown_{};
+    std::string progressText_ = HB_TEXT("game", "Loading...");
+    bool unlitLampShown_ = true;
+    bool litLampShown_ = false;
+    bool progressBarShown_ = true;
+    bool progressLabelShown_ = true;
 };
 
 } // namespace hb

@@ -48,7 +48,13 @@ void addBar(QMenu* menu, const char* name) {
 
 MainMenus::MainMenus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
+    buildGameMenu(bar);
+    buildOptionsMenu(bar);
+    buildHelpMenu(bar);
+    buildRowMenu(window);
+}
 
+void MainMenus::buildGameMenu(QMenuBar* bar) {
     game = addMenu(bar, "mnuGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Game"));
     startGame = addItem(game, "mnuGameStartGame", QT_TRANSLATE_NOOP("hb::MainForm", "&Start Game"),
                         QKeySequence(Qt::Key_F2));
@@ -64,7 +70,9 @@ MainMenus::MainMenus(QMainWindow* window) {
     addBar(game, "mnuGameBar2");
     exit = addItem(game, "mnuGameExit", QT_TRANSLATE_NOOP("hb::MainForm", "E&xit Huebreaker"),
                    QKeySequence(Qt::CTRL | Qt::Key_X));
+}
 
+void MainMenus::buildOptionsMenu(QMenuBar* bar) {
     options = addMenu(bar, "mnuOptions", QT_TRANSLATE_NOOP("hb::MainForm", "&Options"));
     gameColours =
         addSubmenu(options, "mnuOptionsGameColours", QT_TRANSLATE_NOOP("hb::MainForm", "Game &Colours"));
@@ -86,6 +94,10 @@ MainMenus::MainMenus(QMainWindow* window) {
                                            QT_TRANSLATE_NOOP("hb::MainForm", "&Huebreaker Green (Default)"));
     backgroundColourOther = addCheckItem(backgroundColour, "mnuOptionsColoursBackgroundOther",
                                          QT_TRANSLATE_NOOP("hb::MainForm", "&Other..."));
+    buildAidsAndMiscOptions();
+}
+
+void MainMenus::buildAidsAndMiscOptions() {
     addBar(options, "mnuOptionsBar1");
     gameAids = addSubmenu(options, "MnuOptionsGameAids", QT_TRANSLATE_NOOP("hb::MainForm", "&Game Aids"));
     colourPreview = addCheckItem(gameAids, "MnuOptionsGameAidsPreview",
@@ -119,13 +131,17 @@ MainMenus::MainMenus(QMainWindow* window) {
         languages[k]->setObjectName(QString("mnuOptionsLanguage(%1)").arg(k));
         languages[k]->setCheckable(true);
     }
+}
 
+void MainMenus::buildHelpMenu(QMenuBar* bar) {
     help = addMenu(bar, "mnuHelp", QT_TRANSLATE_NOOP("hb::MainForm", "&Help"));
     helpContents =
         addItem(help, "mnuHelpHelp", QT_TRANSLATE_NOOP("hb::MainForm", "&Help..."), QKeySequence(Qt::Key_F1));
     addBar(help, "mnuHelpBar1");
     about = addItem(help, "mnuHelpAbout", QT_TRANSLATE_NOOP("hb::MainForm", "&About Huebreaker 2.0..."));
+}
 
+void MainMenus::buildRowMenu(QMainWindow* window) {
     popup = new QMenu(window);
     popup->setObjectName("thePopupMenu");
     copyToAllBoxes = addItem(popup, "thePopupMenuOptionsCopyToAllBoxes",
@@ -139,6 +155,57 @@ MainMenus::MainMenus(QMainWindow* window) {
 void MainMenus::setOptionsSubmenusEnabled(bool enabled) {
     for (QMenu* menu : {gameColours, formColours, gameAids, miscOptions})
         menu->menuAction()->setEnabled(enabled);
+}
+
+void MainMenus::showFlags(const MenuFlags& flags, bool lastGameKnown) {
+    startGame->setEnabled(flags.startGame);
+    quitGame->setEnabled(flags.quitGame);
+    newGame->setEnabled(flags.newGame);
+    statistics->setEnabled(bestTimes->isEnabled());
+    analyseLast->setEnabled(lastGameKnown);
+    setOptionsSubmenusEnabled(flags.optionsSubmenus);
+    copyToAllBoxes->setEnabled(flags.copyToAllBoxes);
+    copyLastGuess->setEnabled(flags.copyLastGuess);
+}
+
+void MainMenus::popUpRowMenu(const QPoint& pointer, bool byKeys) {
+    if (byKeys) {
+        // Once the menu shows, so that a screen reader reads the item.
+        QMetaObject::invokeMethod(
+            popup,
+            [menu = popup] {
+                for (QAction* action : menu->actions())
+                    if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+                        menu->setActiveAction(action);
+                        return;
+                    }
+            },
+            Qt::QueuedConnection);
+    }
+    popup->exec(pointer);
+}
+
+void MainMenus::showGameColoursChecks(bool useCustomColours) {
+    gameColoursDefault->setChecked(!useCustomColours);
+    gameColoursSelect->setChecked(useCustomColours);
+}
+
+void MainMenus::showChecks(const OptionChecks& c) {
+    showGameColoursChecks(c.customColours);
+    boardColourDefault->setChecked(!c.boardColourOther);
+    boardColourOther->setChecked(c.boardColourOther);
+    backgroundColourDefault->setChecked(!c.backgroundColourOther);
+    backgroundColourOther->setChecked(c.backgroundColourOther);
+    colourPreview->setChecked(c.colourPreview);
+    colourRepetition->setChecked(c.noColourRepetition);
+    extendedPopup->setChecked(c.extendedPopup);
+    timedGame->setChecked(c.timedGame);
+    showSplash->setChecked(c.showSplash);
+    saveSettings->setChecked(c.saveSettings);
+    colourSymbols->setChecked(c.colourSymbols);
+    highContrast->setChecked(c.highContrast);
+    for (std::size_t k = 0; k < languages.size(); ++k)
+        languages[k]->setChecked(int(k) == c.language);
 }
 
 } // namespace hb

@@ -1,11 +1,14 @@
 #pragma once
+#include "MainPresenter.h"
 #include "game/LanguageChoice.h"
 
 #include <array>
 
 class QAction;
+class QPoint;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 
 namespace hb {
 
@@ -62,6 +65,24 @@ public:
 
     // The four Options submenus that a game in progress locks.
     void setOptionsSubmenusEnabled(bool enabled);
+    // The items the presenter puts on offer; Statistics follows Best Times,
+    // Analyse Last Game whether a game has ended in the history.
+    void showFlags(const MenuFlags& flags, bool lastGameKnown);
+    // The check marks of the Options menu (and the Game Colours pair).
+    void showChecks(const OptionChecks& checks);
+    void showGameColoursChecks(bool useCustomColours);
+    // Pops up the row menu at `pointer` and returns once it closes; opened by
+    // keys, its first enabled item is active, so a screen reader reads it.
+    void popUpRowMenu(const QPoint& pointer, bool byKeys);
+
+private:
+    void buildGameMenu(QMenuBar* bar);
+    // Game Colours and Form Colours, then buildAidsAndMiscOptions: Game Aids,
+    // Miscellaneous Options, the symbols, High Contrast and Language.
+    void buildOptionsMenu(QMenuBar* bar);
+    void buildAidsAndMiscOptions();
+    void buildHelpMenu(QMenuBar* bar);
+    void buildRowMenu(QMainWindow* window);
 };
 
 } // namespace hb

@@ -1,5 +1,9 @@
 #pragma once
+#include "BoardPointer.h"
+#include "CursorAnnouncer.h"
+#include "MainBoard.h"
 #include "MainMenus.h"
+#include "MainPresenter.h"
 #include "game/GameListener.h"
 #include "game/GameSession.h"
 #include "game/KeyboardCursor.h"
@@ -23,7 +27,6 @@ class QTimer;
 namespace hb {
 
 class ColourBox;
-class FrameColourName;
 class LineWidget;
 class SecondTimer;
 
@@ -44,13 +47,19 @@ public:
     void setGameColoursChecks(bool useCustomColours) override;
     void refreshFromSettings() override;
 
-    const MainFormModel& model() const { return session_.model(); }
+    // The game the window shows.
+    const GameSession& session() const { return session_; }
     // Where the keys of keyboard play act.
     const KeyboardCursor& cursor() const { return cursor_; }
 
-    // Shows everything the model holds.
+    // Shows everything the game session holds; once for each event told.
     void showModel();
 
+signals:
+    // The window has shown the game's state again.
+    void stateShown();
+
+public:
     // Timer handlers; a test calls them to drive one tick.
     void gameTimerTick();
     void colourFrameTick();
@@ -63,7 +72,7 @@ public:
 
     // GameListener: whatever happened, the window shows the model again.
     void gameStarted() override;
-    void boxChanged(int, int) override { showModel(); }
+    void boxChanged(int row, int position) override;
     void rowChecked(int row, int blacks, int whites) override;
     void gameWon(const GameResult&) override { showModel(); }
     void gameLost() override { showModel(); }
@@ -71,6 +80,9 @@ public:
     void settingsChanged() override;
     void newGameSetUp() override { showModel(); }
     void commandsChanged() override { showModel(); }
+    void frameChanged() override { showModel(); }
+    void gameTimeChanged() override { showGameTime(); }
+    void windowStateChanged() override { showModel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,42 +91,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // What a pointer event over a control means to the game.
-    enum class Target { guessBox, colourChoice, frame, boardClick, marks, background, inert };
-    struct Place {
-        Target target = Target::inert;
-        int row = 0;   // guess row 1..10
-        int index = 0; // box or colour index
-    };
-
-    void buildBoard(QWidget* client);
-    void buildMarks(QWidget* client);
-    void buildColourFrame(QWidget* client);
+    // The client area: the board's panels, their pointer and their announcer.
+    void buildClient();
     void connectMenus();
     void loadStep();
-    void watch(QWidget* widget, Target target, int row = 0, int index = 0);
 
-    void applyLayout(bool sixMarkers);
-    void showBoard();
     void showMenus();
     void showFrame();
     void showGameTime();
-    void showCursor();
-    // Where the keys act: the cursor's box, the highlighted colour or the row
-    // under review; without a row taking input, the code a game's end
-    // uncovered, or else the board.
-    QWidget* cursorWidget() const;
-    // Tells a screen reader again where the keys act, once what closed has
-    // told its own focus change.
-    void retellCursor();
     void syncTimers();
     void paintFormColours();
-    // Tells the player, in the language chosen, that it applies at the next start.
-    void showLanguageNotice();
     QColor boardFill() const;
     QColor backgroundFill() const;
 
-    void handlePointer(const Place& place, QEvent* event);
     // A key of keyboard play: true when it acted.
     bool gameKeyPressed(QKeyEvent* event);
     // `byKeys`: the menu opened by keys has its first enabled item active.
@@ -127,41 +116,19 @@ private:
     Services& services_;
     GameSession& session_;
     MainMenus menus_;
+    MainPresenter presenter_;
     KeyboardCursor cursor_;
 
     QWidget* client_ = nullptr;
-    QFrame* board_ = nullptr;
-    QFrame* marks_ = nullptr;
-    QFrame* frame_ = nullptr;
-    std::array<ColourBox*, maxPositions> code_{};
-    std::array<std::array<ColourBox*, maxPositions>, rowCount> guess_{};
-    std::array<std::array<ColourBox*, maxPositions>, rowCount> markBoxes_{};
-    std::array<QLabel*, rowCount> rowNumbers_{};
-    std::array<ColourBox*, maxColours> colourChoices_{};
-    QLabel* nameLabel_ = nullptr;
-    QLabel* versionLabel_ = nullptr;
-    QLabel* gameTimeLabel_ = nullptr;
-    QLabel* gameTime_ = nullptr;
-    QLabel* arrowLabel_ = nullptr;
-    std::unique_ptr<FrameColourName> frameName_;
-    QPushButton* guessButton_ = nullptr;
-    // Board lines by number (index 0 unused); marks panel lines 21..32.
-    std::array<LineWidget*, 14> boardHorizontal_{};
-    std::array<LineWidget*, 7> boardVertical_{};
-    std::array<LineWidget*, 12> marksHorizontal_{};
-    LineWidget* marksVertical21_ = nullptr;
-    LineWidget* marksVertical22_ = nullptr;
+    std::unique_ptr<MainBoard> panels_;
+    std::unique_ptr<CursorAnnouncer> announcer_;
 
     SecondTimer* gameTimer_ = nullptr;
     QTimer* frameTimer_ = nullptr;
-    QPixmap lampOn_;
-    QPixmap lampOff_;
 
-    QHash<QObject*, Place> places_;
+    BoardPointer* pointer_ = nullptr;
     std::optional<bool> layoutShown_;
     std::optional<bool> iconShown_;
-    std::string gameTimeShown_;
-    std::array<int, 4> cursorTold_{}; // row, box, highlight and review last told to a screen reader
     // What the last key did, told by the cursor's box: the colour a digit put.
     std::string news_;
     bool shownOnce_ = false;

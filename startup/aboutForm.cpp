@@ -98,7 +98,9 @@ AboutForm::AboutForm(Services& services)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     okButton_->setFocus();
 
-    stayOnTop_ = new StayOnTop(this, 1, true);
+    const int raiseDelayMs = 1;
+    const bool fromTheStart = true; // in front from its first showing on
+    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
 
     load();
     fitTextsAndGrow(this);

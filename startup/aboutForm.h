@@ -22,7 +22,6 @@ public:
 
     // The two lamps, `lightOff` (unlit at creation) and `lightOn` (lit).
     enum Lamp { lightOff = 0, lightOn = 1 };
-    bool isLit(Lamp lamp) const { return lit_[lamp]; }
     void toggleLamp(Lamp lamp);
     // A click on the program icon: both lamps as at creation.
     void resetLamps();

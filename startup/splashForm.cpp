@@ -175,15 +175,15 @@ void SplashForm::lampClicked() {
 
 void SplashForm::applyProgress() {
     for (int i = 0; i < Splash::meterBlocks; ++i)
-        progressMeter_[i]->setVisible(splash_.meterShown[i]);
-    progressLabel_->setText(coreText(splash_.progressText));
-    progressLabel_->setVisible(splash_.progressLabelShown);
-    progressBar_->setVisible(splash_.progressBarShown);
-    theLight_[0]->setVisible(splash_.unlitLampShown);
-    theLight_[1]->setVisible(splash_.litLampShown);
-    if (splash_.timerRunning && !theTimer_->isActive())
+        progressMeter_[i]->setVisible(splash_.meterShown()[i]);
+    progressLabel_->setText(coreText(splash_.progressText()));
+    progressLabel_->setVisible(splash_.progressLabelShown());
+    progressBar_->setVisible(splash_.progressBarShown());
+    theLight_[0]->setVisible(splash_.unlitLampShown());
+    theLight_[1]->setVisible(splash_.litLampShown());
+    if (splash_.timerRunning() && !theTimer_->isActive())
         theTimer_->start();
-    else if (!splash_.timerRunning && theTimer_->isActive())
+    else if (!splash_.timerRunning() && theTimer_->isActive())
         theTimer_->stop();
 }
 

@@ -479,10 +479,10 @@ void TestAppWindows::nothingTicksWhileThePlayerThinks() {
         app.windows.window(Window::splash)->close();
         app.settle();
     }
-    QTest::qWait(50); // raises in answer to the windows shown, the time's first wake-up
-
+    // The raises in answer to the windows shown and the time's first
+    // wake-up run out; then nothing but the game time is left armed.
     bool gameTimerArmed = false;
-    QCOMPARE(runningTimers(gameTimerArmed), QStringList());
+    QTRY_COMPARE(runningTimers(gameTimerArmed), QStringList());
     QCOMPARE(gameTimerArmed, timed);
 }
 

@@ -25,7 +25,7 @@ struct PlayLog : GameListener {
     std::vector<std::string>* log = nullptr;
     const GameSession* session = nullptr;
     void newGameSetUp() override {
-        log->push_back("caption " + session->model().view().caption());
+        log->push_back("caption " + session->caption());
         log->push_back("setupNewGame for '" + session->playerName() + "'");
     }
 };
@@ -320,7 +320,7 @@ void TestNewGameForm::typingAndPlay() {
         QTest::mouseClick(named<QPushButton>(dialog.get(), "okButton"), Qt::LeftButton);
 
     QTEST(QString::fromStdString(theModule.playerName), "playerName");
-    QTEST(QString::fromStdString(fakes_->session.model().view().caption()), "caption");
+    QTEST(QString::fromStdString(fakes_->session.caption()), "caption");
     QCOMPARE(fakes_->windows.main.shows, 1);
     QCOMPARE(fakes_->events.count("newGameSetUp"), 1);
     QVERIFY(!dialog->isVisible());
@@ -345,7 +345,7 @@ void TestNewGameForm::playStepsInOrder() {
     const std::vector<std::string> expected = {"show", "caption Huebreaker 2.0 [Test Mode]",
                                                "setupNewGame for 'KIWI'"};
     QCOMPARE(windows.logging.log, expected);
-    QCOMPARE(session.model().view().caption(), "Huebreaker 2.0 [Test Mode]");
+    QCOMPARE(session.caption(), "Huebreaker 2.0 [Test Mode]");
 }
 
 void TestNewGameForm::quitEndsWithoutSaving_data() {
@@ -390,7 +390,7 @@ void TestNewGameForm::closeControlAtStartUpEnds() {
 void TestNewGameForm::closeControlFromMenuCancels() {
     fakes_->windows.main.shows = 1; // the main window is up: opened from the menu
     theModule.playerName = "KIWI";
-    const std::string captionBefore = fakes_->session.model().view().caption();
+    const std::string captionBefore = fakes_->session.caption();
     auto dialog = openDialog();
     dialog->startStayingOnTop();
     QTest::keyClick(named<QComboBox>(dialog.get(), "theGameSize"), Qt::Key_Down);
@@ -406,7 +406,7 @@ void TestNewGameForm::closeControlFromMenuCancels() {
     QCOMPARE(theModule.gameSize, 4);
     QCOMPARE(theModule.gameColours, 6);
     QCOMPARE(theModule.playerName, "KIWI"); // still what the caption says
-    QCOMPARE(fakes_->session.model().view().caption(), captionBefore);
+    QCOMPARE(fakes_->session.caption(), captionBefore);
     QCOMPARE(fakes_->events.count("newGameSetUp"), 0);
     QCOMPARE(fakes_->windows.main.shows, 1);
 }

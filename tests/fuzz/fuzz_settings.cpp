@@ -4,10 +4,10 @@
 // through start-up, the new game dialog's choices, a game with repeated
 // colours banned, one checked guess and the save at exit; a broken rule
 // aborts, so the fuzzer keeps the input.
+#include "DialogChoices.h"
 #include "Fakes.h"
 #include "StoreKeys.h"
 #include "game/GameSession.h"
-#include "game/MainFormModel.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
 #include "game/Palette.h"
@@ -92,20 +92,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.playerName = nameAtLoad(m.playerName).playerName;
     m.colourRepetition = false;
 
-    MainFormModel model{theModule};
-    model.setupNewGame();
-    model.startGame(random, clock);
+    GameSession model{theModule, store, clock, random, questions, windows};
+    model.startGame();
     const int n = m.gameSize;
-    std::set<ColourValue> code(model.board.hiddenCode.begin(), model.board.hiddenCode.begin() + n);
+    std::set<ColourValue> code(model.board().hiddenCode.begin(), model.board().hiddenCode.begin() + n);
     if (static_cast<int>(code.size()) != n)
         broken("no repeated colour in the code");
     for (int i = 0; i < n; ++i) {
         model.pointerOverBox(1, i);
-        while (model.view().frameTimerRunning())
+        while (model.frameGrowing())
             model.colourFrameTick();
         model.pressOnColour(i % m.gameColours, MouseButton::left);
     }
-    model.completeCheck(model.markGuess());
+    model.check();
 
     if (!saveSettings(theModule, store, questions))
         broken("a save to a working store succeeds");

@@ -1,10 +1,12 @@
 #pragma once
-// Shared set-up for the tests of the main window's game model: the default
-// palette put straight into theModule, and helpers that play a game through
-// the model the way the window's handlers do.
+// Shared set-up for the tests of the game session's play: the default
+// palette put straight into theModule, and a harness that plays a game
+// through the session the way the window's handlers do.
 #include "Fakes.h"
+#include "SessionHarness.h"
+#include "SessionTestAccess.h"
 #include "StoredSettings.h"
-#include "game/MainFormModel.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 
 #include <QTest>
@@ -42,57 +44,49 @@ inline std::deque<float> drawsFor(std::initializer_list<int> indices, int colour
 }
 
 // The one row that takes input, or 0.
-inline int activeRow(const MainFormModel& model) {
+inline int activeRow(const GameSession& session) {
     for (int r = 1; r <= 10; ++r)
-        if (model.board.row(r).state(theModule.gameSize) == RowState::active)
+        if (session.board().row(r).state(theModule.gameSize) == RowState::active)
             return r;
     return 0;
 }
 
 // Points at each box of the active row in turn and picks the palette index
 // from the opened frame, as a player does.
-inline void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
-    const int row = activeRow(model);
+inline void enterGuess(GameSession& session, const std::vector<int>& indices) {
+    const int row = activeRow(session);
     QVERIFY(row != 0);
     for (std::size_t k = 0; k < indices.size(); ++k) {
-        model.pointerOverBox(row, static_cast<int>(k));
-        while (model.view().frameTimerRunning())
-            model.colourFrameTick();
-        model.pressOnColour(indices[k], MouseButton::left);
+        session.pointerOverBox(row, static_cast<int>(k));
+        while (session.frameGrowing())
+            session.colourFrameTick();
+        session.pressOnColour(indices[k], MouseButton::left);
     }
 }
 
-// Presses Check as the session does: mark, then finish the check's state.
-// (The results window and the loss message are the session's to open.)
-inline CheckOutcome check(MainFormModel& model) {
-    const CheckOutcome outcome = model.markGuess();
-    model.completeCheck(outcome);
-    return outcome;
+// Presses Check and reads what it came to.
+inline CheckOutcome check(GameSession& session) {
+    const int before = session.checkedRows();
+    session.check();
+    if (session.checkedRows() == before || session.gameRunning())
+        return CheckOutcome::goOn;
+    return session.lampLit() ? CheckOutcome::won : CheckOutcome::lost;
 }
 
-// Starts a game whose hidden code is the given palette indices.
-inline void startWithCode(MainFormModel& model, std::initializer_list<int> code, FakeClock& clock) {
-    ScriptedRandom random(drawsFor(code, theModule.gameColours));
-    model.startGame(random, clock);
-}
-
-// A main window's model with the fakes its operations take.
-struct GameHarness {
-    MainFormModel model{theModule};
-    FakeClock clock;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-
+// A game session with the fakes its operations take.
+struct GameHarness : SessionHarness {
+    // Starts a game whose hidden code is the given palette indices.
+    void start(std::initializer_list<int> code) { startWithCode(code); }
     // Enters the guess on the active row and presses Check.
     CheckOutcome guess(const std::vector<int>& indices) {
-        enterGuess(model, indices);
-        return check(model);
+        enterGuess(session, indices);
+        return check(session);
     }
     // Points at a box and lets the colour frame open to its full size.
     void openFully(int row, int box) {
-        model.pointerOverBox(row, box);
-        while (model.view().frameTimerRunning())
-            model.colourFrameTick();
+        session.pointerOverBox(row, box);
+        while (session.frameGrowing())
+            session.colourFrameTick();
     }
 };
 

@@ -1,5 +1,6 @@
 // Drawing the hidden code (and a random guess, which uses the same draw).
 #include "PlayFixture.h"
+#include "game/CodeDrawing.h"
 
 #include <QTest>
 
@@ -218,13 +219,14 @@ void TestCodeDrawing::realSourceCoversPaletteAndVaries() {
 void TestCodeDrawing::startGameDrawsIntoTheBoard() {
     resetModule(6, 8);
     theModule.colourRepetition = false;
-    MainFormModel model{theModule};
-    FakeClock clock;
-    ScriptedRandom random(drawsFor({7, 7, 0, 1, 2, 3, 6, 5, 4, 3, 2, 1}, 8));
-    model.startGame(random, clock);
+    GameHarness g;
+    GameSession& model = g.session;
+    ScriptedRandom& random = g.random;
+    random = ScriptedRandom(drawsFor({7, 7, 0, 1, 2, 3, 6, 5, 4, 3, 2, 1}, 8));
+    model.startGame();
     const std::vector<int> expected{6, 5, 4, 3, 2, 1};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(paletteIndex(model.board.hiddenCode[static_cast<std::size_t>(i)]),
+        QCOMPARE(paletteIndex(model.board().hiddenCode[static_cast<std::size_t>(i)]),
                  expected[static_cast<std::size_t>(i)]);
     QCOMPARE(random.draws, 12);
 }

@@ -8,10 +8,12 @@
 //
 // The generator is seeded, so a failing store is found again by its number;
 // HB_FUZZ_STORES raises the count for a longer local run.
+#include "DialogChoices.h"
 #include "Fakes.h"
+#include "MarkCounts.h"
+#include "SessionTestAccess.h"
 #include "StoredSettings.h"
 #include "game/GameSession.h"
-#include "game/MainFormModel.h"
 #include "game/Module.h"
 #include "game/NewGame.h"
 #include "game/Palette.h"
@@ -191,10 +193,10 @@ private:
 
 // Points at each box of row 1 and picks the colour from the opened frame,
 // as the player does.
-void enterGuess(MainFormModel& model, const std::vector<int>& indices) {
+void enterGuess(GameSession& model, const std::vector<int>& indices) {
     for (std::size_t k = 0; k < indices.size(); ++k) {
         model.pointerOverBox(1, static_cast<int>(k));
-        while (model.view().frameTimerRunning())
+        while (model.frameGrowing())
             model.colourFrameTick();
         model.pressOnColour(indices[k], MouseButton::left);
     }
@@ -282,13 +284,13 @@ private:
 
         // A game with repeated colours banned, and one guess.
         m.colourRepetition = false;
-        MainFormModel model{theModule};
-        model.setupNewGame();
-        model.startGame(run.random, run.clock);
+        GameSession model{theModule, run.store, run.clock, run.random, run.questions, run.windows};
+        SessionTestAccess::setupNewGame(model);
+        model.startGame();
         const int n = m.gameSize;
         std::set<ColourValue> inCode;
         for (int i = 0; i < n; ++i) {
-            const ColourValue c = model.board.hiddenCode[static_cast<std::size_t>(i)];
+            const ColourValue c = model.board().hiddenCode[static_cast<std::size_t>(i)];
             const auto end = m.gameColourValues.begin() + m.gameColours;
             if (std::find(m.gameColourValues.begin(), end, c) == end)
                 return "the code holds a colour that is not in play";
@@ -300,14 +302,16 @@ private:
         for (int i = 0; i < n; ++i)
             guess.push_back(static_cast<int>(seed + static_cast<std::uint32_t>(i) * 7) % m.gameColours);
         enterGuess(model, guess);
-        if (!model.guessButtonEnabled)
+        if (!model.checkOnOffer())
             return "a full row does not enable Check";
-        const CheckOutcome outcome = model.markGuess();
-        model.completeCheck(outcome);
+        model.check();
+        const CheckOutcome outcome = model.lampLit()       ? CheckOutcome::won
+                                     : model.gameRunning() ? CheckOutcome::goOn
+                                                           : CheckOutcome::lost;
         std::array<ColourValue, 6> guessed{};
         for (int i = 0; i < n; ++i)
             guessed[static_cast<std::size_t>(i)] = m.gameColourValues[static_cast<std::size_t>(guess[i])];
-        const bool right = countMarks(model.board.hiddenCode, guessed, n).blacks == n;
+        const bool right = countMarks(model.board().hiddenCode, guessed, n).blacks == n;
         if ((outcome == CheckOutcome::won) != right || outcome == CheckOutcome::lost)
             return "one guess gave the wrong outcome";
 

@@ -77,8 +77,9 @@ public:
 
 private:
     void record(const std::string& event) {
-        const MainWindowView& view = session_.model().view();
-        seen.push_back({event, view.optionsSubmenusEnabled(), view.iconLit(), session_.gameRunning(),
+        // The Options submenus as the main window's presenter reads them.
+        const bool options = commandsAt(session_.moment()).optionsSubmenus.value_or(true);
+        seen.push_back({event, options, session_.lampLit(), session_.gameRunning(),
                         session_.board().codeShown, windows_.shown.size(), questions_.asked.size()});
     }
     const GameSession& session_;
@@ -97,13 +98,7 @@ public:
     }
 };
 
-struct Fixture {
-    FakeStore store;
-    FakeClock clock;
-    ScriptedRandom random;
-    ScriptedQuestions questions;
-    FakeWindowManager windows;
-    GameSession session{theModule, store, clock, random, questions, windows};
+struct Fixture : SessionHarness {
     RecordingListener events;
 
     explicit Fixture(int size = 4, int colours = 6) {
@@ -111,15 +106,8 @@ struct Fixture {
         theModule.timedGame = true;
         session.addListener(events);
     }
-    void start(std::initializer_list<int> code) {
-        random.script = drawsFor(code, theModule.gameColours);
-        session.startGame();
-    }
-    void guess(int row, const std::vector<int>& indices) {
-        for (int k = 0; k < static_cast<int>(indices.size()); ++k)
-            session.putColour(row, k, indices[static_cast<std::size_t>(k)]);
-        session.check();
-    }
+    void start(std::initializer_list<int> code) { startWithCode(code); }
+    void guess(int row, const std::vector<int>& indices) { guessRow(row, indices); }
 };
 
 } // namespace
@@ -329,15 +317,15 @@ void TestGameSession::clearingABoxTakesCheckAway() {
     f.start({0, 1, 2, 3});
     for (int k = 0; k < 4; ++k)
         f.session.putColour(1, k, 5);
-    QVERIFY(f.session.model().guessButtonEnabled);
+    QVERIFY(f.session.checkOnOffer());
     f.session.clearBox(1, 2);
     QCOMPARE(f.events.log.back(), "boxChanged 1 2");
     QCOMPARE(f.session.board().row(1).boxes[2], theModule.emptyBoxColour);
-    QVERIFY(!f.session.model().guessButtonEnabled);
+    QVERIFY(!f.session.checkOnOffer());
     f.session.check(); // ignored: the row is not full
     QCOMPARE(f.events.count("rowChecked 1 0 0"), 0);
     f.session.putColour(1, 2, 5);
-    QVERIFY(f.session.model().guessButtonEnabled);
+    QVERIFY(f.session.checkOnOffer());
 }
 
 void TestGameSession::rowMenuTellsOnlyTheBoxesItChanged() {
@@ -460,7 +448,7 @@ void TestGameSession::aLossIsToldWithItsStateBeforeTheMessage() {
     bool shownWhileAsked = false;
     f.questions.whileAsking = [&] {
         shownWhileAsked = f.session.board().codeShown[3] && !theModule.timerRunning &&
-                          f.session.model().view().optionsSubmenusEnabled();
+                          commandsAt(f.session.moment()).optionsSubmenus.value_or(false);
     };
     f.guess(10, {5, 5, 5, 5});
 
@@ -486,7 +474,7 @@ void TestGameSession::theNewGameCommandOpensTheDialog() {
     f.guess(1, {1, 2, 3, 4}); // won
     f.session.newGameCommand();
     QCOMPARE(f.windows.newGameFromMenu, 1);
-    QVERIFY(!f.session.model().view().guessButtonShown());
+    QVERIFY(!f.session.checkShown());
 }
 
 // What the Game menu and the Options submenus offer after each moment of a
@@ -528,13 +516,13 @@ void TestGameSession::theCommandsOnOfferFollowTheGame() {
         else if (moment == "new")
             f.session.newGameCommand();
     }
-    const MainWindowView& view = f.session.model().view();
-    QCOMPARE(view.startGameEnabled(), startGame);
+    const CommandsOnOffer offer = commandsAt(f.session.moment());
+    QCOMPARE(offer.startGame, startGame);
     QCOMPARE(f.session.startGameAllowed(), startGame);
-    QCOMPARE(view.quitGameEnabled(), quitGame);
+    QCOMPARE(offer.quitGame, quitGame);
     QCOMPARE(f.session.gameRunning(), quitGame);
-    QCOMPARE(view.newGameEnabled(), newGame);
-    QCOMPARE(view.optionsSubmenusEnabled(), options);
+    QCOMPARE(offer.newGame, newGame);
+    QCOMPARE(offer.optionsSubmenus.value_or(true), options);
 }
 
 QTEST_MAIN(TestGameSession)

@@ -12,15 +12,16 @@ namespace {
 struct TimedGame : GameHarness {
     TimedGame() {
         theModule.timedGame = true;
-        model.view().setCaption("Huebreaker 2.0  [Ann]");
-        startWithCode(model, {1, 2, 3, 4}, clock);
+        theModule.versionNumber = "2.0";
+        session.play("Ann", false); // the caption of a player's game
+        start({1, 2, 3, 4});
     }
     // One real second: many ticks, one clock change among them.
     void second() {
-        model.timerTick(clock);
+        session.gameTimerTick();
         clock.advanceSecond();
         for (int i = 0; i < 100; ++i)
-            model.timerTick(clock);
+            session.gameTimerTick();
     }
 };
 
@@ -50,12 +51,12 @@ void TestGameTimer::firstTickShowsZero() {
     resetModule();
     theModule.gameHours = 3; // from an earlier game
     TimedGame g;
-    QVERIFY(g.model.gameTimerRunning);
-    g.model.timerTick(g.clock);
-    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:00"));
+    QVERIFY(g.session.gameTimerRunning());
+    g.session.gameTimerTick();
+    QCOMPARE(g.session.gameTimeText(), std::string("00:00:00"));
     g.clock.advanceSecond();
-    g.model.timerTick(g.clock);
-    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:01"));
+    g.session.gameTimerTick();
+    QCOMPARE(g.session.gameTimeText(), std::string("00:00:01"));
 }
 
 void TestGameTimer::carries_data() {
@@ -80,8 +81,8 @@ void TestGameTimer::carries() {
     theModule.gameMinutes = static_cast<std::int16_t>(m);
     theModule.gameSeconds = static_cast<std::int16_t>(s);
     g.clock.advanceSecond();
-    g.model.timerTick(g.clock);
-    QCOMPARE(QString::fromStdString(g.model.view().gameTimeText()), after);
+    g.session.gameTimerTick();
+    QCOMPARE(QString::fromStdString(g.session.gameTimeText()), after);
 }
 
 void TestGameTimer::timeText_data() {
@@ -104,9 +105,9 @@ void TestGameTimer::timeText() {
     theModule.gameHours = static_cast<std::int16_t>(h);
     theModule.gameMinutes = static_cast<std::int16_t>(m);
     theModule.gameSeconds = static_cast<std::int16_t>(s);
-    MainFormModel model{theModule};
-    model.timerDisplay();
-    QCOMPARE(QString::fromStdString(model.view().gameTimeText()), text);
+    GameHarness g;
+    SessionTestAccess::showTime(g.session);
+    QCOMPARE(QString::fromStdString(g.session.gameTimeText()), text);
     const QStringList parts = text.split(':');
     QCOMPARE(QString::fromStdString(theModule.hoursText), parts[0]);
     QCOMPARE(QString::fromStdString(theModule.minutesText), parts[1]);
@@ -116,35 +117,35 @@ void TestGameTimer::timeText() {
 // A busy machine that misses ticks for a while loses the seconds between.
 void TestGameTimer::aTickAddsAtMostOneSecond() {
     TimedGame g;
-    g.model.timerTick(g.clock);
+    g.session.gameTimerTick();
     g.clock.second = 17;
-    g.model.timerTick(g.clock);
-    g.model.timerTick(g.clock);
+    g.session.gameTimerTick();
+    g.session.gameTimerTick();
     QCOMPARE(theModule.gameSeconds, 1);
     for (int i = 0; i < 3; ++i)
         g.second();
-    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:04"));
+    QCOMPARE(g.session.gameTimeText(), std::string("00:00:04"));
 }
 
 void TestGameTimer::minimisedForFiveMinutes() {
     TimedGame g;
     g.second();
-    g.model.windowMinimised();
-    QCOMPARE(g.model.view().caption(), std::string("Huebreaker 2.0"));
-    QVERIFY(!g.model.gameTimerRunning);
-    g.model.windowMinimised();             // a repeated notice keeps the player's caption
+    g.session.windowMinimised();
+    QCOMPARE(g.session.caption(), std::string("Huebreaker 2.0"));
+    QVERIFY(!g.session.gameTimerRunning());
+    g.session.windowMinimised();           // a repeated notice keeps the player's caption
     for (int i = 0; i < 5 * 60 + 7; ++i) { // five minutes and a few seconds
         g.clock.advanceSecond();
-        g.model.timerTick(g.clock); // a tick already queued when the timer stopped
+        g.session.gameTimerTick(); // a tick already queued when the timer stopped
     }
     QCOMPARE(theModule.gameSeconds, 1);
 
-    g.model.windowRestored();
-    QCOMPARE(g.model.view().caption(), std::string("Huebreaker 2.0  [Ann]"));
-    QVERIFY(g.model.gameTimerRunning);
+    g.session.windowRestored();
+    QCOMPARE(g.session.caption(), std::string("Huebreaker 2.0  [Ann]"));
+    QVERIFY(g.session.gameTimerRunning());
     for (int i = 0; i < 100; ++i)
-        g.model.timerTick(g.clock);
-    QCOMPARE(g.model.view().gameTimeText(), std::string("00:00:02")); // one second for the whole time away
+        g.session.gameTimerTick();
+    QCOMPARE(g.session.gameTimeText(), std::string("00:00:02")); // one second for the whole time away
 }
 
 void TestGameTimer::restoringDoesNotRestartWhenNotCounting_data() {
@@ -161,44 +162,44 @@ void TestGameTimer::restoringDoesNotRestartWhenNotCounting() {
     if (how == "won") {
         QCOMPARE(g.guess({1, 2, 3, 4}), CheckOutcome::won);
     } else if (how == "quit") {
-        g.model.quitGame(g.clock);
+        g.session.quitGame();
     } else {
-        g.model.quitGame(g.clock);
+        g.session.quitGame();
         theModule.timedGame = false;
-        startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+        g.start({1, 2, 3, 4});
     }
-    QVERIFY(!g.model.gameTimerRunning);
-    g.model.windowMinimised();
-    g.model.windowRestored();
-    QVERIFY(!g.model.gameTimerRunning);
+    QVERIFY(!g.session.gameTimerRunning());
+    g.session.windowMinimised();
+    g.session.windowRestored();
+    QVERIFY(!g.session.gameTimerRunning());
     g.clock.advanceSecond();
-    g.model.timerTick(g.clock);
+    g.session.gameTimerTick();
     QCOMPARE(theModule.gameSeconds, 1);
 }
 
 void TestGameTimer::firstShowingTakesTheEmptySavedCaption() {
-    MainFormModel model{theModule};
-    model.windowRestored();
-    QCOMPARE(model.view().caption(), std::string());
+    GameHarness g;
+    g.session.windowRestored();
+    QCOMPARE(g.session.caption(), std::string());
 }
 
 void TestGameTimer::untimedGameEndShowsTheLastTime() {
     theModule.timedGame = false;
     GameHarness g;
-    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
-    QVERIFY(!g.model.view().gameTimeLabelShown() && !g.model.view().gameTimeShown());
+    g.start({1, 2, 3, 4});
+    QVERIFY(!g.session.gameTimeLabelShown() && !g.session.gameTimeShown());
     g.guess({1, 2, 3, 4});
-    QVERIFY(g.model.view().gameTimeLabelShown() && g.model.view().gameTimeShown());
-    QCOMPARE(g.model.view().gameTimeText(), std::string()); // no game was timed in this run
+    QVERIFY(g.session.gameTimeLabelShown() && g.session.gameTimeShown());
+    QCOMPARE(g.session.gameTimeText(), std::string()); // no game was timed in this run
 }
 
 void TestGameTimer::timedGameSwitchedOffHidesTheLabels() {
     TimedGame g;
-    g.model.quitGame(g.clock);
-    QVERIFY(g.model.view().gameTimeLabelShown() && g.model.view().gameTimeShown());
-    g.model.timedGameSwitchedOff();
-    QVERIFY(!g.model.view().gameTimeLabelShown());
-    QVERIFY(!g.model.view().gameTimeShown());
+    g.session.quitGame();
+    QVERIFY(g.session.gameTimeLabelShown() && g.session.gameTimeShown());
+    g.session.toggleTimedGame(); // switched off
+    QVERIFY(!g.session.gameTimeLabelShown());
+    QVERIFY(!g.session.gameTimeShown());
 }
 
 QTEST_GUILESS_MAIN(TestGameTimer)

@@ -75,7 +75,7 @@ struct Recording {
                                                   static_cast<float>(theModule.gameColours));
                 s.startGame();
             } else if (word == "guess") {
-                const int row = activeRow(s.model());
+                const int row = activeRow(s);
                 const std::vector<int> guess = indices(arg);
                 for (int k = 0; k < static_cast<int>(guess.size()); ++k)
                     s.putColour(row, k, guess[static_cast<std::size_t>(k)]);

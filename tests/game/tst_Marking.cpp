@@ -1,4 +1,5 @@
 // Marks of a guess: the counts, and the marks row as the Check command shows it.
+#include "MarkCounts.h"
 #include "PlayFixture.h"
 
 #include <QTest>
@@ -94,14 +95,13 @@ void TestMarking::countsAndMarksRow() {
 
     resetModule(size, 8);
     GameHarness g;
-    ScriptedRandom random;
     for (int k : indices(code))
-        random.script.push_back((static_cast<float>(k) + 0.5f) / 8.0f);
-    g.model.startGame(random, g.clock);
+        g.random.script.push_back((static_cast<float>(k) + 0.5f) / 8.0f);
+    g.session.startGame();
     g.guess(indices(guess));
 
-    QCOMPARE(g.model.lastMarks, (MarkCount{blacks, whites}));
-    const BoardRow& row = g.model.board.row(1);
+    QCOMPARE(g.session.lastMarks(), (MarkCount{blacks, whites}));
+    const BoardRow& row = g.session.board().row(1);
     for (int i = 0; i < size; ++i) {
         const ColourValue expected = shown[i] == 'B'   ? theModule.blackMarkColour
                                      : shown[i] == 'W' ? theModule.whiteMarkColour
@@ -124,16 +124,16 @@ void TestMarking::blankMarksTakeThePanelColour() {
     QFETCH(int, panel);
     theModule.backgroundColour = panel;
     GameHarness g;
-    startWithCode(g.model, {1, 3, 2, 5}, g.clock);
+    g.start({1, 3, 2, 5});
     QCOMPARE(g.guess({1, 0, 0, 3}), CheckOutcome::goOn); // one black, one white
-    QCOMPARE(g.model.lastMarks, (MarkCount{1, 1}));
+    QCOMPARE(g.session.lastMarks(), (MarkCount{1, 1}));
     QCOMPARE(theModule.noMarkColour, panel);
-    const BoardRow& row = g.model.board.row(1);
+    const BoardRow& row = g.session.board().row(1);
     QCOMPARE(row.marks[0], theModule.blackMarkColour);
     QCOMPARE(row.marks[1], theModule.whiteMarkColour);
     QCOMPARE(row.marks[2], panel);
     QCOMPARE(row.marks[3], panel);
-    QCOMPARE(activeRow(g.model), 2);
+    QCOMPARE(activeRow(g.session), 2);
 }
 
 // Blacks are equal positions; blacks + whites is, over the colours, the
@@ -164,15 +164,15 @@ void TestMarking::countsFollowTheColourCountRule() {
 
 void TestMarking::fourMarkersLeaveMarks4And5Hidden() {
     GameHarness g;
-    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+    g.start({1, 2, 3, 4});
     // Positions 4 and 5 hold something that would count if they were compared.
-    g.model.board.row(1).boxes[4] = colour(1);
-    g.model.board.hiddenCode[4] = colour(1);
+    SessionTestAccess::board(g.session).row(1).boxes[4] = colour(1);
+    SessionTestAccess::board(g.session).hiddenCode[4] = colour(1);
     g.guess({0, 0, 0, 0});
 
-    QCOMPARE(g.model.lastMarks, (MarkCount{0, 0}));
-    QVERIFY(!g.model.board.row(1).markShown[4]);
-    QVERIFY(!g.model.board.row(1).markShown[5]);
+    QCOMPARE(g.session.lastMarks(), (MarkCount{0, 0}));
+    QVERIFY(!g.session.board().row(1).markShown[4]);
+    QVERIFY(!g.session.board().row(1).markShown[5]);
 }
 
 QTEST_GUILESS_MAIN(TestMarking)

@@ -1,16 +1,18 @@
 // The rules behind the new game dialog: counts, preselection, the name box at
 // load, masking and what Play makes of the name box.
+#include "DialogChoices.h"
 #include "game/NewGame.h"
 
 #include <QTest>
 
 using namespace hb;
+using namespace hb::test;
 
 class TestNewGame : public QObject {
     Q_OBJECT
 private slots:
-    void permutationsText_data();
-    void permutationsText();
+    void permutationsCount_data();
+    void permutationsCount();
     void thousandsCommas_data();
     void thousandsCommas();
     void storedValuesPreselect_data();
@@ -25,24 +27,24 @@ private slots:
     void playOutcome();
 };
 
-void TestNewGame::permutationsText_data() {
+void TestNewGame::permutationsCount_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("colours");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("four markers, six colours") << 4 << 6 << "Permutations = 1,296";
-    QTest::newRow("four markers, eight colours") << 4 << 8 << "Permutations = 4,096";
-    QTest::newRow("six markers, six colours") << 6 << 6 << "Permutations = 46,656";
-    QTest::newRow("six markers, eight colours") << 6 << 8 << "Permutations = 262,144";
+    QTest::newRow("four markers, six colours") << 4 << 6 << "1,296";
+    QTest::newRow("four markers, eight colours") << 4 << 8 << "4,096";
+    QTest::newRow("six markers, six colours") << 6 << 6 << "46,656";
+    QTest::newRow("six markers, eight colours") << 6 << 8 << "262,144";
     // Values that are no game type count as six markers, eight colours.
-    QTest::newRow("size 5 counts as six") << 5 << 6 << "Permutations = 46,656";
-    QTest::newRow("colours 0 counts as eight") << 4 << 0 << "Permutations = 4,096";
+    QTest::newRow("size 5 counts as six") << 5 << 6 << "46,656";
+    QTest::newRow("colours 0 counts as eight") << 4 << 0 << "4,096";
 }
 
-void TestNewGame::permutationsText() {
+void TestNewGame::permutationsCount() {
     QFETCH(int, size);
     QFETCH(int, colours);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(hb::permutationsText(size, colours)), expected);
+    QCOMPARE(QString::fromStdString(withThousandsCommas(permutations(size, colours))), expected);
 }
 
 void TestNewGame::thousandsCommas_data() {

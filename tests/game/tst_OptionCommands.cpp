@@ -2,7 +2,8 @@
 // their conflict checks, the game aids' confirmations, the default palette,
 // the switches and starting the help.
 #include "Fakes.h"
-#include "game/MainFormModel.h"
+#include "PlayFixture.h"
+#include "game/GameSession.h"
 #include "game/Module.h"
 #include "game/OptionCommands.h"
 #include "game/Palette.h"
@@ -256,19 +257,20 @@ void TestOptionCommands::switchesFlipBothWays() {
 }
 
 void TestOptionCommands::timedGameOffHidesTimeLabelsOnDoesNotShowThem() {
-    MainFormModel model{theModule};
+    hb::test::GameHarness g;
+    GameSession& model = g.session;
     theModule.timedGame = true;
-    model.view().showGameTime(true);
+    SessionTestAccess::setShown(model, false, true, false);
 
-    toggleTimedGame(theModule, model);
+    model.toggleTimedGame();
     QVERIFY(!theModule.timedGame);
-    QVERIFY(!model.view().gameTimeLabelShown());
-    QVERIFY(!model.view().gameTimeShown());
+    QVERIFY(!model.gameTimeLabelShown());
+    QVERIFY(!model.gameTimeShown());
 
-    toggleTimedGame(theModule, model);
+    model.toggleTimedGame();
     QVERIFY(theModule.timedGame);
-    QVERIFY(!model.view().gameTimeLabelShown());
-    QVERIFY(!model.view().gameTimeShown());
+    QVERIFY(!model.gameTimeLabelShown());
+    QVERIFY(!model.gameTimeShown());
 }
 
 void TestOptionCommands::windowsHelpCommandLine() {

@@ -10,7 +10,7 @@ using namespace hb::test;
 namespace {
 
 struct Game : GameHarness {
-    Game() { startWithCode(model, {1, 2, 3, 4, 5, 0}, clock); }
+    Game() { start({1, 2, 3, 4, 5, 0}); }
 };
 
 } // namespace
@@ -45,22 +45,22 @@ private slots:
 
 void TestPegEntry::pointerSetsCurrentRowAndBox() {
     Game g;
-    g.model.pointerOverBox(1, 2);
+    g.session.pointerOverBox(1, 2);
     QCOMPARE(theModule.currentRow, 1);
-    QCOMPARE(g.model.currentRowBoxes, 1);
-    QCOMPARE(g.model.currentRowMarks, 1);
-    QCOMPARE(g.model.nextRowBoxes, 2);
-    QCOMPARE(g.model.currentBoxIndex, 2);
+    QCOMPARE(g.session.currentRow(), 1);
+    QCOMPARE(g.session.markRow(), 1);
+    QCOMPARE(g.session.nextRow(), 2);
+    QCOMPARE(g.session.currentBox(), 2);
 
     // Row 10 has no row above: nextRowBoxes keeps its value.
     for (int r = 1; r < 10; ++r) {
         g.guess({0, 0, 0, 0});
     }
-    QCOMPARE(activeRow(g.model), 10);
-    g.model.pointerOverBox(10, 3);
+    QCOMPARE(activeRow(g.session), 10);
+    g.session.pointerOverBox(10, 3);
     QCOMPARE(theModule.currentRow, 10);
-    QCOMPARE(g.model.currentRowBoxes, 10);
-    QCOMPARE(g.model.nextRowBoxes, 10);
+    QCOMPARE(g.session.currentRow(), 10);
+    QCOMPARE(g.session.nextRow(), 10);
 }
 
 // Hidden rows, checked rows and positions beyond the game size do not react.
@@ -79,14 +79,14 @@ void TestPegEntry::onlyLiveBoxesReact() {
     QFETCH(int, box);
     Game g;
     g.guess({0, 0, 0, 0}); // row 2 is now the active row
-    g.model.pointerOverBox(2, 1);
-    g.model.displayColourSelectionFrame(false);
+    g.session.pointerOverBox(2, 1);
+    g.session.closeColourFrame();
 
-    g.model.pointerOverBox(row, box);
-    QVERIFY(!g.model.view().frameShown());
+    g.session.pointerOverBox(row, box);
+    QVERIFY(!g.session.frameShown());
     QCOMPARE(theModule.currentRow, 2);
-    QCOMPARE(g.model.currentBoxIndex, 1);
-    QVERIFY(!g.model.pressOnBox(row, box, MouseButton::right));
+    QCOMPARE(g.session.currentBox(), 1);
+    QVERIFY(!g.session.pressOnBox(row, box, MouseButton::right));
 }
 
 // Frame corner: 25 twips below the box's bottom-left corner, in window twips.
@@ -106,13 +106,13 @@ void TestPegEntry::framePlace() {
     QFETCH(int, left);
     QFETCH(int, top);
     resetModule(6, 8);
-    MainFormModel model{theModule};
+    GameHarness g;
     // Make the row the active one directly.
-    model.board.row(row).boxShown.fill(true);
-    model.pointerOverBox(row, box);
-    QVERIFY(model.view().frameShown());
-    QCOMPARE(model.view().frameLeft(), left);
-    QCOMPARE(model.view().frameTop(), top);
+    SessionTestAccess::board(g.session).row(row).boxShown.fill(true);
+    g.session.pointerOverBox(row, box);
+    QVERIFY(g.session.frameShown());
+    QCOMPARE(g.session.frameLeft(), left);
+    QCOMPARE(g.session.frameTop(), top);
 }
 
 void TestPegEntry::frameGrowth_data() {
@@ -127,60 +127,60 @@ void TestPegEntry::frameGrowth() {
     QFETCH(QList<float>, heights);
     resetModule(4, colours);
     Game g;
-    g.model.pointerOverBox(1, 0);
-    QCOMPARE(g.model.view().frameHeight(), 0.0f);
-    QCOMPARE(g.model.view().frameWidth(), 0.0f);
-    QVERIFY(g.model.view().frameTimerRunning());
+    g.session.pointerOverBox(1, 0);
+    QCOMPARE(g.session.frameHeight(), 0.0f);
+    QCOMPARE(g.session.frameWidth(), 0.0f);
+    QVERIFY(g.session.frameGrowing());
     for (int step = 0; step < 5; ++step) {
-        g.model.colourFrameTick();
-        QCOMPARE(g.model.view().frameHeight(), heights[step]);
-        QCOMPARE(g.model.view().frameWidth(), 132.0f * static_cast<float>(step + 1));
-        QVERIFY(g.model.view().frameTimerRunning());
+        g.session.colourFrameTick();
+        QCOMPARE(g.session.frameHeight(), heights[step]);
+        QCOMPARE(g.session.frameWidth(), 132.0f * static_cast<float>(step + 1));
+        QVERIFY(g.session.frameGrowing());
     }
-    g.model.colourFrameTick(); // the sixth tick only stops the timer
-    QVERIFY(!g.model.view().frameTimerRunning());
-    QCOMPARE(g.model.view().frameHeight(), heights[4]);
-    QCOMPARE(g.model.view().frameWidth(), 660.0f);
+    g.session.colourFrameTick(); // the sixth tick only stops the timer
+    QVERIFY(!g.session.frameGrowing());
+    QCOMPARE(g.session.frameHeight(), heights[4]);
+    QCOMPARE(g.session.frameWidth(), 660.0f);
 }
 
 void TestPegEntry::movingAlongTheRowKeepsTheSize() {
     Game g;
-    g.model.pointerOverBox(1, 2);
-    g.model.colourFrameTick();
-    g.model.colourFrameTick();
-    const float height = g.model.view().frameHeight();
-    g.model.pointerOverBox(1, 0); // mid-growth
-    QCOMPARE(g.model.view().frameHeight(), height);
-    QCOMPARE(g.model.view().frameLeft(), 1080);
+    g.session.pointerOverBox(1, 2);
+    g.session.colourFrameTick();
+    g.session.colourFrameTick();
+    const float height = g.session.frameHeight();
+    g.session.pointerOverBox(1, 0); // mid-growth
+    QCOMPARE(g.session.frameHeight(), height);
+    QCOMPARE(g.session.frameLeft(), 1080);
 
     g.openFully(1, 3);
-    g.model.pointerOverBox(1, 1);
-    QCOMPARE(g.model.view().frameHeight(), 1060.0f);
-    QCOMPARE(g.model.view().frameWidth(), 660.0f);
-    QCOMPARE(g.model.view().frameLeft(), 600 + 360 + 480);
-    g.model.colourFrameTick(); // the timer was enabled again and stops at once
-    QVERIFY(!g.model.view().frameTimerRunning());
-    QCOMPARE(g.model.view().frameHeight(), 1060.0f);
+    g.session.pointerOverBox(1, 1);
+    QCOMPARE(g.session.frameHeight(), 1060.0f);
+    QCOMPARE(g.session.frameWidth(), 660.0f);
+    QCOMPARE(g.session.frameLeft(), 600 + 360 + 480);
+    g.session.colourFrameTick(); // the timer was enabled again and stops at once
+    QVERIFY(!g.session.frameGrowing());
+    QCOMPARE(g.session.frameHeight(), 1060.0f);
 }
 
 // Closing does not stop the timer: it grows the hidden frame until it stops,
 // and the next opening starts again from nothing.
 void TestPegEntry::closingLeavesTheTimerToRunOut() {
     Game g;
-    g.model.pointerOverBox(1, 0);
-    g.model.colourFrameTick();
-    g.model.pointerOverWindowBackground();
-    QVERIFY(!g.model.view().frameShown());
-    QCOMPARE(g.model.view().frameHeight(), 0.0f);
-    QVERIFY(g.model.view().frameTimerRunning());
+    g.session.pointerOverBox(1, 0);
+    g.session.colourFrameTick();
+    g.session.pointerOverWindowBackground();
+    QVERIFY(!g.session.frameShown());
+    QCOMPARE(g.session.frameHeight(), 0.0f);
+    QVERIFY(g.session.frameGrowing());
     for (int i = 0; i < 6; ++i)
-        g.model.colourFrameTick();
-    QVERIFY(!g.model.view().frameTimerRunning());
+        g.session.colourFrameTick();
+    QVERIFY(!g.session.frameGrowing());
 
-    g.model.pointerOverBox(1, 1);
-    QCOMPARE(g.model.view().frameHeight(), 0.0f);
-    QCOMPARE(g.model.view().frameWidth(), 0.0f);
-    QVERIFY(g.model.view().frameTimerRunning());
+    g.session.pointerOverBox(1, 1);
+    QCOMPARE(g.session.frameHeight(), 0.0f);
+    QCOMPARE(g.session.frameWidth(), 0.0f);
+    QVERIFY(g.session.frameGrowing());
 }
 
 void TestPegEntry::closeRules_data() {
@@ -208,52 +208,52 @@ void TestPegEntry::closeRules() {
     g.openFully(1, 2);
 
     if (event == "window")
-        g.model.pointerOverWindowBackground();
+        g.session.pointerOverWindowBackground();
     else if (event == "board")
-        g.model.clickOnBoardBackground();
+        g.session.clickOnBoardBackground();
     else if (event == "frame-right")
-        g.model.pressOnFrameBackground(MouseButton::right);
+        g.session.pressOnFrameBackground(MouseButton::right);
     else if (event == "frame-left")
-        g.model.pressOnFrameBackground(MouseButton::left);
+        g.session.pressOnFrameBackground(MouseButton::left);
     else if (event == "colour-right")
-        g.model.pressOnColour(3, MouseButton::right);
+        g.session.pressOnColour(3, MouseButton::right);
     else if (event == "colour-other")
-        g.model.pressOnColour(3, MouseButton::other);
+        g.session.pressOnColour(3, MouseButton::other);
     else if (event == "box-left")
-        QVERIFY(!g.model.pressOnBox(1, 2, MouseButton::left));
+        QVERIFY(!g.session.pressOnBox(1, 2, MouseButton::left));
     else if (event == "box-right")
-        QVERIFY(!g.model.pressOnBox(1, 2, MouseButton::right));
+        QVERIFY(!g.session.pressOnBox(1, 2, MouseButton::right));
     else
         QFAIL("unknown event");
 
-    QCOMPARE(g.model.view().frameShown(), !closes);
-    QCOMPARE(g.model.view().frameHeight(), closes ? 0.0f : 1060.0f);
-    QCOMPARE(g.model.board.row(1).boxes[2], 0x808080); // nothing but a left click on a colour paints
+    QCOMPARE(g.session.frameShown(), !closes);
+    QCOMPARE(g.session.frameHeight(), closes ? 0.0f : 1060.0f);
+    QCOMPARE(g.session.board().row(1).boxes[2], 0x808080); // nothing but a left click on a colour paints
 }
 
 void TestPegEntry::leftClickPaintsTheLastBoxUnderThePointer() {
     Game g;
     g.openFully(1, 3);
-    g.model.pressOnColour(4, MouseButton::left);
-    QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
-    QVERIFY(!g.model.view().frameShown());
+    g.session.pressOnColour(4, MouseButton::left);
+    QCOMPARE(g.session.board().row(1).boxes[3], colour(4));
+    QVERIFY(!g.session.frameShown());
     for (std::size_t k : {0u, 1u, 2u})
-        QCOMPARE(g.model.board.row(1).boxes[k], 0x808080);
+        QCOMPARE(g.session.board().row(1).boxes[k], 0x808080);
 
     // The same colour may be chosen for any number of boxes.
     theModule.colourRepetition = false;
     g.openFully(1, 0);
-    g.model.pressOnColour(4, MouseButton::left);
-    QCOMPARE(g.model.board.row(1).boxes[0], colour(4));
+    g.session.pressOnColour(4, MouseButton::left);
+    QCOMPARE(g.session.board().row(1).boxes[0], colour(4));
 
     // Once the row is checked the open frame paints nothing into it.
     g.guess({4, 1, 1, 4});
-    g.model.displayColourSelectionFrame(true); // still pointing at row 1
-    while (g.model.view().frameTimerRunning())
-        g.model.colourFrameTick();
-    g.model.pressOnColour(0, MouseButton::left);
-    QCOMPARE(g.model.board.row(1).boxes[3], colour(4));
-    QVERIFY(!g.model.guessButtonEnabled);
+    SessionTestAccess::openFrame(g.session); // still pointing at row 1
+    while (g.session.frameGrowing())
+        g.session.colourFrameTick();
+    g.session.pressOnColour(0, MouseButton::left);
+    QCOMPARE(g.session.board().row(1).boxes[3], colour(4));
+    QVERIFY(!g.session.checkOnOffer());
 }
 
 // A frame of 1060 twips ends above colours 6 and 7; one of 1380 shows all.
@@ -270,39 +270,39 @@ void TestPegEntry::sixColoursHideTheLastTwo() {
     resetModule(4, colours);
     Game g;
     g.openFully(1, 0);
-    QCOMPARE(g.model.view().colourFrameHeight(), frameHeight);
+    QCOMPARE(g.session.frameHeight(), float(frameHeight));
     for (int j = 0; j < 8; ++j)
-        QCOMPARE(g.model.colourBoxVisible(j), j < colours);
-    g.model.pressOnColour(7, MouseButton::left);
-    QCOMPARE(g.model.board.row(1).boxes[0], colours == 8 ? colour(7) : 0x808080);
+        QCOMPARE(g.session.colourBoxVisible(j), j < colours);
+    g.session.pressOnColour(7, MouseButton::left);
+    QCOMPARE(g.session.board().row(1).boxes[0], colours == 8 ? colour(7) : 0x808080);
 }
 
 void TestPegEntry::frameOffersThePaletteInForce() {
     Game g;
     g.openFully(1, 0);
     for (std::size_t k = 0; k < 8; ++k) {
-        QCOMPARE(g.model.view().frameColours()[k], colour(static_cast<int>(k)));
-        QCOMPARE(g.model.view().frameColourNames()[k], theModule.gameColourNames[k]);
+        QCOMPARE(g.session.frameColours()[k], colour(static_cast<int>(k)));
+        QCOMPARE(g.session.frameColourNames()[k], theModule.gameColourNames[k]);
     }
     // A palette changed later is offered at the next pointer movement.
     theModule.gameColourValues[2] = 0x123456;
     theModule.gameColourNames[2] = "Sand";
-    g.model.pointerOverBox(1, 1);
-    QCOMPARE(g.model.view().frameColours()[2], 0x123456);
-    QCOMPARE(g.model.view().frameColourNames()[2], std::string("Sand"));
-    g.model.pressOnColour(2, MouseButton::left);
-    QCOMPARE(g.model.board.row(1).boxes[1], 0x123456); // the value is stored, not the index
+    g.session.pointerOverBox(1, 1);
+    QCOMPARE(g.session.frameColours()[2], 0x123456);
+    QCOMPARE(g.session.frameColourNames()[2], std::string("Sand"));
+    g.session.pressOnColour(2, MouseButton::left);
+    QCOMPARE(g.session.board().row(1).boxes[1], 0x123456); // the value is stored, not the index
 }
 
 void TestPegEntry::copyToAllFollowsTheBoxUnderThePointer() {
     Game g;
     g.openFully(1, 1);
-    QVERIFY(!g.model.view().copyToAllBoxesEnabled());
-    g.model.pressOnColour(2, MouseButton::left);
-    g.model.pointerOverBox(1, 1);
-    QVERIFY(g.model.view().copyToAllBoxesEnabled());
-    g.model.pointerOverBox(1, 0);
-    QVERIFY(!g.model.view().copyToAllBoxesEnabled());
+    QCOMPARE(g.session.currentBox(), 1);
+    g.session.pressOnColour(2, MouseButton::left);
+    g.session.pointerOverBox(1, 0);
+    QCOMPARE(g.session.currentRow(), 1);
+    QCOMPARE(g.session.currentBox(), 0);
+    QCOMPARE(g.session.board().row(1).boxes[0], 0x808080);
 }
 
 void TestPegEntry::checkEnabledByTheLastEmptyBox_data() {
@@ -317,14 +317,14 @@ void TestPegEntry::checkEnabledByTheLastEmptyBox() {
     Game g;
     // Fill from the right; Check stays disabled until the last gap closes.
     for (int k = size - 1; k >= 0; --k) {
-        QVERIFY(!g.model.guessButtonEnabled);
+        QVERIFY(!g.session.checkOnOffer());
         g.openFully(1, k);
-        g.model.pressOnColour(k % 6, MouseButton::left);
+        g.session.pressOnColour(k % 6, MouseButton::left);
     }
-    QVERIFY(g.model.guessButtonEnabled);
+    QVERIFY(g.session.checkOnOffer());
     if (size == 4) {
-        QCOMPARE(g.model.board.row(1).boxes[4], 0x808080); // never looked at
-        QCOMPARE(g.model.board.row(1).boxes[5], 0x808080);
+        QCOMPARE(g.session.board().row(1).boxes[4], 0x808080); // never looked at
+        QCOMPARE(g.session.board().row(1).boxes[5], 0x808080);
     }
 }
 
@@ -340,15 +340,15 @@ void TestPegEntry::rightClickOnABox() {
     QFETCH(bool, extendedPopup);
     theModule.extendedPopupMenu = extendedPopup;
     Game g;
-    enterGuess(g.model, {1, 1, 1, 1});
-    g.model.guessButtonEnabled = false; // as if the rule had not run yet
+    enterGuess(g.session, {1, 1, 1, 1});
+    SessionTestAccess::takeCheckAway(g.session); // as if the rule had not run yet
     g.openFully(1, 2);
-    const bool popUp = g.model.pressOnBox(1, 2, MouseButton::right);
+    const bool popUp = g.session.pressOnBox(1, 2, MouseButton::right);
     QCOMPARE(popUp, extendedPopup);
-    QCOMPARE(g.model.view().frameShown(), !extendedPopup);
+    QCOMPARE(g.session.frameShown(), !extendedPopup);
     if (popUp)
-        g.model.doAllBoxesHaveColour(); // the window, once the menu returns
-    QVERIFY(g.model.guessButtonEnabled);
+        g.session.rowMenuClosed(); // the window, once the menu returns
+    QVERIFY(g.session.checkOnOffer());
 }
 
 QTEST_GUILESS_MAIN(TestPegEntry)

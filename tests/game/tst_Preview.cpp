@@ -10,9 +10,9 @@ using namespace hb::test;
 namespace {
 
 // The code boxes shown, as a string of 0/1 for positions 0..5.
-QString shownCode(const MainFormModel& m) {
+QString shownCode(const GameSession& m) {
     QString s;
-    for (bool shown : m.board.codeShown)
+    for (bool shown : m.board().codeShown)
         s += shown ? '1' : '0';
     return s;
 }
@@ -58,11 +58,11 @@ void TestPreview::uncoveredAfterEachRow() {
     resetModule(size, 6);
     theModule.colourPreview = aid;
     GameHarness g;
-    startWithCode(g.model, {1, 2, 3, 4, 5, 1}, g.clock);
+    g.start({1, 2, 3, 4, 5, 1});
     for (int r = 1; r <= 10; ++r) {
         g.guess(std::vector<int>(static_cast<std::size_t>(size), 0));
-        QVERIFY2(shownCode(g.model) == afterRow[r - 1],
-                 qPrintable(QString("after row %1: %2").arg(r).arg(shownCode(g.model))));
+        QVERIFY2(shownCode(g.session) == afterRow[r - 1],
+                 qPrintable(QString("after row %1: %2").arg(r).arg(shownCode(g.session))));
     }
 }
 
@@ -81,21 +81,21 @@ void TestPreview::otherSizesUncoverNothing() {
     QFETCH(int, row);
     resetModule(size, 6);
     theModule.currentRow = static_cast<std::int16_t>(row);
-    MainFormModel model{theModule};
-    model.generatePreview();
-    QCOMPARE(shownCode(model), QString("000000"));
+    GameHarness g;
+    SessionTestAccess::generatePreview(g.session);
+    QCOMPARE(shownCode(g.session), QString("000000"));
 }
 
 void TestPreview::winOnRowThreeShowsTheWholeCode() {
     theModule.colourPreview = true;
     GameHarness g;
-    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+    g.start({1, 2, 3, 4});
     for (int r = 1; r <= 2; ++r) {
         g.guess({0, 0, 0, 0});
     }
-    QCOMPARE(shownCode(g.model), QString("000000"));
+    QCOMPARE(shownCode(g.session), QString("000000"));
     QCOMPARE(g.guess({1, 2, 3, 4}), CheckOutcome::won);
-    QCOMPARE(shownCode(g.model), QString("111100"));
+    QCOMPARE(shownCode(g.session), QString("111100"));
 }
 
 // The help document tells the player after which rows the aid uncovers a
@@ -113,14 +113,14 @@ void TestPreview::theHelpNamesTheRowsThatUncover() {
     resetModule(size, 6);
     theModule.colourPreview = true;
     GameHarness g;
-    startWithCode(g.model, {1, 2, 3, 4, 5, 1}, g.clock);
+    g.start({1, 2, 3, 4, 5, 1});
     QStringList rows;
-    QString before = shownCode(g.model);
+    QString before = shownCode(g.session);
     for (int r = 1; r <= 9; ++r) { // row 10 ends the game and shows the whole code
         g.guess(std::vector<int>(static_cast<std::size_t>(size), 0));
-        if (shownCode(g.model) != before)
+        if (shownCode(g.session) != before)
             rows << QString::number(r);
-        before = shownCode(g.model);
+        before = shownCode(g.session);
     }
     QVERIFY(rows.size() >= 2);
     const QString last = rows.takeLast();

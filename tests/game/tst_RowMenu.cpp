@@ -16,25 +16,25 @@ struct Game : GameHarness {
     // Plays rows 1 .. row - 1 with the given guess, then points at `box` of `row`.
     Game(int row, int box, const std::vector<int>& earlier) {
         theModule.extendedPopupMenu = true;
-        startWithCode(model, {0, 1, 2, 3, 4, 5}, clock);
-        for (BoardRow& r : model.board.rows)
+        start({0, 1, 2, 3, 4, 5});
+        for (BoardRow& r : SessionTestAccess::board(session).rows)
             for (int k = theModule.gameSize; k < 6; ++k)
                 r.boxes[static_cast<std::size_t>(k)] = untouched;
         for (int r = 1; r < row; ++r)
             guess(earlier);
-        model.pointerOverBox(row, box);
+        session.pointerOverBox(row, box);
     }
     // Right click on the box, the command, then the Check rule.
     template <typename Command> void viaMenu(int row, int box, Command command) {
-        QVERIFY(model.pressOnBox(row, box, MouseButton::right));
-        QVERIFY(!model.view().frameShown());
+        QVERIFY(session.pressOnBox(row, box, MouseButton::right));
+        QVERIFY(!session.frameShown());
         command();
-        model.doAllBoxesHaveColour();
+        session.rowMenuClosed();
     }
 };
 
-std::vector<ColourValue> rowColours(const MainFormModel& m, int row) {
-    const auto& b = m.board.row(row).boxes;
+std::vector<ColourValue> rowColours(const GameSession& m, int row) {
+    const auto& b = m.board().row(row).boxes;
     return {b.begin(), b.end()};
 }
 
@@ -67,17 +67,18 @@ void TestRowMenu::copyToAllBoxes() {
     QFETCH(int, size);
     resetModule(size, 6);
     Game g(1, 0, {});
-    g.model.board.row(1).boxes[0] = colour(1);
-    g.model.board.row(1).boxes[2] = colour(4);
-    g.model.pointerOverBox(1, 2);
-    QVERIFY(g.model.view().copyToAllBoxesEnabled());
-    g.viaMenu(1, 2, [&] { g.model.copyToAllBoxes(); });
+    SessionTestAccess::board(g.session).row(1).boxes[0] = colour(1);
+    SessionTestAccess::board(g.session).row(1).boxes[2] = colour(4);
+    g.session.pointerOverBox(1, 2);
+    QVERIFY(g.session.board().row(1).boxes[2] != empty); // Copy to All Boxes on offer
+    g.viaMenu(1, 2, [&] { g.session.copyToAllBoxes(); });
 
     for (int k = 0; k < 6; ++k)
-        QCOMPARE(g.model.board.row(1).boxes[static_cast<std::size_t>(k)], k < size ? colour(4) : untouched);
-    QCOMPARE(g.model.board.row(1).boxShown[5], size == 6);
-    QVERIFY(g.model.guessButtonEnabled);
-    QCOMPARE(activeRow(g.model), 1); // the row is not checked
+        QCOMPARE(g.session.board().row(1).boxes[static_cast<std::size_t>(k)],
+                 k < size ? colour(4) : untouched);
+    QCOMPARE(g.session.board().row(1).boxShown[5], size == 6);
+    QVERIFY(g.session.checkOnOffer());
+    QCOMPARE(activeRow(g.session), 1); // the row is not checked
 }
 
 void TestRowMenu::copyLastGuess_data() {
@@ -96,25 +97,25 @@ void TestRowMenu::copyLastGuess() {
     theModule.colourRepetition = repetition;
     const std::vector<int> earlier{5, 5, 0, 5, 0, 0};
     Game g(5, 1, {earlier.begin(), earlier.begin() + size});
-    QVERIFY(g.model.view().copyLastGuessEnabled());
-    const auto row4Marks = g.model.board.row(4).marks;
-    g.viaMenu(5, 1, [&] { g.model.copyLastGuess(); });
+    QVERIFY((g.session.checkedRows() > 0));
+    const auto row4Marks = g.session.board().row(4).marks;
+    g.viaMenu(5, 1, [&] { g.session.copyLastGuess(); });
 
-    QCOMPARE(rowColours(g.model, 5), rowColours(g.model, 4));
-    QCOMPARE(g.model.board.row(5).boxes[0], colour(5));
-    QCOMPARE(g.model.board.row(5).boxes[1], colour(5));
-    QVERIFY(g.model.board.row(4).marks == row4Marks);
-    QVERIFY(!g.model.board.row(5).markShown[0]);
-    QVERIFY(g.model.guessButtonEnabled);
+    QCOMPARE(rowColours(g.session, 5), rowColours(g.session, 4));
+    QCOMPARE(g.session.board().row(5).boxes[0], colour(5));
+    QCOMPARE(g.session.board().row(5).boxes[1], colour(5));
+    QVERIFY(g.session.board().row(4).marks == row4Marks);
+    QVERIFY(!g.session.board().row(5).markShown[0]);
+    QVERIFY(g.session.checkOnOffer());
 }
 
 // The item is disabled on row 1; called anyway, it must not read row 0.
 void TestRowMenu::copyLastGuessOnRowOneChangesNothing() {
     Game g(1, 0, {});
-    QVERIFY(!g.model.view().copyLastGuessEnabled());
-    g.model.copyLastGuess();
+    QVERIFY(!(g.session.checkedRows() > 0));
+    g.session.copyLastGuess();
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(g.model.board.row(1).boxes[static_cast<std::size_t>(k)], empty);
+        QCOMPARE(g.session.board().row(1).boxes[static_cast<std::size_t>(k)], empty);
 }
 
 void TestRowMenu::randomGuess_data() {
@@ -147,31 +148,32 @@ void TestRowMenu::randomGuess() {
     theModule.colourRepetition = true; // the code itself: any
     Game g(2, 3, std::vector<int>(static_cast<std::size_t>(size), 0));
     theModule.colourRepetition = repetition;
-    const auto code = g.model.board.hiddenCode;
+    const auto code = g.session.board().hiddenCode;
 
-    ScriptedRandom random;
+    ScriptedRandom& random = g.random;
+    random = ScriptedRandom{};
     for (int k : script)
         random.script.push_back((static_cast<float>(k) + 0.5f) / static_cast<float>(colours));
-    g.viaMenu(2, 3, [&] { g.model.randomGuess(random); });
+    g.viaMenu(2, 3, [&] { g.session.randomGuess(); });
 
     for (int k = 0; k < 6; ++k)
-        QCOMPARE(g.model.board.row(2).boxes[static_cast<std::size_t>(k)],
+        QCOMPARE(g.session.board().row(2).boxes[static_cast<std::size_t>(k)],
                  k < size ? colour(expected[k]) : untouched);
     QCOMPARE(random.draws, draws);
     QCOMPARE(random.reseeds, draws);
     QCOMPARE(random.drawsWithoutReseed, 0);
-    QVERIFY(g.model.board.hiddenCode == code);
-    QVERIFY(g.model.guessButtonEnabled);
-    QCOMPARE(activeRow(g.model), 2);
+    QVERIFY(g.session.board().hiddenCode == code);
+    QVERIFY(g.session.checkOnOffer());
+    QCOMPARE(activeRow(g.session), 2);
 }
 
 void TestRowMenu::noItemChosenStillRunsTheCheckRule() {
     Game g(1, 0, {});
-    enterGuess(g.model, {1, 1, 1, 1});
-    g.model.guessButtonEnabled = false;
-    g.model.pointerOverBox(1, 0);
+    enterGuess(g.session, {1, 1, 1, 1});
+    SessionTestAccess::takeCheckAway(g.session);
+    g.session.pointerOverBox(1, 0);
     g.viaMenu(1, 0, [] {});
-    QVERIFY(g.model.guessButtonEnabled);
+    QVERIFY(g.session.checkOnOffer());
 }
 
 QTEST_GUILESS_MAIN(TestRowMenu)

@@ -1,5 +1,6 @@
 // The solver: its marking against the board's, the possible codes against
 // brute force, its suggestions and the games it plays.
+#include "MarkCounts.h"
 #include "PlayFixture.h"
 #include "game/Solver.h"
 
@@ -13,6 +14,7 @@
 
 using namespace hb;
 using namespace hb::solver;
+using hb::test::countMarks;
 
 Q_DECLARE_METATYPE(hb::solver::GameType)
 Q_DECLARE_METATYPE(std::vector<hb::solver::Row>)

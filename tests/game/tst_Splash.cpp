@@ -40,7 +40,7 @@ struct Run {
         return -1;
     }
     int blocksShown() const {
-        return int(std::count(splash.meterShown.begin(), splash.meterShown.end(), true));
+        return int(std::count(splash.meterShown().begin(), splash.meterShown().end(), true));
     }
 };
 
@@ -90,15 +90,15 @@ void TestSplash::progressFollowsTicks() {
     Run run(7, 0);
     for (int i = 0; i < ticks; ++i)
         QVERIFY(!run.tick());
-    QCOMPARE(run.splash.splashTicks, ticks);
+    QCOMPARE(run.splash.splashTicks(), ticks);
     QCOMPARE(run.blocksShown(), blocks);
     for (int b = 0; b < blocks; ++b)
-        QVERIFY2(run.splash.meterShown[b], "blocks show in order");
-    QCOMPARE(run.splash.progressText == Splash::doneText, done);
-    QCOMPARE(run.splash.litLampShown, done);
-    QCOMPARE(run.splash.unlitLampShown, !done);
-    QCOMPARE(run.splash.progressBarShown, barShown);
-    QCOMPARE(run.splash.progressLabelShown, barShown);
+        QVERIFY2(run.splash.meterShown()[b], "blocks show in order");
+    QCOMPARE(run.splash.progressText() == Splash::doneText, done);
+    QCOMPARE(run.splash.litLampShown(), done);
+    QCOMPARE(run.splash.unlitLampShown(), !done);
+    QCOMPARE(run.splash.progressBarShown(), barShown);
+    QCOMPARE(run.splash.progressLabelShown(), barShown);
 }
 
 void TestSplash::progressLineNamesTheConfiguration_data() {
@@ -112,13 +112,13 @@ void TestSplash::progressLineNamesTheConfiguration() {
     QFETCH(bool, created);
     QFETCH(QString, text);
     Run run(7, 0, created);
-    QCOMPARE(QString::fromStdString(run.splash.progressText), QString("Loading..."));
+    QCOMPARE(QString::fromStdString(run.splash.progressText()), QString("Loading..."));
     for (int i = 0; i < 24; ++i) {
         run.tick();
-        QCOMPARE(QString::fromStdString(run.splash.progressText), text);
+        QCOMPARE(QString::fromStdString(run.splash.progressText()), text);
     }
     run.tick();
-    QCOMPARE(QString::fromStdString(run.splash.progressText), QString("Done"));
+    QCOMPARE(QString::fromStdString(run.splash.progressText()), QString("Done"));
 }
 
 void TestSplash::closesWhenDoneAndSixSecondsCounted_data() {
@@ -142,9 +142,9 @@ void TestSplash::closesWhenDoneAndSixSecondsCounted() {
     QFETCH(int, closingTick);
     Run run(startSecond, msIntoSecond, false, msPerSecond);
     QCOMPARE(run.ticksUntilDone(), closingTick);
-    QVERIFY(run.splash.splashSeconds >= Splash::closeSeconds);
-    QCOMPARE(QString::fromStdString(run.splash.progressText), QString("Done"));
-    QVERIFY(!run.splash.timerRunning);
+    QVERIFY(run.splash.splashSeconds() >= Splash::closeSeconds);
+    QCOMPARE(QString::fromStdString(run.splash.progressText()), QString("Done"));
+    QVERIFY(!run.splash.timerRunning());
 }
 
 void TestSplash::firstTickCountsAChangeUnlessAtSecondZero_data() {
@@ -162,11 +162,11 @@ void TestSplash::firstTickCountsAChangeUnlessAtSecondZero() {
     clock.second = second;
     Splash splash(clock, false);
     splash.tick();
-    QCOMPARE(int(splash.splashSeconds), counted);
-    QCOMPARE(int(splash.splashLastSecond), second);
+    QCOMPARE(int(splash.splashSeconds()), counted);
+    QCOMPARE(int(splash.splashLastSecond()), second);
     // The same second again counts nothing.
     splash.tick();
-    QCOMPARE(int(splash.splashSeconds), counted);
+    QCOMPARE(int(splash.splashSeconds()), counted);
 }
 
 void TestSplash::clickInFirstSecondCompletesAtNextTickAndClosesAtNextSecond() {
@@ -174,15 +174,15 @@ void TestSplash::clickInFirstSecondCompletesAtNextTickAndClosesAtNextSecond() {
     for (int i = 0; i < 3; ++i)
         run.tick();
     run.splash.closeSplash();
-    QCOMPARE(int(run.splash.splashSeconds), 5);
-    QCOMPARE(int(run.splash.splashTicks), 40);
+    QCOMPARE(int(run.splash.splashSeconds()), 5);
+    QCOMPARE(int(run.splash.splashTicks()), 40);
 
     QVERIFY(!run.tick()); // tick 4, still second 7
     QCOMPARE(run.blocksShown(), 6);
-    QCOMPARE(QString::fromStdString(run.splash.progressText), QString("Done"));
-    QVERIFY(run.splash.litLampShown);
-    QVERIFY(!run.splash.progressBarShown);
-    QVERIFY(!run.splash.progressLabelShown);
+    QCOMPARE(QString::fromStdString(run.splash.progressText()), QString("Done"));
+    QVERIFY(run.splash.litLampShown());
+    QVERIFY(!run.splash.progressBarShown());
+    QVERIFY(!run.splash.progressLabelShown());
     // The clock turns to second 8 at 1020 ms, tick 17.
     QCOMPARE(run.ticksUntilDone(), 17);
 }
@@ -193,10 +193,10 @@ void TestSplash::secondClickDoesNothingMore() {
     run.splash.closeSplash();
     for (int i = 0; i < 5; ++i)
         run.tick();
-    const auto ticks = run.splash.splashTicks;
+    const auto ticks = run.splash.splashTicks();
     run.splash.closeSplash();
-    QCOMPARE(run.splash.splashTicks, ticks);
-    QCOMPARE(int(run.splash.splashSeconds), 5);
+    QCOMPARE(run.splash.splashTicks(), ticks);
+    QCOMPARE(int(run.splash.splashSeconds()), 5);
     QCOMPARE(run.ticksUntilDone(), 17);
 }
 
@@ -205,24 +205,24 @@ void TestSplash::lampPausesAndResumes() {
     for (int i = 0; i < 10; ++i)
         run.tick();
     run.splash.lampClicked();
-    QVERIFY(!run.splash.timerRunning);
-    QVERIFY(run.splash.litLampShown);
-    QVERIFY(!run.splash.unlitLampShown);
+    QVERIFY(!run.splash.timerRunning());
+    QVERIFY(run.splash.litLampShown());
+    QVERIFY(!run.splash.unlitLampShown());
 
     run.splash.lampClicked();
-    QVERIFY(run.splash.timerRunning);
-    QVERIFY(run.splash.unlitLampShown);
-    QVERIFY(!run.splash.litLampShown);
+    QVERIFY(run.splash.timerRunning());
+    QVERIFY(run.splash.unlitLampShown());
+    QVERIFY(!run.splash.litLampShown());
 
     // Resumed after Done: the unlit lamp shows until the next tick lights it.
     for (int i = 0; i < 20; ++i)
         run.tick();
     run.splash.lampClicked();
     run.splash.lampClicked();
-    QVERIFY(run.splash.unlitLampShown);
+    QVERIFY(run.splash.unlitLampShown());
     run.tick();
-    QVERIFY(run.splash.litLampShown);
-    QVERIFY(!run.splash.unlitLampShown);
+    QVERIFY(run.splash.litLampShown());
+    QVERIFY(!run.splash.unlitLampShown());
 }
 
 void TestSplash::clickElsewhereResumesPauseOnlyBelowFiveSeconds() {
@@ -230,19 +230,19 @@ void TestSplash::clickElsewhereResumesPauseOnlyBelowFiveSeconds() {
     early.tick();
     early.splash.lampClicked();
     early.splash.closeSplash();
-    QVERIFY(early.splash.timerRunning);
-    QCOMPARE(int(early.splash.splashSeconds), 5);
+    QVERIFY(early.splash.timerRunning());
+    QCOMPARE(int(early.splash.splashSeconds()), 5);
 
     Run late(7, 0);
-    while (late.splash.splashSeconds < 5)
+    while (late.splash.splashSeconds() < 5)
         late.tick();
     late.splash.lampClicked();
-    const auto ticks = late.splash.splashTicks;
+    const auto ticks = late.splash.splashTicks();
     late.splash.closeSplash();
-    QVERIFY2(!late.splash.timerRunning, "only the lamp resumes it now");
-    QCOMPARE(late.splash.splashTicks, ticks);
+    QVERIFY2(!late.splash.timerRunning(), "only the lamp resumes it now");
+    QCOMPARE(late.splash.splashTicks(), ticks);
     late.splash.lampClicked();
-    QVERIFY(late.splash.timerRunning);
+    QVERIFY(late.splash.timerRunning());
 }
 
 void TestSplash::countersDoNotWrapWhenTheClockStops() {
@@ -251,9 +251,9 @@ void TestSplash::countersDoNotWrapWhenTheClockStops() {
     Splash splash(clock, false);
     for (int i = 0; i < 40000; ++i)
         QVERIFY(!splash.tick());
-    QCOMPARE(int(splash.splashTicks), 32767);
-    QVERIFY(!splash.progressBarShown);
-    QCOMPARE(QString::fromStdString(splash.progressText), QString("Done"));
+    QCOMPARE(int(splash.splashTicks()), 32767);
+    QVERIFY(!splash.progressBarShown());
+    QCOMPARE(QString::fromStdString(splash.progressText()), QString("Done"));
 }
 
 QTEST_GUILESS_MAIN(TestSplash)

@@ -14,26 +14,26 @@ namespace {
 constexpr ColourValue stale = 0x0000FF; // a colour left over from an earlier game
 
 // Every row hidden and enabled, no mark shown.
-void verifyClearedRows(const MainFormModel& model) {
+void verifyClearedRows(const GameSession& model) {
     for (int r = 1; r <= 10; ++r)
         for (std::size_t k = 0; k < 6; ++k) {
-            QVERIFY(!model.board.row(r).boxShown[k]);
-            QVERIFY(model.board.row(r).boxEnabled[k]);
-            QVERIFY(!model.board.row(r).markShown[k]);
+            QVERIFY(!model.board().row(r).boxShown[k]);
+            QVERIFY(model.board().row(r).boxEnabled[k]);
+            QVERIFY(!model.board().row(r).markShown[k]);
         }
 }
 
 // A board as a finished game leaves it: rows shown, disabled, coloured, marked.
-void dirty(MainFormModel& model) {
-    for (BoardRow& row : model.board.rows) {
+void dirty(GameSession& model) {
+    for (BoardRow& row : SessionTestAccess::board(model).rows) {
         row.boxes.fill(stale);
         row.boxShown.fill(true);
         row.boxEnabled.fill(false);
         row.markShown.fill(true);
         row.marks.fill(0x000000);
     }
-    model.board.codeShown.fill(true);
-    model.view().showGameTime(true);
+    SessionTestAccess::board(model).codeShown.fill(true);
+    SessionTestAccess::setShown(model, false, true, true);
 }
 
 } // namespace
@@ -57,9 +57,10 @@ private slots:
 };
 
 void TestStartGame::windowCreationState() {
-    MainFormModel model{theModule};
+    GameHarness h;
+    GameSession& model = h.session;
     for (int r = 1; r <= 10; ++r) {
-        const BoardRow& row = model.board.row(r);
+        const BoardRow& row = model.board().row(r);
         QCOMPARE(row.state(4), RowState::hidden);
         for (std::size_t k = 0; k < 6; ++k) {
             QCOMPARE(row.boxes[k], 0x808080);
@@ -68,21 +69,21 @@ void TestStartGame::windowCreationState() {
             QCOMPARE(row.marks[k], markPanelDesignColour);
         }
     }
-    for (bool shown : model.board.codeShown)
+    for (bool shown : model.board().codeShown)
         QVERIFY(!shown);
-    QVERIFY(!model.view().guessButtonShown());
-    QVERIFY(!model.guessButtonEnabled);
-    QVERIFY(model.view().gameTimeShown());
-    QVERIFY(model.view().gameTimeText().empty());
-    QVERIFY(!model.view().gameTimeLabelShown());
-    QVERIFY(model.view().startGameEnabled() && model.view().newGameEnabled() &&
-            model.view().optionsSubmenusEnabled());
-    QVERIFY(!model.view().quitGameEnabled());
-    QVERIFY(!model.view().copyLastGuessEnabled());
-    QVERIFY(!model.view().sixMarkerLayout());
-    QVERIFY(!model.view().gridLinesShown());
-    QVERIFY(!model.view().frameShown());
-    QVERIFY(!model.gameTimerRunning);
+    QVERIFY(!model.checkShown());
+    QVERIFY(!model.checkOnOffer());
+    QVERIFY(model.gameTimeShown());
+    QVERIFY(model.gameTimeText().empty());
+    QVERIFY(!model.gameTimeLabelShown());
+    QCOMPARE(model.moment(), GameMoment::windowCreated);
+    QVERIFY(model.startGameAllowed() && !model.gameRunning());
+    QCOMPARE(model.checkedRows(), 0);
+    QVERIFY(!model.lampLit());
+    QVERIFY(!model.sixMarkerLayout());
+    QVERIFY(!model.gridLinesShown());
+    QVERIFY(!model.frameShown());
+    QVERIFY(!model.gameTimerRunning());
 }
 
 // setupBoard(True) and setupBoard(False) leave the same boxes, marks and
@@ -114,20 +115,21 @@ void TestStartGame::setupBoardClears() {
 
     resetModule(size, 6);
     theModule.playerName = player.toStdString();
-    MainFormModel model{theModule};
-    model.view().setGridLinesShown(!flag);
+    GameHarness h;
+    GameSession& model = h.session;
     dirty(model);
-    model.setupBoard(flag);
+    SessionTestAccess::setShown(model, !flag, true, false);
+    SessionTestAccess::setupBoard(model, flag);
 
-    QCOMPARE(model.view().gridLinesShown(), flag);
+    QCOMPARE(model.gridLinesShown(), flag);
     verifyClearedRows(model);
     for (int r = 1; r <= 10; ++r)
         for (std::size_t k = 0; k < 6; ++k)
-            QCOMPARE(model.board.row(r).boxes[k], k < static_cast<std::size_t>(size) ? 0x808080 : stale);
-    QVERIFY(!model.view().gameTimeLabelShown());
-    QVERIFY(!model.view().gameTimeShown());
+            QCOMPARE(model.board().row(r).boxes[k], k < static_cast<std::size_t>(size) ? 0x808080 : stale);
+    QVERIFY(!model.gameTimeLabelShown());
+    QVERIFY(!model.gameTimeShown());
     for (std::size_t k = 0; k < 6; ++k)
-        QCOMPARE(model.board.codeShown[k], codeStaysShown && k < static_cast<std::size_t>(size));
+        QCOMPARE(model.board().codeShown[k], codeStaysShown && k < static_cast<std::size_t>(size));
 }
 
 void TestStartGame::startGameOpensRowOne_data() {
@@ -146,94 +148,90 @@ void TestStartGame::startGameOpensRowOne() {
     if (testMode)
         theModule.playerName = build::testModeCode;
     theModule.currentRow = 7; // left by the last game
-    MainFormModel model{theModule};
-    dirty(model);
-    model.setupNewGame(); // as Play does: the test-mode player sees the code
-    model.view().setCopyLastGuessEnabled(true);
-    model.view().setIconLit(true);
-    model.currentRowMarks = 7;
-    model.currentBoxIndex = 3;
-    FakeClock clock;
-    ScriptedRandom random;
-    model.startGame(random, clock);
+    GameHarness h;
+    GameSession& model = h.session;
+    dirty(model);                           // the lamp lit too
+    SessionTestAccess::setupNewGame(model); // as Play does: the test-mode player sees the code
+    SessionTestAccess::setReferences(model, 7, 3);
+    ScriptedRandom& random = h.random;
+    model.startGame();
 
-    QVERIFY(!model.view().startGameEnabled() && !model.view().newGameEnabled() &&
-            !model.view().optionsSubmenusEnabled());
-    QVERIFY(model.view().quitGameEnabled());
-    QVERIFY(model.view().guessButtonShown());
-    QVERIFY(!model.guessButtonEnabled);
-    QVERIFY(!model.view().copyLastGuessEnabled());
-    QVERIFY(!model.view().iconLit());
-    QVERIFY(model.view().gridLinesShown());
-    QCOMPARE(model.currentRowBoxes, 1);
-    QCOMPARE(model.nextRowBoxes, 2);
+    QCOMPARE(model.moment(), GameMoment::gameStarted);
+    QVERIFY(model.gameRunning() && !model.startGameAllowed());
+    QCOMPARE(model.checkedRows(), 0);
+    QVERIFY(model.checkShown());
+    QVERIFY(!model.checkOnOffer());
+    QVERIFY(!model.lampLit());
+    QVERIFY(model.gridLinesShown());
+    QCOMPARE(model.currentRow(), 1);
+    QCOMPARE(model.nextRow(), 2);
     // The pointer, not Start Game, sets these.
     QCOMPARE(theModule.currentRow, 7);
-    QCOMPARE(model.currentRowMarks, 7);
-    QCOMPARE(model.currentBoxIndex, 3);
+    QCOMPARE(model.markRow(), 7);
+    QCOMPARE(model.currentBox(), 3);
 
     QCOMPARE(activeRow(model), 1);
     for (std::size_t k = 0; k < 6; ++k) {
         const bool inPlay = k < static_cast<std::size_t>(size);
-        QCOMPARE(model.board.row(1).boxShown[k], inPlay);
-        QCOMPARE(model.board.codeShown[k], testMode && inPlay);
+        QCOMPARE(model.board().row(1).boxShown[k], inPlay);
+        QCOMPARE(model.board().codeShown[k], testMode && inPlay);
     }
     for (int r = 2; r <= 10; ++r)
-        QCOMPARE(model.board.row(r).state(size), RowState::hidden);
+        QCOMPARE(model.board().row(r).state(size), RowState::hidden);
     QCOMPARE(random.draws, size);
 }
 
 void TestStartGame::startGameTimerOnlyWhenTimed() {
     FakeClock clock;
-    ScriptedRandom random;
     theModule.gameMinutes = 12; // as the last timed game left it
 
     theModule.timedGame = false;
-    MainFormModel untimed{theModule};
-    untimed.startGame(random, clock);
-    QVERIFY(!untimed.gameTimerRunning);
-    QVERIFY(!untimed.view().gameTimeLabelShown() && !untimed.view().gameTimeShown());
+    GameHarness u;
+    GameSession& untimed = u.session;
+    untimed.startGame();
+    QVERIFY(!untimed.gameTimerRunning());
+    QVERIFY(!untimed.gameTimeLabelShown() && !untimed.gameTimeShown());
     QCOMPARE(theModule.gameMinutes, 12);
 
     theModule.timedGame = true;
-    clock.second = 42;
-    MainFormModel timed{theModule};
-    timed.startGame(random, clock);
-    QVERIFY(timed.gameTimerRunning);
+    GameHarness t;
+    t.clock.second = 42;
+    GameSession& timed = t.session;
+    timed.startGame();
+    QVERIFY(timed.gameTimerRunning());
     QVERIFY(theModule.timerRunning);
-    QVERIFY(timed.view().gameTimeLabelShown() && timed.view().gameTimeShown());
+    QVERIFY(timed.gameTimeLabelShown() && timed.gameTimeShown());
     QCOMPARE(theModule.gameMinutes, 0);
     QCOMPARE(theModule.lastClockSecond, 42);
 }
 
 // Start Game is disabled during a game; a stray call must not redraw the code.
 void TestStartGame::startGameIgnoredDuringAGame() {
-    MainFormModel model{theModule};
-    FakeClock clock;
-    startWithCode(model, {1, 2, 3, 4}, clock);
-    const auto code = model.board.hiddenCode;
-    ScriptedRandom other(drawsFor({0, 0, 0, 0}, 6));
-    model.startGame(other, clock);
-    QCOMPARE(other.draws, 0);
-    QVERIFY(model.board.hiddenCode == code);
+    GameHarness h;
+    GameSession& model = h.session;
+    h.start({1, 2, 3, 4});
+    const auto code = model.board().hiddenCode;
+    h.random = ScriptedRandom(drawsFor({0, 0, 0, 0}, 6));
+    model.startGame();
+    QCOMPARE(h.random.draws, 0);
+    QVERIFY(model.board().hiddenCode == code);
 }
 
 void TestStartGame::newGameCommandClearsTheBoard() {
     GameHarness g;
-    startWithCode(g.model, {1, 2, 3, 4}, g.clock);
+    g.start({1, 2, 3, 4});
     g.guess({1, 2, 3, 4}); // won
 
-    g.model.newGameCommand();
-    QVERIFY(g.model.view().startGameEnabled() && g.model.view().newGameEnabled());
-    QVERIFY(!g.model.view().quitGameEnabled());
-    QVERIFY(g.model.view().optionsSubmenusEnabled());
-    QVERIFY(!g.model.view().guessButtonShown() && !g.model.guessButtonEnabled);
-    QVERIFY(!g.model.view().gridLinesShown());
-    verifyClearedRows(g.model);
-    for (bool shown : g.model.board.codeShown)
+    g.session.newGameCommand();
+    QCOMPARE(g.session.moment(), GameMoment::newGameCommand);
+    QVERIFY(!g.session.gameRunning() && g.session.startGameAllowed());
+    QVERIFY(!g.session.checkShown() && !g.session.checkOnOffer());
+    QVERIFY(!g.session.gridLinesShown());
+    verifyClearedRows(g.session);
+    for (bool shown : g.session.board().codeShown)
         QVERIFY(!shown);
-    // The dialog is the session's to open (tst_GameSession).
-    QCOMPARE(g.windows.newGameFromMenu, 0);
+    // The dialog, asked of the window manager once the board is clear.
+    QCOMPARE(g.windows.newGameFromMenu, 1);
 }
 
 void TestStartGame::setupNewGameLayoutAndTestModeCode_data() {
@@ -254,12 +252,13 @@ void TestStartGame::setupNewGameLayoutAndTestModeCode() {
     resetModule(size, 6);
     if (testMode)
         theModule.playerName = build::testModeCode;
-    MainFormModel model{theModule};
-    model.board.codeShown.fill(true); // as a six-marker game in test mode leaves them
-    model.setupNewGame();
-    QCOMPARE(model.view().sixMarkerLayout(), sixLayout);
+    GameHarness h;
+    GameSession& model = h.session;
+    SessionTestAccess::board(model).codeShown.fill(true); // as a six-marker game in test mode leaves them
+    SessionTestAccess::setupNewGame(model);
+    QCOMPARE(model.sixMarkerLayout(), sixLayout);
     for (int k = 0; k < 6; ++k)
-        QCOMPARE(model.board.codeShown[static_cast<std::size_t>(k)], testMode && k < size);
+        QCOMPARE(model.board().codeShown[static_cast<std::size_t>(k)], testMode && k < size);
 }
 
 QTEST_GUILESS_MAIN(TestStartGame)

@@ -89,8 +89,8 @@ void TestFrameColourName::lookOffIsAsBefore() {
     openFrameFully(form);
     QTest::keyClick(&form, Qt::Key_Right);
     // The frame as the model sizes it, no name in it.
-    const QRect designed(px(form.model().view().frameLeft()), px(form.model().view().frameTop()),
-                         px(MainWindowView::frameFullWidth), px(form.model().view().frameHeight()));
+    const QRect designed(px(form.session().frameLeft()), px(form.session().frameTop()), px(colourFrameWidth),
+                         px(form.session().frameHeight()));
     QCOMPARE(colourFrame(form)->geometry(), designed);
     QVERIFY(!nameLabel(form)->isVisible());
     // Switched on with the frame open, the name shows at once; off again, the frame is as it was.

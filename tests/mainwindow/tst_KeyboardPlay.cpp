@@ -31,7 +31,7 @@ QString shownState(MainForm& form) {
     }
     state += QString(" @%1").arg(cursor);
     if (colourFrame(form)->isVisible()) {
-        state += QString(" frame@%1").arg(form.model().currentBoxIndex);
+        state += QString(" frame@%1").arg(form.session().currentBox());
         for (int j = 0; j < maxColours; ++j)
             if (colourChoice(form, j)->cursorShown())
                 state += QString(" h%1").arg(j);

@@ -119,7 +119,7 @@ void TestPegEntry::frameUnrollsInFiveSteps() {
     f.form->colourFrameTick();
     QVERIFY(!frameTimer(*f.form)->isActive());
     QCOMPARE(frame->size(), pxSize(660, heights.last()));
-    QCOMPARE(f.form->model().view().colourFrameHeight(), heights.last());
+    QCOMPARE(f.form->session().frameHeight(), heights.last());
 
     // Colours beyond the count in play lie below the frame's edge and cannot be picked.
     for (int j = 0; j < 8; ++j)
@@ -181,7 +181,7 @@ void TestPegEntry::pointerMovesOffTheBox() {
     openFrameFully(*f.form);
     QTest::mouseMove(named<QWidget>(f.form.get(), target), at);
     QCOMPARE(colourFrame(*f.form)->isVisible(), frameStaysOpen);
-    QCOMPARE(f.form->model().view().frameShown(), frameStaysOpen);
+    QCOMPARE(f.form->session().frameShown(), frameStaysOpen);
 }
 
 void TestPegEntry::clicksAroundTheBoard_data() {

@@ -80,7 +80,7 @@ SplashForm& TestSplashForm::makeForm() {
 }
 
 void TestSplashForm::tickUntilSecondsCounted(int seconds) {
-    while (form_->progress().splashSeconds < seconds) {
+    while (form_->progress().splashSeconds() < seconds) {
         fakes_->clock.advanceSecond();
         form_->timerTick();
     }
@@ -150,7 +150,7 @@ void TestSplashForm::runsOutAndOpensTheNewGameDialog() {
         fakes_->clock.advanceSecond();
         form_->timerTick();
     }
-    QCOMPARE(int(form_->progress().splashSeconds), 5);
+    QCOMPARE(int(form_->progress().splashSeconds()), 5);
     QCOMPARE(newGameShows(), 0);
     QVERIFY(form_->isVisible());
 
@@ -177,7 +177,7 @@ void TestSplashForm::clickOnAnyTextOrPictureShortensIt() {
     if (name == "mainFrame")
         QCOMPARE(target->childAt(where), nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, where);
-    QCOMPARE(int(form_->progress().splashSeconds), 5);
+    QCOMPARE(int(form_->progress().splashSeconds()), 5);
     QVERIFY(form_->timer()->isActive());
 
     form_->timerTick(); // same clock second: the meter completes at once
@@ -188,7 +188,7 @@ void TestSplashForm::clickOnAnyTextOrPictureShortensIt() {
 
     // A second click does nothing more.
     QTest::mouseClick(target, Qt::LeftButton, {}, where);
-    QCOMPARE(int(form_->progress().splashSeconds), 5);
+    QCOMPARE(int(form_->progress().splashSeconds()), 5);
 
     fakes_->clock.advanceSecond();
     form_->timerTick();
@@ -204,8 +204,8 @@ void TestSplashForm::lampPausesAndResumes() {
     QVERIFY(!form_->timer()->isActive());
     QVERIFY(!shown("theLight(0)"));
     QVERIFY(shown("theLight(1)"));
-    QCOMPARE(int(form_->progress().splashSeconds), 1);
-    QCOMPARE(int(form_->progress().splashTicks), 10);
+    QCOMPARE(int(form_->progress().splashSeconds()), 1);
+    QCOMPARE(int(form_->progress().splashTicks()), 10);
 
     QTest::mouseClick(control("theLight(1)"), Qt::LeftButton);
     QVERIFY(form_->timer()->isActive());
@@ -216,7 +216,7 @@ void TestSplashForm::lampPausesAndResumes() {
     QTest::mouseClick(control("theLight(0)"), Qt::LeftButton);
     QTest::mouseClick(control("compileDate"), Qt::LeftButton);
     QVERIFY(form_->timer()->isActive());
-    QCOMPARE(int(form_->progress().splashSeconds), 5);
+    QCOMPARE(int(form_->progress().splashSeconds()), 5);
 }
 
 void TestSplashForm::clickElsewhereDoesNotResumeAfterFiveSeconds() {
@@ -238,7 +238,7 @@ void TestSplashForm::closedByTheWindowSystemStillLeadsOn() {
     form_->close();
     QCOMPARE(newGameShows(), 1);
     QVERIFY(!form_->timer()->isActive());
-    QCOMPARE(int(form_->progress().splashSeconds), 0);
+    QCOMPARE(int(form_->progress().splashSeconds()), 0);
 }
 
 QTEST_MAIN(TestSplashForm)

@@ -165,6 +165,9 @@ public:
     void newGameSetUp() override { log.push_back("newGameSetUp"); }
     void commandsChanged() override { log.push_back("commandsChanged"); }
     void programEnding() override { log.push_back("programEnding"); }
+    void frameChanged() override { log.push_back("frameChanged"); }
+    void gameTimeChanged() override { log.push_back("gameTimeChanged"); }
+    void windowStateChanged() override { log.push_back("windowStateChanged"); }
 };
 
 // Records which windows were asked for.

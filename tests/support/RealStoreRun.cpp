@@ -1,5 +1,6 @@
 #include "RealStoreRun.h"
 
+#include "DialogChoices.h"
 #include "Fakes.h"
 #include "StoreKeys.h"
 #include "game/GameSession.h"

@@ -82,7 +82,11 @@ private slots:
         QTRY_VERIFY(ticks.count() >= 3);
         seconds.stop();
         const int seen = ticks.count();
-        QTest::qWait(20);
+        // Stopped, it has no timer armed that could tick again.
+        QVERIFY(!seconds.isRunning());
+        QVERIFY(!seconds.timer()->isActive());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(ticks.count(), seen);
     }
 

@@ -157,7 +157,10 @@ private slots:
         other.raise();
         QTRY_COMPARE(front.raises(), 1);
         QVERIFY(!front.raiseDue());
-        QTest::qWait(20);
+        // Only the timer raises, and it is stopped: nothing more is to come.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!front.raiseDue());
         QCOMPARE(front.raises(), 1);
     }
 

@@ -137,7 +137,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&front));
         QTRY_VERIFY(above(front, bystander));
         QTRY_VERIFY(above(front, main));
-        QTest::qWait(20);
+        // The raises that answered the showings are made: none is due.
+        QTRY_VERIFY(!helper->timer()->isActive());
         const int raises = helper->raises();
 
         std::unique_ptr<QWidget> opened;
@@ -153,7 +154,8 @@ private slots:
         QGuiApplication::sync();
         QTRY_VERIFY(above(*other, bystander));
         QTRY_VERIFY(above(front, *other));
-        QTest::qWait(20);
+        QTRY_VERIFY(!helper->timer()->isActive());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(helper->raises(), raises + 1);
         QVERIFY(!helper->timer()->isActive());
     }
@@ -161,7 +163,7 @@ private slots:
     // A question of the main window stays above the window kept in front.
     void neverGoesOverAQuestion() {
         QWidget front, main;
-        new StayOnTop(&front, 1, true);
+        auto* helper = new StayOnTop(&front, 1, true);
         shownWindow(&main, "main", 20);
         shownWindow(&front, "in front", 60);
         QTRY_VERIFY(above(front, main));
@@ -169,8 +171,15 @@ private slots:
         question.setModal(true);
         shownWindow(&question, "question", 100);
         QVERIFY(QTest::qWaitForWindowExposed(&question));
+        const int raises = helper->raises();
         main.raise(); // would call for a raise without the question
-        QTest::qWait(50);
+        // The server has the request and has answered with its events;
+        // the helper made no raise of its own and none is due.
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!helper->timer()->isActive());
+        QCOMPARE(helper->raises(), raises);
         QVERIFY(above(question, front));
         question.hide();
     }
@@ -184,12 +193,14 @@ private slots:
         shownWindow(&a, "a", 20);
         shownWindow(&b, "b", 60);
         QTRY_VERIFY(above(b, a));
-        QTest::qWait(20);
+        QTRY_VERIFY(!helperA->timer()->isActive() && !helperB->timer()->isActive());
         const int raisesA = helperA->raises();
         const int raisesB = helperB->raises();
         a.raise();
         QTRY_VERIFY(above(a, b));
-        QTest::qWait(50);
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!helperA->timer()->isActive() && !helperB->timer()->isActive());
         QVERIFY(above(a, b));
         QCOMPARE(helperA->raises(), raisesA);
         QCOMPARE(helperB->raises(), raisesB);
