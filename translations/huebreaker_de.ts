@@ -1379,6 +1379,10 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
         <source>The games could not be deleted from the history.</source>
         <translation>Die Partien konnten nicht aus dem Verlauf gelöscht werden.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

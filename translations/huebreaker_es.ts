@@ -1379,6 +1379,10 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
         <source>The games could not be deleted from the history.</source>
         <translation>No se pudieron eliminar las partidas del historial.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

@@ -1379,6 +1379,10 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
         <source>The games could not be deleted from the history.</source>
         <translation>Les parties n’ont pas pu être supprimées de l’historique.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

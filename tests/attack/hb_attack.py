@@ -192,8 +192,8 @@ def make_socket(path):
 
 def make_odd(path, kind):
     """An odd file at path: fifo, socket, device (a character device like
-    /dev/null), folder, devlink (a link to /dev/zero), dangling (a link to
-    nowhere)."""
+    /dev/null), folder, devlink (a link to a character device like /dev/zero),
+    dangling (a link to nowhere)."""
     if kind == "fifo":
         os.mkfifo(path)
     elif kind == "socket":
@@ -203,7 +203,10 @@ def make_odd(path, kind):
     elif kind == "folder":
         os.mkdir(path)
     elif kind == "devlink":
-        os.symlink("/dev/zero", path)
+        # A device of our own (as /dev/zero), never the system's: a program
+        # that wrongly replaces what a link leads to replaces only this one.
+        os.mknod(path + ".dev", 0o666 | 0o020000, os.makedev(1, 5))
+        os.symlink(path + ".dev", path)
     elif kind == "dangling":
         os.symlink(path + ".nowhere", path)
     else:
