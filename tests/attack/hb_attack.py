@@ -7,11 +7,9 @@ display, root for tmpfs mounts and device nodes, and minutes)."""
 
 import os
 import re
-import shutil
 import signal
 import sqlite3
 import subprocess
-import tempfile
 import time
 
 
