@@ -26,7 +26,16 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+    // A write past a file size limit (ulimit -f) then fails with EFBIG, which
+    // the settings' save, the history and the export report as they report a
+    // full disk; by default the signal would end the program in the middle
+    // of the write, with the game and the settings lost.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // --help, --version and a missing display are answered before any window.
     if (const auto status = hb::settleBeforeWindows(argc, argv))
         return *status;

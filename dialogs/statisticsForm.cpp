@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -105,6 +106,11 @@ QString chartInWords(const std::vector<int>& bars) {
 // reason in Qt's words: on Unix the bytes go to the file here, each write
 // and the sync checked, before the commit.
 QString writeWholeFile(const QString& path, const std::string& bytes) {
+    // Only a regular file is replaced. QSaveFile follows a link and renames
+    // its new file over what the link leads to, whatever that is: a FIFO, a
+    // socket, or a device (as root, /dev/zero itself).
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return StatisticsForm::tr("not a regular file");
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();

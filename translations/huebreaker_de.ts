@@ -1431,6 +1431,10 @@ Es braucht eine grafische Sitzung und nimmt keine weiteren Argumente.</translati
         <source>Average rows of won games</source>
         <translation>Reihen gewonnener Partien im Schnitt</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

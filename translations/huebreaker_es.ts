@@ -1431,6 +1431,10 @@ Necesita una sesión gráfica y no admite otros argumentos.</translation>
         <source>Average rows of won games</source>
         <translation>Filas de las partidas ganadas de media</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

@@ -1431,6 +1431,10 @@ Il lui faut une session graphique et il ne prend aucun autre argument.</translat
         <source>Average rows of won games</source>
         <translation>Rangées des parties gagnées en moyenne</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>hb::Translations</name>

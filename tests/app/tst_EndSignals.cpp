@@ -22,6 +22,7 @@
 #include <csignal>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +97,7 @@ class TestEndSignals : public QObject {
     void start(QProcess& program) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("XDG_DATA_HOME", home_.filePath("data"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -158,6 +160,28 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(QFileInfo(store_).exists() && !QFileInfo(store_).isFile());
         QFile::remove(store_);
+    }
+
+    // Under a file size limit (ulimit -f) smaller than the store, the save's
+    // write fails and is reported like a full disk: the program ends as asked
+    // and the store stays as it was. The limit's signal, SIGXFSZ, would
+    // otherwise end the program in the middle of the write, as it would at
+    // any write of the history or an export past the limit.
+    void fileSizeLimitFailsTheSaveAndNothingElse() {
+        writeStore();
+        QVERIFY(before_.size() > 512);
+        QProcess program;
+        program.setChildProcessModifier([] {
+            const rlimit small{512, 512};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+        start(program);
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY2(program.waitForFinished(10000), "the program did not end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(readAll(store_), before_);
+        QCOMPARE(QDir(home_.filePath("config")).entryList(QDir::Files), QStringList{"Huebreaker.conf"});
     }
 
     // The save waits for the store's lock, held here as another copy of the

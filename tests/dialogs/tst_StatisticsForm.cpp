@@ -6,6 +6,7 @@
 #include "dialogs/HistoryListModel.h"
 
 #include "HistoryFiles.h"
+#include "OddFiles.h"
 #include "WidgetTestSupport.h"
 #include "game/HistoryRecorder.h"
 #include "toolkit/SqliteHistoryStore.h"
@@ -138,6 +139,8 @@ private slots:
     void exportThatCannotBeWritten();
     void exportOntoAFullDisk_data();
     void exportOntoAFullDisk();
+    void exportOntoWhatIsNoRegularFile_data();
+    void exportOntoWhatIsNoRegularFile();
     void followsGamesAsTheyEnd();
     void analyseTheSelectedGame();
     void closes_data();
@@ -621,6 +624,35 @@ void TestStatisticsForm::exportOntoAFullDisk() {
     QCOMPARE(left, earlier           ? QStringList{"games.csv"}
                    : limit == "disk" ? QStringList{"filler"}
                                      : QStringList{});
+}
+
+void TestStatisticsForm::exportOntoWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "linked fifo";
+    QTest::newRow("a socket") << "socket";
+}
+
+// The file chosen, or what a link there leads to, is a FIFO, a socket or a
+// device: the export says so and leaves it as it was. Replacing it by a
+// regular file would, through a link to a device and as root, replace the
+// device itself.
+void TestStatisticsForm::exportOntoWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    const QString folder = dir_->filePath("odd");
+    QVERIFY(QDir().mkdir(folder));
+    chosenFile_ = folder + "/games.csv";
+    QVERIFY(hb::test::makeOddFile(kind, chosenFile_));
+    const QString odd = kind == "linked fifo" ? folder + "/pipe" : chosenFile_;
+    auto form = makeForm();
+    named<QPushButton>(form.get(), "exportButton")->click();
+    QCOMPARE(questions_->asked.size(), 1u);
+    QCOMPARE(questions_->asked[0].title, "Statistics");
+    const QString text = QString::fromStdString(questions_->asked[0].text);
+    QVERIFY2(text.contains(QDir::toNativeSeparators(chosenFile_)) && text.contains("not a regular file"),
+             qPrintable(text));
+    QVERIFY(QFileInfo(odd).exists() && !QFileInfo(odd).isFile());
+    QCOMPARE(QFileInfo(chosenFile_).isSymLink(), kind == "linked fifo");
 }
 
 void TestStatisticsForm::followsGamesAsTheyEnd() {
