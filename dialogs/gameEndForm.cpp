@@ -176,7 +176,6 @@ void GameEndForm::setupResults() {
                          ? tr("unknown colour")
                          : QString::fromStdString(m.gameColourNames[static_cast<std::size_t>(position)])));
     }
-    showSymbols(); // the boxes past the code's end show none
     const int codeWidth = game_.gameSize == 4 ? 1575 : 2295;
     theCodeFrame_->setGeometry(
         pxRect((statisticsFrameWidth - codeWidth) / 2, codeFrameTop, codeWidth, codeFrameHeight));
