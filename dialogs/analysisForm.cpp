@@ -1,4 +1,5 @@
 #include "analysisForm.h"
+#include "CodeBoxes.h"
 
 #include "game/BestTimes.h"
 #include "game/HistoryReader.h"
@@ -7,6 +8,7 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/ColourSymbols.h"
 #include "toolkit/DialogWindow.h"
+#include "toolkit/Look.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
@@ -68,22 +70,10 @@ int lineTop(int row) {
     return firstLineTop + (row - 1) * lineHeight;
 }
 
+// A cell of the table: one line high, in the table's face.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(arialFont(8.25, bold));
-    l->setAlignment(align);
-    l->setGeometry(pxRect(left, top, width, labelHeight));
-    return l;
-}
-
-ColourBox* box(QWidget* parent, const QString& name, int left, int top, int size) {
-    auto* b = new ColourBox(parent);
-    b->setObjectName(name);
-    b->setGeometry(pxRect(left, top, size, size));
-    b->hide();
-    return b;
+    return placedLabel(parent, name, text, {left, top, width, labelHeight}, align, arialFont(8.25, bold));
 }
 
 // The colours the game was played in, from "#RRGGBB,..."; the default
@@ -140,9 +130,9 @@ QString leavesText(const RowAnalysis& row) {
 enum VerdictColumn { bitsColumn, rowsLeftColumn, verdictColumn, verdictColumnCount };
 constexpr int verdictLeft[verdictColumnCount] = {11340, 12960, 13920};
 constexpr int verdictWidth[verdictColumnCount] = {1560, 900, 1380};
-const char* const verdictCaptions[verdictColumnCount] = {QT_TRANSLATE_NOOP("hb::AnalysisForm", "Bits (Solver's)"),
-                                                          QT_TRANSLATE_NOOP("hb::AnalysisForm", "Rows Left"),
-                                                          QT_TRANSLATE_NOOP("hb::AnalysisForm", "Verdict")};
+const char* const verdictCaptions[verdictColumnCount] = {
+    QT_TRANSLATE_NOOP("hb::AnalysisForm", "Bits (Solver's)"),
+    QT_TRANSLATE_NOOP("hb::AnalysisForm", "Rows Left"), QT_TRANSLATE_NOOP("hb::AnalysisForm", "Verdict")};
 
 // A row's band across the window: where a click selects it.
 QRect rowBand(int row) {
@@ -197,6 +187,16 @@ void AnalysisForm::buildControls() {
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setGeometry(pxRect(120, 120, frameWidth, frameHeight));
 
+    buildTitle(frame);
+    buildHeadings(frame);
+    for (int row = 1; row <= 10; ++row)
+        buildLine(frame, row);
+    buildSummary(frame);
+    buildVerdictControls(frame);
+}
+
+// The game's title and its code, across the top.
+void AnalysisForm::buildTitle(QFrame* frame) {
     title_ = label(frame, "analysisGame", QString(), margin, 120, 0, Qt::AlignLeft | Qt::AlignVCenter, true);
     title_->setGeometry(pxRect(margin, 120, frameWidth - 2 * margin - 6 * boxStep - 720, 2 * labelHeight));
     title_->setWordWrap(true);
@@ -205,10 +205,12 @@ void AnalysisForm::buildControls() {
               Qt::AlignRight | Qt::AlignVCenter, true);
     for (int p = 0; p < 6; ++p)
         code_[static_cast<std::size_t>(p)] =
-            box(frame, QStringLiteral("analysisCode(%1)").arg(p), frameWidth - margin - (6 - p) * boxStep,
-                240, analysisBoxSize);
+            addHiddenBox(frame, QStringLiteral("analysisCode(%1)").arg(p),
+                         frameWidth - margin - (6 - p) * boxStep, 240, analysisBoxSize);
     codeCaption->setBuddy(code_[0]);
+}
 
+void AnalysisForm::buildHeadings(QFrame* frame) {
     for (int c = 0; c < columnCount; ++c)
         label(frame, QStringLiteral("analysisHeading(%1)").arg(c), tr(columnCaptions[c]), columnLeft[c],
               headerTop, columnWidth[c], Qt::AlignLeft | Qt::AlignVCenter, true);
@@ -216,51 +218,55 @@ void AnalysisForm::buildControls() {
     rule->setObjectName("analysisRule");
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setGeometry(pxRect(margin, headerTop + labelHeight + 15, frameWidth - 2 * margin, 30));
+}
 
-    for (int row = 1; row <= 10; ++row) {
-        Line& line = lines_[static_cast<std::size_t>(row - 1)];
-        const int top = lineTop(row);
-        const int boxTop = top + (labelHeight - analysisBoxSize) / 2;
-        line.row = label(frame, QStringLiteral("analysisRow(%1)").arg(row), QString::number(row),
-                         columnLeft[rowColumn], top, columnWidth[rowColumn]);
-        line.row->hide(); // until the game shows it was played
-        line.markPanel = new ColourBox(frame);
-        line.markPanel->setObjectName(QStringLiteral("analysisMarks(%1)").arg(row));
-        line.markPanel->setColour(markPanelColour);
-        line.markPanel->setGeometry(pxRect(columnLeft[marksColumn], top + (labelHeight - markPanelHeight) / 2,
-                                           markPanelWidth, markPanelHeight));
-        line.markPanel->hide();
-        for (int p = 0; p < 6; ++p) {
-            line.guess[static_cast<std::size_t>(p)] =
-                box(frame, QStringLiteral("analysisGuess%1(%2)").arg(row).arg(p),
-                    columnLeft[guessColumn] + p * boxStep, boxTop, analysisBoxSize);
-            // Marks in two rows of three, as on the board, on a panel of
-            // their own so that a white mark stands out from none.
-            ColourBox* mark = box(line.markPanel, QStringLiteral("analysisMark%1(%2)").arg(row).arg(p),
-                                  markInset + (p % 3) * markStep, markInset + (p / 3) * markStep, markSize);
-            line.marks[static_cast<std::size_t>(p)] = mark;
-            line.suggestion[static_cast<std::size_t>(p)] =
-                box(frame, QStringLiteral("analysisSuggestion%1(%2)").arg(row).arg(p),
-                    columnLeft[suggestionColumn] + p * boxStep, boxTop, analysisBoxSize);
-        }
-        line.before = label(frame, QStringLiteral("analysisBefore(%1)").arg(row), QString(),
-                            columnLeft[beforeColumn], top, columnWidth[beforeColumn]);
-        line.after = label(frame, QStringLiteral("analysisAfter(%1)").arg(row), QString(),
-                           columnLeft[afterColumn], top, columnWidth[afterColumn]);
-        line.couldBe = label(frame, QStringLiteral("analysisCouldBe(%1)").arg(row), QString(),
-                             columnLeft[couldBeColumn], top, columnWidth[couldBeColumn]);
-        line.leaves = label(frame, QStringLiteral("analysisLeaves(%1)").arg(row), QString(),
-                            columnLeft[leavesColumn], top, columnWidth[leavesColumn]);
-        line.before->setAccessibleName(tr("Row %1, codes possible before").arg(shownNumber(row)));
-        line.after->setAccessibleName(tr("Row %1, codes possible after").arg(shownNumber(row)));
-        line.couldBe->setAccessibleName(tr("Row %1, could be the code").arg(shownNumber(row)));
-        line.leaves->setAccessibleName(tr("Row %1, what the solver's guess leaves").arg(shownNumber(row)));
-        // Shown when the row has something to say: a row never played
-        // shows nothing, to the eye or to a screen reader.
-        for (QLabel* figure : {line.before, line.after, line.couldBe, line.leaves})
-            figure->hide();
+// The controls of a played row, hidden until the game shows it was played.
+void AnalysisForm::buildLine(QFrame* frame, int row) {
+    Line& line = lines_[static_cast<std::size_t>(row - 1)];
+    const int top = lineTop(row);
+    const int boxTop = top + (labelHeight - analysisBoxSize) / 2;
+    line.row = label(frame, QStringLiteral("analysisRow(%1)").arg(row), QString::number(row),
+                     columnLeft[rowColumn], top, columnWidth[rowColumn]);
+    line.row->hide(); // until the game shows it was played
+    line.markPanel = new ColourBox(frame);
+    line.markPanel->setObjectName(QStringLiteral("analysisMarks(%1)").arg(row));
+    line.markPanel->setColour(markPanelColour);
+    line.markPanel->setGeometry(pxRect(columnLeft[marksColumn], top + (labelHeight - markPanelHeight) / 2,
+                                       markPanelWidth, markPanelHeight));
+    line.markPanel->hide();
+    for (int p = 0; p < 6; ++p) {
+        line.guess[static_cast<std::size_t>(p)] =
+            addHiddenBox(frame, QStringLiteral("analysisGuess%1(%2)").arg(row).arg(p),
+                         columnLeft[guessColumn] + p * boxStep, boxTop, analysisBoxSize);
+        // Marks in two rows of three, as on the board, on a panel of
+        // their own so that a white mark stands out from none.
+        line.marks[static_cast<std::size_t>(p)] =
+            addHiddenBox(line.markPanel, QStringLiteral("analysisMark%1(%2)").arg(row).arg(p),
+                         markInset + (p % 3) * markStep, markInset + (p / 3) * markStep, markSize);
+        line.suggestion[static_cast<std::size_t>(p)] =
+            addHiddenBox(frame, QStringLiteral("analysisSuggestion%1(%2)").arg(row).arg(p),
+                         columnLeft[suggestionColumn] + p * boxStep, boxTop, analysisBoxSize);
     }
+    line.before = label(frame, QStringLiteral("analysisBefore(%1)").arg(row), QString(),
+                        columnLeft[beforeColumn], top, columnWidth[beforeColumn]);
+    line.after = label(frame, QStringLiteral("analysisAfter(%1)").arg(row), QString(),
+                       columnLeft[afterColumn], top, columnWidth[afterColumn]);
+    line.couldBe = label(frame, QStringLiteral("analysisCouldBe(%1)").arg(row), QString(),
+                         columnLeft[couldBeColumn], top, columnWidth[couldBeColumn]);
+    line.leaves = label(frame, QStringLiteral("analysisLeaves(%1)").arg(row), QString(),
+                        columnLeft[leavesColumn], top, columnWidth[leavesColumn]);
+    line.before->setAccessibleName(tr("Row %1, codes possible before").arg(shownNumber(row)));
+    line.after->setAccessibleName(tr("Row %1, codes possible after").arg(shownNumber(row)));
+    line.couldBe->setAccessibleName(tr("Row %1, could be the code").arg(shownNumber(row)));
+    line.leaves->setAccessibleName(tr("Row %1, what the solver's guess leaves").arg(shownNumber(row)));
+    // Shown when the row has something to say: a row never played
+    // shows nothing, to the eye or to a screen reader.
+    for (QLabel* figure : {line.before, line.after, line.couldBe, line.leaves})
+        figure->hide();
+}
 
+// The closing line, the progress and Close, below the rows.
+void AnalysisForm::buildSummary(QFrame* frame) {
     const int summaryTop = lineTop(11) + 60;
     summary_ = new QLabel(frame);
     summary_->setObjectName("analysisSummary");
@@ -282,7 +288,6 @@ void AnalysisForm::buildControls() {
     close_->setGeometry(pxRect(frameWidth - margin - 1215, buttonTop, 1215, 375));
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &AnalysisForm::close);
-    buildVerdictControls(frame);
 }
 
 void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vector<int>& colours,
@@ -294,11 +299,10 @@ void AnalysisForm::showColours(std::array<ColourBox*, 6>& boxes, const std::vect
             continue;
         }
         const int position = colours[p];
-        b->setColour(palette_[static_cast<std::size_t>(position)]);
-        b->setSymbol(module_.colourSymbols ? position : noColourSymbol);
-        b->setAccessibleName(
-            tr("%1 position %2: %3").arg(what, shownNumber(long(p) + 1), colourName(module_, palette_, position)));
-        b->show();
+        showCodeColour(b, palette_[static_cast<std::size_t>(position)],
+                       module_.colourSymbols ? position : noColourSymbol,
+                       tr("%1 position %2: %3")
+                           .arg(what, shownNumber(long(p) + 1), colourName(module_, palette_, position)));
     }
 }
 
@@ -311,16 +315,7 @@ void AnalysisForm::showGame() {
     }
     const GameRecord& game = *game_;
     palette_ = paletteOf(game.start.palette);
-    // When it started, in the local time as the statistics list it.
-    const QString started = QString::fromStdString(game.start.started);
-    const QDateTime when = QDateTime::fromString(started, Qt::ISODate);
-    QString title = when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat) : started;
-    if (!game.start.player.empty())
-        title += QStringLiteral(", ") + QString::fromStdString(game.start.player);
-    title += QStringLiteral("\n") + typeText(game);
-    if (game.start.testMode)
-        title += tr(" (test mode)");
-    title_->setText(title);
+    showTitle(game);
 
     const auto type = analysisType(game);
     if (type && game.end)
@@ -333,34 +328,8 @@ void AnalysisForm::showGame() {
     for (const CheckedRow& row : game.rows) {
         if (row.row < 1 || row.row > 10)
             continue;
-        Line& line = lines_[static_cast<std::size_t>(row.row - 1)];
         held[static_cast<std::size_t>(row.row - 1)] = true;
-        line.row->show();
-        line.markPanel->show();
-        const auto colours = type ? colourPositions(*type, row.guess) : std::nullopt;
-        if (colours)
-            showColours(line.guess, *colours, tr("Row %1 guess").arg(shownNumber(row.row)));
-        // Four marks stand two by two, six three by two, as on the board.
-        const int across = game.start.positions == 4 ? 2 : 3;
-        line.markPanel->resize(pxSize(2 * markInset + across * markStep - 30, markPanelHeight));
-        // Marks no game gives (the history may hold any integer) are shown
-        // as none, and never counted with.
-        const bool marksRead = marksFit(game.start.positions, row.blacks, row.whites);
-        const int blacks = marksRead ? row.blacks : 0;
-        const int marked = marksRead ? row.blacks + row.whites : 0;
-        for (int k = 0; k < 6; ++k) {
-            ColourBox* mark = line.marks[static_cast<std::size_t>(k)];
-            const bool shown = k < game.start.positions;
-            mark->move(pxPoint(markInset + (k % across) * markStep, markInset + (k / across) * markStep));
-            mark->setColour(k < blacks ? blackMark : k < marked ? whiteMark : markPanelColour);
-            mark->setFramed(k < marked);
-            mark->setVisible(shown);
-        }
-        line.row->setAccessibleDescription(
-            marksRead ? tr("%1 black, %2 white").arg(shownNumber(row.blacks), shownNumber(row.whites))
-                      : tr("marks not readable"));
-        line.before->setText(QStringLiteral("..."));
-        line.before->show();
+        showCheckedRow(row, type);
     }
     int played = 0;
     for (const CheckedRow& row : game.rows)
@@ -375,6 +344,53 @@ void AnalysisForm::showGame() {
             line.couldBe->show();
         }
     }
+}
+
+// When the game started, in the local time as the statistics list it, who
+// played it and its type.
+void AnalysisForm::showTitle(const GameRecord& game) {
+    const QString started = QString::fromStdString(game.start.started);
+    const QDateTime when = QDateTime::fromString(started, Qt::ISODate);
+    QString title = when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat) : started;
+    if (!game.start.player.empty())
+        title += QStringLiteral(", ") + QString::fromStdString(game.start.player);
+    title += QStringLiteral("\n") + typeText(game);
+    if (game.start.testMode)
+        title += tr(" (test mode)");
+    title_->setText(title);
+}
+
+// A row of the history (numbered 1 to 10) as the board showed it: its guess
+// and its marks.
+void AnalysisForm::showCheckedRow(const CheckedRow& row, const std::optional<solver::GameType>& type) {
+    const int positions = game_->start.positions;
+    Line& line = lines_[static_cast<std::size_t>(row.row - 1)];
+    line.row->show();
+    line.markPanel->show();
+    const auto colours = type ? colourPositions(*type, row.guess) : std::nullopt;
+    if (colours)
+        showColours(line.guess, *colours, tr("Row %1 guess").arg(shownNumber(row.row)));
+    // Four marks stand two by two, six three by two, as on the board.
+    const int across = positions == 4 ? 2 : 3;
+    line.markPanel->resize(pxSize(2 * markInset + across * markStep - 30, markPanelHeight));
+    // Marks no game gives (the history may hold any integer) are shown
+    // as none, and never counted with.
+    const bool marksRead = marksFit(positions, row.blacks, row.whites);
+    const int blacks = marksRead ? row.blacks : 0;
+    const int marked = marksRead ? row.blacks + row.whites : 0;
+    for (int k = 0; k < 6; ++k) {
+        ColourBox* mark = line.marks[static_cast<std::size_t>(k)];
+        const bool shown = k < positions;
+        mark->move(pxPoint(markInset + (k % across) * markStep, markInset + (k / across) * markStep));
+        mark->setColour(k < blacks ? blackMark : k < marked ? whiteMark : markPanelColour);
+        mark->setFramed(k < marked);
+        mark->setVisible(shown);
+    }
+    line.row->setAccessibleDescription(
+        marksRead ? tr("%1 black, %2 white").arg(shownNumber(row.blacks), shownNumber(row.whites))
+                  : tr("marks not readable"));
+    line.before->setText(QStringLiteral("..."));
+    line.before->show();
 }
 
 void AnalysisForm::startWork() {
@@ -493,7 +509,8 @@ void AnalysisForm::showVerdict(const RowAnalysis& row) {
         return;
     VerdictCells& cells = verdicts_[static_cast<std::size_t>(row.row - 1)];
     cells.bits->setText(row.possibleAfter > 0 ? bitsCell(row) : QStringLiteral("-"));
-    cells.rowsLeft->setText(row.rowsToGo ? shownLocale().toString(*row.rowsToGo, 'f', 2) : QStringLiteral("-"));
+    cells.rowsLeft->setText(row.rowsToGo ? shownLocale().toString(*row.rowsToGo, 'f', 2)
+                                         : QStringLiteral("-"));
     cells.verdict->setText(coreText(verdictText(row.verdict)));
     if (row.row == selected_)
         selectRow(selected_); // the button may now have a game to play on
@@ -602,8 +619,8 @@ void AnalysisForm::showPlayOn(int row, const std::vector<PlayedOnRow>& rows) {
         std::array<ColourBox*, 6> guess{};
         for (int p = 0; p < 6; ++p)
             guess[static_cast<std::size_t>(p)] =
-                box(playOnPanel_, QStringLiteral("analysisPlayOnGuess%1(%2)").arg(n).arg(p),
-                    columnLeft[guessColumn] - margin + 60 + p * boxStep, boxTop, analysisBoxSize);
+                addHiddenBox(playOnPanel_, QStringLiteral("analysisPlayOnGuess%1(%2)").arg(n).arg(p),
+                             columnLeft[guessColumn] - margin + 60 + p * boxStep, boxTop, analysisBoxSize);
         showColours(guess, r.guess, tr("Row %1 solver's guess played on").arg(shownNumber(n)));
         auto* marks = new ColourBox(playOnPanel_);
         marks->setObjectName(QStringLiteral("analysisPlayOnMarks(%1)").arg(n));
@@ -612,18 +629,18 @@ void AnalysisForm::showPlayOn(int row, const std::vector<PlayedOnRow>& rows) {
                                   lineTopHere + (labelHeight - markPanelHeight) / 2,
                                   2 * markInset + across * markStep - 30, markPanelHeight));
         for (int k = 0; k < game_->start.positions; ++k) {
-            ColourBox* mark =
-                box(marks, QStringLiteral("analysisPlayOnMark%1(%2)").arg(n).arg(k),
-                    markInset + (k % across) * markStep, markInset + (k / across) * markStep, markSize);
+            ColourBox* mark = addHiddenBox(marks, QStringLiteral("analysisPlayOnMark%1(%2)").arg(n).arg(k),
+                                           markInset + (k % across) * markStep,
+                                           markInset + (k / across) * markStep, markSize);
             mark->setColour(k < r.blacks ? blackMark : k < r.blacks + r.whites ? whiteMark : markPanelColour);
             mark->setFramed(k < r.blacks + r.whites);
             mark->show();
         }
-        marks->setAccessibleName(
-            tr("Row %1: %2 black, %3 white").arg(shownNumber(n), shownNumber(r.blacks), shownNumber(r.whites)));
+        marks->setAccessibleName(tr("Row %1: %2 black, %3 white")
+                                     .arg(shownNumber(n), shownNumber(r.blacks), shownNumber(r.whites)));
         label(playOnPanel_, QStringLiteral("analysisPlayOnAfter(%1)").arg(n),
-              shownNumber(static_cast<long long>(r.possibleAfter)),
-              columnLeft[afterColumn] - margin + 60, lineTopHere, columnWidth[afterColumn]);
+              shownNumber(static_cast<long long>(r.possibleAfter)), columnLeft[afterColumn] - margin + 60,
+              lineTopHere, columnWidth[afterColumn]);
         label(playOnPanel_, QStringLiteral("analysisPlayOnWho(%1)").arg(n), tr("The solver"),
               columnLeft[couldBeColumn] - margin + 60, lineTopHere, columnWidth[couldBeColumn]);
     }

@@ -57,7 +57,13 @@ private:
     };
 
     void buildControls();
+    void buildTitle(QFrame* frame);
+    void buildHeadings(QFrame* frame);
+    void buildLine(QFrame* frame, int row);
+    void buildSummary(QFrame* frame);
     void showGame();
+    void showTitle(const GameRecord& game);
+    void showCheckedRow(const CheckedRow& row, const std::optional<solver::GameType>& type);
     void startWork();
     void showRow(std::size_t index, const RowAnalysis& row);
     void showSummary(std::optional<int> solverRows);

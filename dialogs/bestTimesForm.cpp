@@ -7,6 +7,7 @@
 #include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/LineWidget.h"
+#include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/SvgArt.h"
 #include "toolkit/TextFit.h"
@@ -70,23 +71,28 @@ void BestTimesForm::buildControls() {
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setGeometry(pxRect(120, 120, frameWidth, frameHeight));
 
+    buildTitle(frame);
+    buildModeFrame(frame);
+    buildTimeTable(frame);
+    buildButtons(frame);
+}
+
+// The lamps either side of the program's name and version.
+void BestTimesForm::buildTitle(QFrame* frame) {
     lamp(frame, "lightOff", ":/lightOff.svg", 240, 150);
     lamp(frame, "lightOn", ":/lightOn.svg", frameWidth - 240 - lampSize, 150);
 
-    auto* title = new QLabel(QStringLiteral("Huebreaker"), frame);
-    title->setObjectName("huebreakerLabel");
-    title->setFont(arialFont(12, true));
-    title->setGeometry(pxRect(1950, 270, 1665, 360));
-    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* title =
+        placedLabel(frame, "huebreakerLabel", QStringLiteral("Huebreaker"), {1950, 270, 1665, 360},
+                    Qt::AlignRight | Qt::AlignVCenter, arialFont(12, true));
     setTextColour(title, Qt::black);
 
-    majorVersion_ = new QLabel("x.x", frame);
-    majorVersion_->setObjectName("majorVersion");
-    majorVersion_->setFont(arialFont(11.25, true));
-    majorVersion_->setGeometry(pxRect(3690, 270, 900, 360));
-    majorVersion_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    majorVersion_ = placedLabel(frame, "majorVersion", "x.x", {3690, 270, 900, 360},
+                                Qt::AlignLeft | Qt::AlignVCenter, arialFont(11.25, true));
     setTextColour(majorVersion_, QColor(0, 0, 255));
+}
 
+void BestTimesForm::buildModeFrame(QFrame* frame) {
     auto* modeFrame = new QGroupBox(tr("Choose Game Type:"), frame);
     modeFrame->setObjectName("bestTimesModeFrame");
     modeFrame->setGeometry(pxRect(240, 840, frameWidth - 480, 825));
@@ -100,7 +106,10 @@ void BestTimesForm::buildControls() {
     bestTimesMode_->setAccessibleDescription(tr("Choose Game Type"));
     // The arrow keys on the closed list choose a game type as a click does.
     connect(bestTimesMode_, &QComboBox::activated, this, &BestTimesForm::displayTheBestTime);
+}
 
+// The best time of the chosen game type: a heading over each value.
+void BestTimesForm::buildTimeTable(QFrame* frame) {
     auto* line = new LineWidget(frame);
     line->setObjectName("line01");
     line->setLine(240, 1815, frameWidth - 240, 1815);
@@ -125,18 +134,12 @@ void BestTimesForm::buildControls() {
     for (int c = 0; c < 4; ++c) {
         const Column& column = columns[c];
         const Qt::Alignment across = c == 0 ? Qt::AlignLeft : Qt::AlignHCenter;
-        auto* heading = new QLabel(tr(column.heading), frame);
-        heading->setObjectName(column.headingName);
-        heading->setFont(headingFont());
-        heading->setGeometry(pxRect(column.left, 1935, column.width, 255));
-        heading->setAlignment(across | Qt::AlignVCenter);
-
-        auto* value = new QLabel(column.placeholder, frame);
-        value->setObjectName(column.valueName);
-        value->setFont(arialFont(8.25, true));
-        value->setAlignment(across | Qt::AlignTop);
+        placedLabel(frame, column.headingName, tr(column.heading), {column.left, 1935, column.width, 255},
+                    across | Qt::AlignVCenter, headingFont());
         // The name may take two lines.
-        value->setGeometry(pxRect(column.left, 2265, column.width, c == 0 ? 510 : 255));
+        QLabel* value = placedLabel(frame, column.valueName, column.placeholder,
+                                    {column.left, 2265, column.width, c == 0 ? 510 : 255},
+                                    across | Qt::AlignTop, arialFont(8.25, true));
         value->setWordWrap(c == 0);
         setTextColour(value, darkRed);
         // A value reads out with its column's heading.
@@ -147,7 +150,9 @@ void BestTimesForm::buildControls() {
     guesses_ = values[1];
     gameAids_ = values[2];
     gameTime_ = values[3];
+}
 
+void BestTimesForm::buildButtons(QFrame* frame) {
     auto* clear = new QPushButton(tr("Clear This Time"), frame);
     clear->setObjectName("clearTimes");
     clear->setFont(arialFont(8.25, true));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 
 namespace hb {
@@ -27,6 +28,10 @@ public:
 
 private:
     void buildControls();
+    void buildTitle(QFrame* frame);
+    void buildModeFrame(QFrame* frame);
+    void buildTimeTable(QFrame* frame);
+    void buildButtons(QFrame* frame);
     void setupBestTimesForm();
     void clearTimesClicked();
 

@@ -72,53 +72,58 @@ void CustomColoursForm::buildControls() {
     mainFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     mainFrame->setGeometry(pxRect(60, 120, 5955, 4155));
 
-    auto* note =
-        new QLabel(tr("Note: Only the first six colours will be used in six-colour mode games."), mainFrame);
-    note->setObjectName("customColoursNoteLabel");
-    note->setGeometry(pxRect(180, 180, 5655, 195));
+    placedLabel(mainFrame, "customColoursNoteLabel",
+                tr("Note: Only the first six colours will be used in six-colour mode games."),
+                {180, 180, 5655, 195});
 
     // The captions point with their arrows at the box and the name box beside
     // them; Liberation Sans runs a little wider than the font they were laid
     // out for, so a face 3 % narrower keeps each arrow clear of its box.
     QFont captionFont = font();
     captionFont.setStretch(97);
-    for (int i = 0; i < CustomPalette::size; ++i) {
-        const double rowTop = 780 + 420 * i;
-        auto* label = new QLabel(entryCaption(i), mainFrame);
-        label->setFont(captionFont);
-        label->setObjectName(indexed("customColourLabel", i));
-        label->setGeometry(pxRect(120, rowTop + 60, 4335, 195));
-        label->setToolTip(changeColourTip());
-        label->installEventFilter(this);
-        label->setAccessibleName(entryCaption(i).simplified());
-        labels_[static_cast<std::size_t>(i)] = label;
+    for (int i = 0; i < CustomPalette::size; ++i)
+        buildEntry(mainFrame, i, captionFont);
+    buildButtons();
+}
 
-        // Made after its label so that it lies above the label's blanks.
-        auto* box = new ColourBox(mainFrame);
-        box->setObjectName(indexed("chooseColour", i));
-        box->setGeometry(pxRect(2760, rowTop, 495, 315));
-        box->setToolTip(changeColourTip());
-        box->setCursor(Qt::PointingHandCursor);
-        box->installEventFilter(this);
-        // Tab reaches the box; Space or Enter chooses its colour.
-        box->setPressable(true);
-        box->setAccessibleDescription(changeColourTip());
-        connect(box, &ColourBox::pressed, this, [this, i] { insertColour(i); });
-        boxes_[static_cast<std::size_t>(i)] = box;
+// The caption, the colour box and the name box of one custom colour.
+void CustomColoursForm::buildEntry(QFrame* mainFrame, int i, const QFont& captionFont) {
+    const double rowTop = 780 + 420 * i;
+    QLabel* label =
+        placedLabel(mainFrame, indexed("customColourLabel", i), entryCaption(i),
+                    {120, int(rowTop) + 60, 4335, 195}, Qt::AlignLeft | Qt::AlignVCenter, captionFont);
+    label->setToolTip(changeColourTip());
+    label->installEventFilter(this);
+    label->setAccessibleName(entryCaption(i).simplified());
+    labels_[static_cast<std::size_t>(i)] = label;
 
-        auto* name = new QLineEdit(mainFrame);
-        name->setObjectName(indexed("customColourNames", i));
-        name->setGeometry(pxRect(4500, rowTop, 1335, 285));
-        name->setToolTip(tr("Enter the name you want displayed for your chosen colour here."));
-        name->setAccessibleName(tr("Colour %1 name").arg(shownNumber(i + 1)));
-        name->setAccessibleDescription(name->toolTip());
-        names_[static_cast<std::size_t>(i)] = name;
-        connect(name, &QLineEdit::textChanged, this, [this, i](const QString& text) {
-            palette_.setName(i, text.toStdString());
-            nameBox(i);
-        });
-    }
+    // Made after its label so that it lies above the label's blanks.
+    auto* box = new ColourBox(mainFrame);
+    box->setObjectName(indexed("chooseColour", i));
+    box->setGeometry(pxRect(2760, rowTop, 495, 315));
+    box->setToolTip(changeColourTip());
+    box->setCursor(Qt::PointingHandCursor);
+    box->installEventFilter(this);
+    // Tab reaches the box; Space or Enter chooses its colour.
+    box->setPressable(true);
+    box->setAccessibleDescription(changeColourTip());
+    connect(box, &ColourBox::pressed, this, [this, i] { insertColour(i); });
+    boxes_[static_cast<std::size_t>(i)] = box;
 
+    auto* name = new QLineEdit(mainFrame);
+    name->setObjectName(indexed("customColourNames", i));
+    name->setGeometry(pxRect(4500, rowTop, 1335, 285));
+    name->setToolTip(tr("Enter the name you want displayed for your chosen colour here."));
+    name->setAccessibleName(tr("Colour %1 name").arg(shownNumber(i + 1)));
+    name->setAccessibleDescription(name->toolTip());
+    names_[static_cast<std::size_t>(i)] = name;
+    connect(name, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+        palette_.setName(i, text.toStdString());
+        nameBox(i);
+    });
+}
+
+void CustomColoursForm::buildButtons() {
     cancelButton_ = new QPushButton(tr("&Cancel"), this);
     cancelButton_->setObjectName("cancelButton");
     cancelButton_->setGeometry(pxRect(3000, 4500, 1335, 375));

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+class QFont;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +43,8 @@ protected:
 
 private:
     void buildControls();
+    void buildEntry(QFrame* mainFrame, int i, const QFont& captionFont);
+    void buildButtons();
     void showPalette();
     void nameBox(int index);
     void placeEntryCaptions();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 
+class QFont;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -43,9 +44,11 @@ protected:
 
 private:
     void buildControls();
+    void buildCodeFrame(QWidget* frame);
+    void buildStatisticsFrame(QWidget* frame, const QFont& regular);
+    void buildSettingsFrame(QWidget* frame, const QFont& regular);
+    void buildOkButton(QWidget* frame, const QFont& regular);
     void showSymbols();
-    QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                     int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
     Services& services_;
     // The game as it was won, as the session keeps it for the record.

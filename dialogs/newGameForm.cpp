@@ -7,6 +7,7 @@
 #include "game/WindowManager.h"
 #include "toolkit/DialogWindow.h"
 #include "toolkit/FocusMark.h"
+#include "toolkit/Look.h"
 #include "toolkit/StayOnTop.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/Translations.h"
@@ -83,9 +84,15 @@ void NewGameForm::buildControls() {
     mainFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     mainFrame->setGeometry(pxRect(120, 120, 4965, 3150));
 
-    auto* nameLabel = new QLabel(tr("Enter your name:"), mainFrame);
-    nameLabel->setObjectName("yourNameLabel");
-    nameLabel->setGeometry(pxRect(240, 180, 4485, 255));
+    buildNameEntry(mainFrame);
+    buildSizesFrame(mainFrame);
+    buildButtons(mainFrame);
+    buildScratchField();
+}
+
+void NewGameForm::buildNameEntry(QFrame* mainFrame) {
+    QLabel* nameLabel =
+        placedLabel(mainFrame, "yourNameLabel", tr("Enter your name:"), {240, 180, 4485, 255});
 
     yourNameText_ = new QLineEdit(mainFrame);
     yourNameText_->setObjectName("yourNameText");
@@ -99,15 +106,17 @@ void NewGameForm::buildControls() {
     connect(yourNameText_, &QLineEdit::textChanged, this, &NewGameForm::nameChanged);
     // Each label names its control for a screen reader.
     nameLabel->setBuddy(yourNameText_);
+}
 
+// The game's size and colours, and the number of codes they make.
+void NewGameForm::buildSizesFrame(QFrame* mainFrame) {
     auto* sizesFrame = new QFrame(mainFrame);
     sizesFrame->setObjectName("gameSizesFrame");
     sizesFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     sizesFrame->setGeometry(pxRect(240, 960, 4485, 1440));
 
-    auto* sizeLabel = new QLabel(tr("Game size (markers per row):"), sizesFrame);
-    sizeLabel->setObjectName("theGameSizeLabel");
-    sizeLabel->setGeometry(pxRect(180, 225, 2520, 255));
+    QLabel* sizeLabel = placedLabel(sizesFrame, "theGameSizeLabel", tr("Game size (markers per row):"),
+                                    {180, 225, 2520, 255});
 
     theGameSize_ = new QComboBox(sizesFrame);
     theGameSize_->setObjectName("theGameSize");
@@ -119,9 +128,8 @@ void NewGameForm::buildControls() {
     connect(theGameSize_, &QComboBox::activated, this, &NewGameForm::gameSizeChosen);
     sizeLabel->setBuddy(theGameSize_);
 
-    auto* coloursLabel = new QLabel(tr("Number of available colours:"), sizesFrame);
-    coloursLabel->setObjectName("theGameColoursLabel");
-    coloursLabel->setGeometry(pxRect(180, 690, 2520, 255));
+    QLabel* coloursLabel = placedLabel(sizesFrame, "theGameColoursLabel", tr("Number of available colours:"),
+                                       {180, 690, 2520, 255});
 
     theGameColours_ = new QComboBox(sizesFrame);
     theGameColours_->setObjectName("theGameColours");
@@ -134,12 +142,13 @@ void NewGameForm::buildControls() {
     connect(theGameColours_, &QComboBox::activated, this, &NewGameForm::gameColoursChosen);
     coloursLabel->setBuddy(theGameColours_);
 
-    permutationsLabel_ = new QLabel(tr("Permutations = "), sizesFrame);
-    permutationsLabel_->setObjectName("permutationsLabel");
-    permutationsLabel_->setGeometry(pxRect(180, 1080, 4125, 255));
+    permutationsLabel_ =
+        placedLabel(sizesFrame, "permutationsLabel", tr("Permutations = "), {180, 1080, 4125, 255});
     permutationsLabel_->setToolTip(tr("The number of possible combinations of the hidden code."));
     permutationsLabel_->setAccessibleDescription(permutationsLabel_->toolTip());
+}
 
+void NewGameForm::buildButtons(QFrame* mainFrame) {
     okButton_ = new QPushButton(tr("Play"), mainFrame);
     okButton_->setObjectName("okButton");
     okButton_->setGeometry(pxRect(2070, 2580, 1215, 375));
@@ -156,7 +165,9 @@ void NewGameForm::buildControls() {
     // Enter always plays, wherever the focus is; Space presses a focused Quit.
     quitButton_->setAutoDefault(false);
     connect(quitButton_, &QPushButton::clicked, this, &NewGameForm::quit);
+}
 
+void NewGameForm::buildScratchField() {
     // Scratch field for formatting the count, below the visible area.
     // Made empty and given its text once it has the dialog's font: text in a
     // new line edit is first laid out in the application's font, a face this

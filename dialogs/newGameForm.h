@@ -4,6 +4,7 @@
 #include <string>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,10 @@ protected:
 
 private:
     void buildControls();
+    void buildNameEntry(QFrame* mainFrame);
+    void buildSizesFrame(QFrame* mainFrame);
+    void buildButtons(QFrame* mainFrame);
+    void buildScratchField();
     void loadChoices();
     void loadNameBox();
     void gameSizeChosen();

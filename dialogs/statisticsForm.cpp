@@ -8,6 +8,7 @@
 #include "game/HistoryStatistics.h"
 #include "game/PlayerQuestions.h"
 #include "toolkit/DialogWindow.h"
+#include "toolkit/Look.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/Translations.h"
 #include "toolkit/Twips.h"
@@ -40,7 +41,8 @@ namespace {
 // Twips.
 constexpr int margin = 240;
 // The figures, then the two charts side by side.
-constexpr int figuresWidth = 1665 + 960;
+constexpr int figureCaptionWidth = 1665, figureValueWidth = 960;
+constexpr int figuresWidth = figureCaptionWidth + figureValueWidth;
 constexpr int chartWidth = 5850, trendWidth = 4950;
 constexpr int frameWidth = margin + figuresWidth + margin + chartWidth + 120 + trendWidth + margin;
 // The second line of choices (aids, dates) moves what lies below it down.
@@ -90,7 +92,8 @@ QString chartInWords(const std::vector<int>& bars) {
             continue;
         const QString rows =
             QString::fromStdString(words.counted(HB_TEXT_N("game", "%n rows"), "%n row", long(r)));
-        parts << (parts.isEmpty() ? StatisticsForm::tr("Games won in %1: %2") : StatisticsForm::tr("in %1: %2"))
+        parts << (parts.isEmpty() ? StatisticsForm::tr("Games won in %1: %2")
+                                  : StatisticsForm::tr("in %1: %2"))
                      .arg(rows, number(bars[r - 1]));
     }
     if (parts.isEmpty())
@@ -235,73 +238,74 @@ void StatisticsForm::buildControls() {
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setGeometry(pxRect(120, 120, frameWidth, frameHeight));
 
+    buildFilters(frame);
+    buildFigures(frame);
+    buildCharts(frame);
+    buildHistoryList(frame);
+    buildButtons(frame);
+}
+
+// A framed list that chooses which games the window counts.
+QComboBox* StatisticsForm::addFilter(QFrame* frame, const QString& title, const char* frameName,
+                                     const char* listName, int left, int top) {
     const int half = (frameWidth - 3 * margin) / 2;
-    auto* modeFrame = new QGroupBox(tr("Choose Game Type:"), frame);
-    modeFrame->setObjectName("statisticsModeFrame");
-    modeFrame->setGeometry(pxRect(margin, 120, half, 825));
-    mode_ = new QComboBox(modeFrame);
-    mode_->setObjectName("statisticsMode");
-    mode_->setFont(arialFont(8.25, true));
-    mode_->setGeometry(pxRect(240, 330, half - 480, 345));
+    auto* filterFrame = new QGroupBox(title, frame);
+    filterFrame->setObjectName(frameName);
+    filterFrame->setGeometry(pxRect(left, top, half, 825));
+    auto* list = new QComboBox(filterFrame);
+    list->setObjectName(listName);
+    list->setFont(arialFont(8.25, true));
+    list->setGeometry(pxRect(240, 330, half - 480, 345));
+    connect(list, &QComboBox::activated, this, &StatisticsForm::refresh);
+    return list;
+}
+
+void StatisticsForm::buildFilters(QFrame* frame) {
+    const int right = 2 * margin + (frameWidth - 3 * margin) / 2;
+    mode_ = addFilter(frame, tr("Choose Game Type:"), "statisticsModeFrame", "statisticsMode", margin, 120);
     mode_->addItem(tr("All Game Types"));
     for (const char* name : gameTypeNames)
         mode_->addItem(coreText(name));
-    connect(mode_, &QComboBox::activated, this, &StatisticsForm::refresh);
 
-    auto* playerFrame = new QGroupBox(tr("Choose Player:"), frame);
-    playerFrame->setObjectName("statisticsPlayerFrame");
-    playerFrame->setGeometry(pxRect(2 * margin + half, 120, half, 825));
-    player_ = new QComboBox(playerFrame);
-    player_->setObjectName("statisticsPlayer");
-    player_->setFont(arialFont(8.25, true));
-    player_->setGeometry(pxRect(240, 330, half - 480, 345));
-    connect(player_, &QComboBox::activated, this, &StatisticsForm::refresh);
+    player_ = addFilter(frame, tr("Choose Player:"), "statisticsPlayerFrame", "statisticsPlayer", right, 120);
 
-    auto* aidsFrame = new QGroupBox(tr("Aids"), frame);
-    aidsFrame->setObjectName("statisticsAidsFrame");
-    aidsFrame->setGeometry(pxRect(margin, 120 + filtersLine, half, 825));
-    aids_ = new QComboBox(aidsFrame);
-    aids_->setObjectName("statisticsAids");
-    aids_->setFont(arialFont(8.25, true));
-    aids_->setGeometry(pxRect(240, 330, half - 480, 345));
+    aids_ = addFilter(frame, tr("Aids"), "statisticsAidsFrame", "statisticsAids", margin, 120 + filtersLine);
     // In the order of Aids.
     aids_->addItems({tr("Any"), tr("None"), tr("Preview Only"), tr("No Repeats Only"), tr("Both")});
-    connect(aids_, &QComboBox::activated, this, &StatisticsForm::refresh);
 
-    auto* datesFrame = new QGroupBox(tr("Dates"), frame);
-    datesFrame->setObjectName("statisticsDatesFrame");
-    datesFrame->setGeometry(pxRect(2 * margin + half, 120 + filtersLine, half, 825));
-    dates_ = new QComboBox(datesFrame);
-    dates_->setObjectName("statisticsDates");
-    dates_->setFont(arialFont(8.25, true));
-    dates_->setGeometry(pxRect(240, 330, half - 480, 345));
+    dates_ =
+        addFilter(frame, tr("Dates"), "statisticsDatesFrame", "statisticsDates", right, 120 + filtersLine);
     // In the order of rangeStart's ranges.
     dates_->addItems({tr("All Time"), tr("Last 7 Days"), tr("Last 30 Days"), tr("This Year")});
-    connect(dates_, &QComboBox::activated, this, &StatisticsForm::refresh);
+}
 
-    // The figures, one line each, left of the chart.
+// The figures, one line each, left of the chart; the records below them.
+void StatisticsForm::buildFigures(QFrame* frame) {
     const QColor darkRed(128, 0, 0);
-    const int figuresTop = 1110 + filtersLine, line = 405, captionWidth = 1665, valueWidth = 960;
+    const int figuresTop = 1110 + filtersLine, line = 405;
     for (int i = 0; i < 7; ++i) {
-        auto* caption = new QLabel(tr(figureCaptions[i]), frame);
-        caption->setObjectName(captionNames[i]);
-        caption->setFont(arialFont(8.25, true));
-        caption->setGeometry(pxRect(margin, figuresTop + i * line, captionWidth, 285));
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        values_[i] = colouredLabel(frame, figureNames[i], "-", arialFont(8.25, true), darkRed);
-        values_[i]->setGeometry(pxRect(margin + captionWidth, figuresTop + i * line, valueWidth, 285));
-        values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* caption = placedLabel(frame, captionNames[i], tr(figureCaptions[i]),
+                                      {margin, figuresTop + i * line, figureCaptionWidth, 285},
+                                      Qt::AlignLeft | Qt::AlignVCenter, arialFont(8.25, true));
+        values_[i] = placedLabel(frame, figureNames[i], "-",
+                                 {margin + figureCaptionWidth, figuresTop + i * line, figureValueWidth, 285},
+                                 Qt::AlignRight | Qt::AlignVCenter, arialFont(8.25, true));
+        setTextColour(values_[i], darkRed);
         caption->setBuddy(values_[i]);
     }
 
-    auto* recordsCaption = new QLabel(tr("Records:"), frame);
-    recordsCaption->setObjectName("recordsLabel");
-    recordsCaption->setFont(arialFont(8.25, true));
-    recordsCaption->setGeometry(pxRect(margin, 4170 + filtersLine, 1065, 285));
+    QLabel* recordsCaption =
+        placedLabel(frame, "recordsLabel", tr("Records:"), {margin, 4170 + filtersLine, 1065, 285},
+                    Qt::AlignLeft | Qt::AlignVCenter, arialFont(8.25, true));
     records_ = colouredLabel(frame, "recordsValue", "-", arialFont(8.25, true), darkRed);
     records_->setGeometry(pxRect(margin + 1065, 4170 + filtersLine, frameWidth - 2 * margin - 1065, 285));
     recordsCaption->setBuddy(records_);
+}
 
+// The bars of won games by rows and the trend of the last games, side by
+// side right of the figures.
+void StatisticsForm::buildCharts(QFrame* frame) {
+    const int chartLeft = margin + figureCaptionWidth + figureValueWidth + margin;
     GuessChartLook look;
     look.title = tr("Rows of won games, and games lost");
     for (int r = 1; r <= 10; ++r)
@@ -320,7 +324,6 @@ void StatisticsForm::buildControls() {
     view->setObjectName("guessChart");
     // A screen reader reads the chart by its title and its bars in words.
     view->setAccessibleName(look.title);
-    const int chartLeft = margin + captionWidth + valueWidth + margin;
     view->setGeometry(pxRect(chartLeft, 1050 + filtersLine, chartWidth, 3000));
 
     TrendChartLook trendLook;
@@ -337,7 +340,10 @@ void StatisticsForm::buildControls() {
     trendView->setObjectName("trendChart");
     trendView->setAccessibleName(trendLook.title);
     trendView->setGeometry(pxRect(chartLeft + chartWidth + 120, 1050 + filtersLine, trendWidth, 3000));
+}
 
+// The games of the history, as the choice above counts them.
+void StatisticsForm::buildHistoryList(QFrame* frame) {
     model_ = new HistoryListModel(history_, this);
     list_ = new QTreeView(frame);
     list_->setObjectName("historyList");
@@ -363,15 +369,17 @@ void StatisticsForm::buildControls() {
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StatisticsForm::updateAnalyse);
     connect(list_, &QTreeView::activated, this, &StatisticsForm::analyseClicked);
+}
 
+void StatisticsForm::buildButtons(QFrame* frame) {
     auto* exportButton = button(frame, "exportButton", tr("Export..."),
                                 tr("Save the games listed as a CSV file."), margin, 1455);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsForm::exportClicked);
     analyse_ = button(frame, "analyseButton", tr("Analyse..."),
                       tr("Go through the selected game row by row."), margin + 1455 + 180, 1455);
     connect(analyse_, &QPushButton::clicked, this, &StatisticsForm::analyseClicked);
-    delete_ = button(frame, "deleteButton", tr("Delete..."), tr("Delete the selected games from the history."),
-                     margin + 2 * (1455 + 180), 1455);
+    delete_ = button(frame, "deleteButton", tr("Delete..."),
+                     tr("Delete the selected games from the history."), margin + 2 * (1455 + 180), 1455);
     connect(delete_, &QPushButton::clicked, this, &StatisticsForm::deleteClicked);
     auto* close =
         button(frame, "closeButton", tr("Close"), tr("Close this window."), frameWidth - margin - 1215, 1215);

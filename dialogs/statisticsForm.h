@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -63,6 +64,13 @@ signals:
 
 private:
     void buildControls();
+    QComboBox* addFilter(QFrame* frame, const QString& title, const char* frameName, const char* listName,
+                         int left, int top);
+    void buildFilters(QFrame* frame);
+    void buildFigures(QFrame* frame);
+    void buildCharts(QFrame* frame);
+    void buildHistoryList(QFrame* frame);
+    void buildButtons(QFrame* frame);
     void fillPlayers();
     void exportClicked();
     void analyseClicked();

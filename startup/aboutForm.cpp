@@ -35,13 +35,33 @@ AboutForm::AboutForm(Services& services)
     // The controls reach 4275 twips across and 3555 down.
     setFixedSize(pxSize(4350, 3720));
 
-    auto* maker = label("brindlewaxLabel", "Brindlewax", arialNarrowFont(12, true), 0x808000);
+    buildTitle();
+    buildTexts();
+    buildLamps();
+    buildOkButton();
+
+    const int raiseDelayMs = 1;
+    const bool fromTheStart = true; // in front from its first showing on
+    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
+
+    load();
+    fitTextsAndGrow(this);
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// The maker's and the program's names, the version and the lines beside them.
+void AboutForm::buildTitle() {
+    auto* maker =
+        colouredLabel(this, "brindlewaxLabel", "Brindlewax", arialNarrowFont(12, true), toQColor(0x808000));
     maker->adjustSize();
     maker->move(pxPoint(960, 180));
-    auto* name = label("huebreakerLabel", "Huebreaker", arialFont(20.25, true), 0x000000);
+    auto* name =
+        colouredLabel(this, "huebreakerLabel", "Huebreaker", arialFont(20.25, true), toQColor(0x000000));
     name->adjustSize();
     name->move(pxPoint(1080, 360));
-    majorVersion_ = label("majorVersion", QString(), arialFont(15.75, true, true), 0xFF0000);
+    majorVersion_ =
+        colouredLabel(this, "majorVersion", QString(), arialFont(15.75, true, true), toQColor(0xFF0000));
     majorVersion_->setGeometry(pxRect(3300, 600, 525, 315));
 
     auto* line1 = new LineWidget(this);
@@ -50,24 +70,31 @@ AboutForm::AboutForm(Services& services)
     auto* line2 = new LineWidget(this);
     line2->setObjectName("Line2");
     line2->setLine(360, 540, 960, 540);
+}
 
+// The program's icon, then its version and date, the copyright and the
+// addresses.
+void AboutForm::buildTexts() {
     hbIcon_ = new Picture(":/huebreaker.svg", this);
     hbIcon_->setObjectName("hbIcon");
     hbIcon_->setBordered(true);
     hbIcon_->setGeometry(pxRect(120, 1200, 540, 540));
     connect(hbIcon_, &Picture::clicked, this, &AboutForm::resetLamps);
 
-    majorAndMinorVersion_ = label("majorAndMinorVersion", QString(), arialFont(8.25), 0x800000);
+    majorAndMinorVersion_ =
+        colouredLabel(this, "majorAndMinorVersion", QString(), arialFont(8.25), toQColor(0x800000));
     majorAndMinorVersion_->setGeometry(pxRect(1080, 1200, 3195, 195));
-    theDate_ = label("theDate", QString(), arialFont(8.25), 0x800000);
+    theDate_ = colouredLabel(this, "theDate", QString(), arialFont(8.25), toQColor(0x800000));
     theDate_->setGeometry(pxRect(1080, 1440, 3195, 195));
-    label("copyrightLabel", QString::fromUtf8("Copyright \u00A9 1999 Brindlewax"), arialFont(8.25), 0x000080)
+    colouredLabel(this, "copyrightLabel", QString::fromUtf8("Copyright \u00A9 1999 Brindlewax"),
+                  arialFont(8.25), toQColor(0x000080))
         ->setGeometry(pxRect(1080, 1860, 3195, 195));
-    label("onlineLabel", tr("For online updates, point your browser to:"), arialFont(8.25), 0x004000)
+    colouredLabel(this, "onlineLabel", tr("For online updates, point your browser to:"), arialFont(8.25),
+                  toQColor(0x004000))
         ->setGeometry(pxRect(1080, 2140, 3135, 255));
     addressBox("onlineText", "www.brindlewax.example/huebreaker", 0x80000000, 0x8000000D)
         ->setGeometry(pxRect(1080, 2360, 2595, 195));
-    label("eMailLabel", tr("Or e-mail:"), arialFont(8.25), 0x004000)
+    colouredLabel(this, "eMailLabel", tr("Or e-mail:"), arialFont(8.25), toQColor(0x004000))
         ->setGeometry(pxRect(1080, 2640, 795, 255));
     QLineEdit* eMail = addressBox("eMailText", "huebreaker@brindlewax.example", 0x8000000B, 0x8000000D);
     QFont underlined = arialFont(8.25);
@@ -80,7 +107,9 @@ AboutForm::AboutForm(Services& services)
         const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4;
         box->resize(std::clamp(needed, box->width(), width() - 4 - box->x()), box->height());
     }
+}
 
+void AboutForm::buildLamps() {
     for (Lamp lamp : {lightOff, lightOn}) {
         auto* picture = new Picture(unlitPicture, this);
         picture->setObjectName(lamp == lightOff ? "lightOff" : "lightOn");
@@ -89,7 +118,9 @@ AboutForm::AboutForm(Services& services)
         lamps_[lamp] = picture;
     }
     showLamps();
+}
 
+void AboutForm::buildOkButton() {
     okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName("okButton");
     okButton_->setDefault(true);
@@ -97,19 +128,6 @@ AboutForm::AboutForm(Services& services)
     // OK is the default and the cancel button: Enter and Escape both close.
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     okButton_->setFocus();
-
-    const int raiseDelayMs = 1;
-    const bool fromTheStart = true; // in front from its first showing on
-    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
-
-    load();
-    fitTextsAndGrow(this);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
-QLabel* AboutForm::label(const QString& name, const QString& text, const QFont& font, int colour) {
-    return colouredLabel(this, name, text, font, toQColor(colour));
 }
 
 QLineEdit* AboutForm::addressBox(const QString& name, const QString& text, int background, int textColour) {

@@ -27,10 +27,13 @@ public:
     void resetLamps();
 
 private:
+    void buildTitle();
+    void buildTexts();
+    void buildLamps();
+    void buildOkButton();
     void load();
     Services& services_;
     void showLamps();
-    QLabel* label(const QString& name, const QString& text, const QFont& font, int colour);
     QLineEdit* addressBox(const QString& name, const QString& text, int background, int textColour);
 
     std::array<bool, 2> lit_{false, true};

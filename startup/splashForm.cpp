@@ -58,6 +58,30 @@ SplashForm::SplashForm(Services& services)
     mainFrame_->setGeometry(pxRect(100, 0, 5985, 3195).translated(border, border));
     paintBackground(mainFrame_);
 
+    buildProgress();
+    buildLamps();
+    buildTexts();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             mainFrame_, progressBar_, progressLabel_, compileDate_, majorVersion_, majorAndMinorVersion_,
+             huebreakerImage_, platformLabel_, brindlewaxLabel_, copyRightLabel_})
+        new ClickWatcher(control, [this] { closeSplash(); });
+
+    theTimer_ = new QTimer(this);
+    theTimer_->setObjectName("theTimer");
+    theTimer_->setInterval(60);
+    connect(theTimer_, &QTimer::timeout, this, &SplashForm::timerTick);
+
+    load();
+    fitTextsAndGrow(this);
+
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    theTimer_->start();
+}
+
+// The meter, its blocks hidden until progress shows them, and the line
+// beside it.
+void SplashForm::buildProgress() {
     progressBar_ = new QFrame(mainFrame_);
     progressBar_->setObjectName("progressBar");
     progressBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -77,9 +101,12 @@ SplashForm::SplashForm(Services& services)
         progressMeter_[i] = block;
     }
 
-    progressLabel_ = label("progressLabel", coreText("Loading..."), arialFont(8.25), 0x000000);
+    progressLabel_ = colouredLabel(mainFrame_, "progressLabel", coreText("Loading..."), arialFont(8.25),
+                                   toQColor(0x000000));
     progressLabel_->setGeometry(pxRect(1620, 2820, 2295, 195));
+}
 
+void SplashForm::buildLamps() {
     for (int i = 0; i < 2; ++i) {
         auto* lamp = new Picture(i == 0 ? ":/lightOff.svg" : ":/lightOn.svg", mainFrame_);
         lamp->setObjectName(QString("theLight(%1)").arg(i));
@@ -89,47 +116,33 @@ SplashForm::SplashForm(Services& services)
         theLight_[i] = lamp;
     }
     theLight_[1]->hide();
+}
 
-    compileDate_ = label("compileDate", QString(), arialFont(8.25), 0x000000);
+// The compile date, the title picture, the versions and the maker's name.
+void SplashForm::buildTexts() {
+    compileDate_ = colouredLabel(mainFrame_, "compileDate", QString(), arialFont(8.25), toQColor(0x000000));
     compileDate_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     compileDate_->setGeometry(pxRect(2820, 240, 3015, 255));
 
-    majorVersion_ = label("majorVersion", QString(), arialFont(27.75, true), meterColour);
+    majorVersion_ =
+        colouredLabel(mainFrame_, "majorVersion", QString(), arialFont(27.75, true), toQColor(meterColour));
     majorVersion_->setGeometry(pxRect(5100, 1500, 795, 555));
 
     huebreakerImage_ = new Picture(":/title.svg", mainFrame_);
     huebreakerImage_->setObjectName("huebreakerImage");
     huebreakerImage_->setGeometry(pxRect(480, 1020, 4755, 885));
 
-    platformLabel_ = label("platformLabel", tr("For Windows 9x"), arialFont(15.75, true), 0x800000);
-    majorAndMinorVersion_ = label("majorAndMinorVersion", QString(), arialFont(12, true), 0x808000);
+    platformLabel_ = colouredLabel(mainFrame_, "platformLabel", tr("For Windows 9x"), arialFont(15.75, true),
+                                   toQColor(0x800000));
+    majorAndMinorVersion_ =
+        colouredLabel(mainFrame_, "majorAndMinorVersion", QString(), arialFont(12, true), toQColor(0x808000));
     // Short: it shares its line with the progress line.
-    copyRightLabel_ =
-        label("copyRightLabel", QString::fromUtf8("\u00A9 1999 Brindlewax"), arialFont(8.25), 0x000000);
-    brindlewaxLabel_ = label("brindlewaxLabel", "Brindlewax", arialNarrowFont(15.75, false, true), 0x800000);
+    copyRightLabel_ = colouredLabel(mainFrame_, "copyRightLabel", QString::fromUtf8("\u00A9 1999 Brindlewax"),
+                                    arialFont(8.25), toQColor(0x000000));
+    brindlewaxLabel_ = colouredLabel(mainFrame_, "brindlewaxLabel", "Brindlewax",
+                                     arialNarrowFont(15.75, false, true), toQColor(0x800000));
     brindlewaxLabel_->adjustSize();
     brindlewaxLabel_->move(pxPoint(480, 180));
-
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             mainFrame_, progressBar_, progressLabel_, compileDate_, majorVersion_, majorAndMinorVersion_,
-             huebreakerImage_, platformLabel_, brindlewaxLabel_, copyRightLabel_})
-        new ClickWatcher(control, [this] { closeSplash(); });
-
-    theTimer_ = new QTimer(this);
-    theTimer_->setObjectName("theTimer");
-    theTimer_->setInterval(60);
-    connect(theTimer_, &QTimer::timeout, this, &SplashForm::timerTick);
-
-    load();
-    fitTextsAndGrow(this);
-
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    theTimer_->start();
-}
-
-QLabel* SplashForm::label(const QString& name, const QString& text, const QFont& font, int colour) {
-    return colouredLabel(mainFrame_, name, text, font, toQColor(colour));
 }
 
 void SplashForm::placeRightAligned(QLabel* label, int topTwips) {

@@ -37,10 +37,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildProgress();
+    void buildLamps();
+    void buildTexts();
     void load();
     void applyProgress();
     void finish();
-    QLabel* label(const QString& name, const QString& text, const QFont& font, int colour);
     // Sizes a label to its text and ends it on the column where the version
     // texts end.
     void placeRightAligned(QLabel* label, int topTwips);

@@ -1,4 +1,5 @@
 #include "Look.h"
+#include "Twips.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -52,6 +53,17 @@ QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text,
     label->setObjectName(name);
     label->setFont(font);
     setTextColour(label, colour);
+    return label;
+}
+
+QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
+                    Qt::Alignment alignment, const std::optional<QFont>& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    if (font)
+        label->setFont(*font);
+    label->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setAlignment(alignment);
     return label;
 }
 

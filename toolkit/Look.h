@@ -2,7 +2,9 @@
 // What the windows share in their look: the design fonts and coloured text.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -22,5 +24,10 @@ QString indexed(const QString& name, int index);
 // A label with its object name, face and text colour.
 QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       const QColor& colour);
+// A label with its object name and text, placed in twips and aligned; it
+// keeps its parent's face unless given one.
+QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                    const std::optional<QFont>& font = std::nullopt);
 
 } // namespace hb
