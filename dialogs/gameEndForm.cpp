@@ -47,8 +47,9 @@ GameEndForm::GameEndForm(Services& services)
     showFocusMarks(this);
     setupResults();
     fitTextsAndGrow(this);
+    const int raiseDelayMs = 10;
     const bool fromTheStart = true; // unlike the new game dialog, which waits to be asked
-    stayOnTop_ = new StayOnTop(this, 10, fromTheStart);
+    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
 }
 
 void GameEndForm::showSymbols() {

@@ -69,7 +69,9 @@ NewGameForm::NewGameForm(Services& services) : QDialog(nullptr), services_(servi
 
     buildControls();
     showFocusMarks(this);
-    stayOnTop_ = new StayOnTop(this, 10, false);
+    const int raiseDelayMs = 10;
+    const bool fromTheStart = false; // in front only from startStayingOnTop() on
+    stayOnTop_ = new StayOnTop(this, raiseDelayMs, fromTheStart);
 
     // The session keeps the choices as they were at opening, before the
     // combos below apply theirs.
