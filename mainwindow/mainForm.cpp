@@ -378,7 +378,7 @@ void MainForm::connectMenus() {
             g.chooseLanguage(languageOfMenuIndex(int(k)));
             showLanguageNotice();
         });
-    onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
+    onTrigger(m.helpContents, [&s] { showHelp(s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
     play(m.copyToAllBoxes, [&g] { g.copyToAllBoxes(); });

@@ -27,8 +27,10 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/mount.h>
 #include <sys/resource.h>
+#endif
 
 using namespace hb;
 using namespace hb::test;
@@ -504,6 +506,9 @@ void TestStatisticsForm::exportOntoAFullDisk_data() {
 // The CSV does not fit: the export says so in the one message, naming the
 // reason, and leaves no file, or the earlier export as it was.
 void TestStatisticsForm::exportOntoAFullDisk() {
+#ifdef Q_OS_WIN
+    QSKIP("a full disk is made with a tmpfs mount and a Unix file size limit");
+#else
     QFETCH(QString, limit);
     QFETCH(bool, earlier);
     const QString folder = dir_->filePath("exports");
@@ -551,6 +556,7 @@ void TestStatisticsForm::exportOntoAFullDisk() {
     QCOMPARE(left, earlier           ? QStringList{"games.csv"}
                    : limit == "disk" ? QStringList{"filler"}
                                      : QStringList{});
+#endif
 }
 
 void TestStatisticsForm::followsGamesAsTheyEnd() {

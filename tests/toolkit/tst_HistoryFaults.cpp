@@ -24,8 +24,10 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 #include <thread>
 
 using namespace hb;
@@ -161,6 +163,9 @@ void TestHistoryFaults::aFifoBesideTheHistoryNeverBlocks_data() {
 }
 
 void TestHistoryFaults::aFifoBesideTheHistoryNeverBlocks() {
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs are of Unix file systems");
+#else
     QFETCH(QString, side);
     {
         History h(file());
@@ -197,6 +202,7 @@ void TestHistoryFaults::aFifoBesideTheHistoryNeverBlocks() {
     // Nothing was written to the history (read once the FIFO is gone).
     QVERIFY(QFile::remove(fifo));
     QCOMPARE(endedGames(file()), QStringList{"1|Ann|won"});
+#endif
 }
 
 void TestHistoryFaults::theWindowGoesOnWhileTheHistoryOpens_data() {
@@ -259,6 +265,9 @@ void TestHistoryFaults::theWindowGoesOnWhileTheHistoryOpens() {
 }
 
 void TestHistoryFaults::aDiskFullForAMomentLosesNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("the file size limit is a Unix process limit");
+#else
     History h(file());
     playGame(h.recorder, {.player = "Ann"});
     // No file of this process may grow: every write of the history fails.
@@ -282,6 +291,7 @@ void TestHistoryFaults::aDiskFullForAMomentLosesNothing() {
     QCOMPARE(s.won, 2);
     QCOMPARE(s.bestStreak, 2);
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
+#endif
 }
 
 void TestHistoryFaults::theMarksRulesOfVersion2_data() {

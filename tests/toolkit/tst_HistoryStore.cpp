@@ -19,7 +19,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace hb;
 using namespace hb::test;
@@ -34,6 +36,7 @@ namespace {
 // history named here, as another user, and prints what it was told.
 constexpr char childVariable[] = "HB_HISTORY_READONLY_CHILD";
 
+#ifndef Q_OS_WIN
 // Another user may not reach this program where it was built (a clone in
 // root's mode-700 home): the copy it runs sits in a folder of its own under
 // the temporary folder, which every user must be able to pass through.
@@ -57,6 +60,7 @@ QString programForAnotherUser(const QTemporaryDir& folder, QString& why) {
     }
     return copy;
 }
+#endif
 
 // A recorder on a store, with the fakes it answers through.
 struct History {
@@ -657,6 +661,9 @@ void TestHistoryStore::folderCannotBeMade() {
 }
 
 void TestHistoryStore::readOnlyFolderRecordsNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("runs the child as another Unix user");
+#else
     // Root writes anywhere: the child plays as nobody.
     if (::geteuid() != 0)
         QSKIP("needs root to run the child as another user");
@@ -691,6 +698,7 @@ void TestHistoryStore::readOnlyFolderRecordsNothing() {
     QCOMPARE(contents(file()), before);
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
     QCOMPARE(endedGames(file()), earlierGames);
+#endif
 }
 
 void TestHistoryStore::onlyARegularFileIsOpened_data() {
@@ -703,6 +711,9 @@ void TestHistoryStore::onlyARegularFileIsOpened_data() {
 }
 
 void TestHistoryStore::onlyARegularFileIsOpened() {
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs and symbolic links are of Unix file systems");
+#else
     QFETCH(QString, kind);
     QFETCH(bool, opens);
     const QString folder = QFileInfo(file()).absolutePath();
@@ -731,6 +742,7 @@ void TestHistoryStore::onlyARegularFileIsOpened() {
     QCOMPARE(::lstat(QFile::encodeName(file()).constData(), &st), 0);
     QVERIFY(kind != "fifo" || S_ISFIFO(st.st_mode));
     QVERIFY(kind != "folder" || S_ISDIR(st.st_mode));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestHistoryStore)

@@ -162,7 +162,7 @@ private slots:
         script.setPermissions(script.permissions() | QFile::ExeOwner);
         QVERIFY(useLanguage(language.toStdString()));
         QtLauncher launcher(viewer, {dir.filePath("help.html")});
-        launcher.openHelp({"", {}}, [](const Launcher::HelpFailure&) { QFAIL("the help was not opened"); });
+        launcher.openHelp([](const Launcher::HelpFailure&) { QFAIL("the help was not opened"); });
         QTRY_COMPARE(launcher.viewersRunning(), 0);
         QFile result(dir.filePath("opened"));
         QVERIFY(result.open(QIODevice::ReadOnly));
