@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #else
 #include <QSvgRenderer>
 #endif
@@ -42,13 +41,14 @@ Pictures picturesOf(const QString& path) {
         return *found;
     Pictures pictures;
     if (path.startsWith(QLatin1String(":/"))) {
-        static const QRegularExpression sized(QStringLiteral("^(.+)-(\\d+)x(\\d+)\\.png$"));
+        const QString prefix = name + u'-';
         QList<std::pair<QSize, QString>> list;
-        for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
-            const QRegularExpressionMatch m = sized.match(file);
-            if (m.hasMatch() && m.captured(1) == name)
-                list.append({QSize(m.captured(2).toInt(), m.captured(3).toInt()),
-                             QStringLiteral(":/pictures/") + file});
+        for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList({prefix + "*.png"}, QDir::Files)) {
+            const QStringList box = file.mid(prefix.size()).chopped(4).split(u'x');
+            bool wide = false, high = false;
+            const QSize size(box.value(0).toInt(&wide), box.value(1).toInt(&high));
+            if (box.size() == 2 && wide && high)
+                list.append({size, QStringLiteral(":/pictures/") + file});
         }
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
             return qint64(a.first.width()) * a.first.height() < qint64(b.first.width()) * b.first.height();

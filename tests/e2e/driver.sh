@@ -168,7 +168,7 @@ window() { # title regex [geometry WxH]
     while [ $SECONDS -lt $deadline ]; do
         for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $1 ]] || continue
-            if [ -z "${2:-}" ] || [ "$(size "$id")" = "$2" ]; then
+            if [ -z "${2:-}" ] || [ "$(size "$id")" = "$2" ] || framedSize "$id" "$2"; then
                 trace "window '$1' ${2:-} is $id"
                 echo "$id"
                 return 0
@@ -178,6 +178,24 @@ window() { # title regex [geometry WxH]
         sleep 0.1
     done
     fail "no window titled '$1' ${2:+of size $2 }appeared; open: $(visibleTitles)"
+}
+
+# Under Wine the X window of a framed window holds its frame as well, which
+# Wine draws: its client area is the layout's. The frame's sides and caption
+# are learnt from the first framed window of a known client size, and every
+# position inside a window is taken from its client area's corner. Learnt in
+# a subshell, they are kept in a file.
+frame_side=0
+frame_top=0
+loadFrame() { [ ! -f "$work/frame" ] || read -r frame_side frame_top <"$work/frame"; }
+framedSize() { # window, client size WxH
+    [ -n "$wine_prefix" ] || return 1
+    local w h cw=${2%x*} ch=${2#*x}
+    read -r w h < <(size "$1" | tr x ' ')
+    local side=$(((w - cw) / 2)) top=$((h - ch - (w - cw) / 2))
+    [ $((w - cw)) -gt 0 ] && [ $((w - cw)) -le 16 ] && [ "$top" -ge 10 ] && [ "$top" -le 40 ] || return 1
+    echo "$side $top" >"$work/frame"
+    trace "a frame of $side pixels at the sides and $top at the top"
 }
 
 gone() { # window id
@@ -211,7 +229,9 @@ origin() {
     local at
     at=$(xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
     [ -n "$at" ] || fail "window $1 has no position"
-    echo "$at"
+    loadFrame
+    set -- $at
+    echo "$(($1 + frame_side)) $(($2 + frame_top))"
 }
 
 keys() { # window, keys...
@@ -240,7 +260,8 @@ px() { echo $(((($1) + 7) / 15)); }
 # The colour of one pixel of a window, as RRGGBB.
 pixel() { # window x y
     import -window "$1" "$work/shot.png" 2>/dev/null || return 0
-    convert "$work/shot.png" -crop "1x1+$2+$3" txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+    loadFrame
+    convert "$work/shot.png" -crop "1x1+$(($2 + frame_side))+$(($3 + frame_top))" txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 pixelIs() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; } # window x y RRGGBB
 
@@ -253,7 +274,9 @@ clientTop() { # window
 }
 clientTopShown() {
     import -window "$1" "$work/shot.png" 2>/dev/null || return 1
-    top=$(convert "$work/shot.png" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#004000/{print $2; exit}')
+    loadFrame
+    top=$(convert "$work/shot.png" -crop "1x80+$((frame_side + 2))+$frame_top" txt:- |
+        awk -F'[,:]' '/#004000/{print $2; exit}')
     [ -n "$top" ]
 }
 
@@ -280,9 +303,10 @@ boardRow() { # main window, client top, row, positions
     local k out=() y
     if [ "$3" -eq 0 ]; then y=$((720 + 420)); else y=$((720 + 4440 - 360 * ($3 - 1))); fi
     import -window "$1" "$work/shot.png" 2>/dev/null || return 0
+    loadFrame
     for ((k = 0; k < $4; k++)); do
         local colour
-        colour=$(convert "$work/shot.png" -crop "1x1+$(px $((480 + 600 + 360 * k + 127)))+$(($2 + $(px $((y + 127)))))" \
+        colour=$(convert "$work/shot.png" -crop "1x1+$((frame_side + $(px $((480 + 600 + 360 * k + 127)))))+$((frame_top + $2 + $(px $((y + 127)))))" \
             txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#')
         if [ "$colour" = 808080 ]; then out+=(empty); else out+=("$(paletteIndex "$colour")"); fi
     done
