@@ -51,7 +51,8 @@ struct History {
     }
 };
 
-QStringList endedGames(const QString& file) {
+// (Only cases that Windows skips use it.)
+[[maybe_unused]] QStringList endedGames(const QString& file) {
     return queryFile(file, "SELECT id, player, outcome FROM games WHERE ended IS NOT NULL ORDER BY id");
 }
 

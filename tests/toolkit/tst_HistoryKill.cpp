@@ -89,7 +89,8 @@ private slots:
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             said += child.readAllStandardOutput();
-            for (const QString& line : QString::fromUtf8(said).split('\n')) {
+            // Windows ends the child's lines with "\r\n".
+            for (const QString& line : QString::fromUtf8(said).remove(u'\r').split('\n')) {
                 const QStringList words = line.split(' ');
                 if (words[0] == "fault")
                     QFAIL(qPrintable("the child was told: " + line));

@@ -161,6 +161,9 @@ void TestHistoryStore::cleanup() {
 }
 
 void TestHistoryStore::theFileIsInTheDataFolder() {
+#ifdef Q_OS_WIN
+    QSKIP("XDG_DATA_HOME is Unix's; the history under %APPDATA% is tests/windows/tst_HistoryFile");
+#else
     QCOMPARE(SqliteHistoryStore::defaultFile(), file());
     SqliteHistoryStore store(SqliteHistoryStore::defaultFile());
     QCOMPARE(store.open({})->access, HistoryOpened::Access::readWrite);
@@ -170,6 +173,7 @@ void TestHistoryStore::theFileIsInTheDataFolder() {
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$").match(now).hasMatch(),
              qPrintable(now));
     QVERIFY(qAbs(QDateTime::fromString(now, Qt::ISODate).secsTo(QDateTime::currentDateTimeUtc())) < 5);
+#endif
 }
 
 void TestHistoryStore::games_data() {

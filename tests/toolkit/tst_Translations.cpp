@@ -117,8 +117,10 @@ private slots:
         QVERIFY(useLanguage("es"));
         QCOMPARE(QString::fromStdString(activeLanguage()), QString("es"));
         QCOMPARE(coreText("Done"), QString("Listo"));
+#ifndef Q_OS_WIN // Qt's own translations are a Debian package; the Windows program has none
         // Qt's own texts come with it: the message boxes' buttons.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8("&Sí"));
+#endif
         QVERIFY(useLanguage(""));
         QCOMPARE(coreText("Done"), QString("Done"));
         QCOMPARE(shownNumber(1296), QString("1296"));
@@ -147,6 +149,9 @@ private slots:
                                                      << "help.html";
     }
     void helpInThePlayersLanguage() {
+#ifdef Q_OS_WIN
+        QSKIP("the viewer here is a shell script; on Windows the shell opens the help (tests/windows)");
+#else
         QFETCH(QString, language);
         QFETCH(QString, opened);
         QTemporaryDir dir;
@@ -167,6 +172,7 @@ private slots:
         QFile result(dir.filePath("opened"));
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(result.readAll()), dir.filePath(opened));
+#endif
     }
 };
 
