@@ -15,6 +15,7 @@
 #include "toolkit/Look.h"
 #include "toolkit/OuterRing.h"
 #include "toolkit/SecondTimer.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/SvgArt.h"
 #include "toolkit/SystemColours.h"
 #include "toolkit/Translations.h"
@@ -405,7 +406,7 @@ void MainForm::showWindow() {
         readLastGame();
         adjustSize();
         const QRect screenArea = screen()->availableGeometry();
-        move(screenArea.center() - QPoint(width() / 2, height() / 2));
+        move(screenArea.center() - QPoint(width() / 2, height() / 2) - halfFrame(this));
     }
     if (isVisible()) {
         // Showing an open window only brings it to the front.
