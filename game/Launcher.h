@@ -5,21 +5,16 @@
 
 namespace hb {
 
-// Opens the program's help in the platform's viewer, never through a shell
-// and without waiting for the viewer. The platform decides how: the classic
-// help viewer on Windows, the help document in the desktop's viewer
-// elsewhere.
+// Opens the program's help document with the platform's program for it,
+// never through a shell and without waiting for that program: on Windows
+// the shell's default handler for the document's type, elsewhere the
+// desktop's viewer.
 class Launcher {
 public:
-    struct Program {
-        std::string program;
-        std::vector<std::string> arguments;
-    };
     struct HelpFailure {
         enum class Reason {
-            documentNotFound,    // no help document in any of `searched`
-            viewerFailed,        // the viewer did not start, or reported an error, on `document`
-            windowsViewerFailed, // the Windows help viewer did not start
+            documentNotFound, // no help document in any of `searched`
+            viewerFailed,     // no program for `document` started, or it reported an error
         };
         Reason reason;
         std::string document;
@@ -28,10 +23,10 @@ public:
     using FailureHandler = std::function<void(const HelpFailure&)>;
 
     virtual ~Launcher() = default;
-    // Opens the help; `windowsViewer` is the program started on Windows.
-    // `failed` runs once if the help could not be shown, either from within
-    // this call or later from the event loop, when the viewer ends.
-    virtual void openHelp(const Program& windowsViewer, FailureHandler failed) = 0;
+    // Opens the help document. `failed` runs once if it could not be shown,
+    // either from within this call or later from the event loop, when the
+    // viewer ends.
+    virtual void openHelp(FailureHandler failed) = 0;
 };
 
 } // namespace hb

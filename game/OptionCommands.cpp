@@ -117,30 +117,12 @@ void toggleSaveSettings(Module& m) {
     m.saveSettingsOnExit = !m.saveSettingsOnExit;
 }
 
-std::string windowsHelpViewer(const std::string& windowsDirectory) {
-    return windowsDirectory + "\\winhlp32.exe";
-}
-
-std::string windowsHelpCommandLine(const std::string& windowsDirectory) {
-    return windowsHelpViewer(windowsDirectory) + " HB2.hlp";
-}
-
-std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory,
-                            const Wording& words) {
-    using Reason = Launcher::HelpFailure::Reason;
-    switch (failure.reason) {
-    case Reason::windowsViewerFailed:
-        return fill(
-            words.text(HB_TEXT("game", "The help viewer could not be started. Huebreaker tried to run:"
-                                       "\n\n%1")),
-            {windowsHelpCommandLine(windowsDirectory)});
-    case Reason::viewerFailed:
+std::string helpFailureText(const Launcher::HelpFailure& failure, const Wording& words) {
+    if (failure.reason == Launcher::HelpFailure::Reason::viewerFailed)
         return fill(
             words.text(HB_TEXT("game", "The help document could not be opened: no viewer for it could be "
                                        "started. You can open it in your web browser:\n\n%1")),
             {failure.document});
-    case Reason::documentNotFound: break;
-    }
     std::string text = words.text(HB_TEXT(
         "game", "The help document could not be found. It is installed with Huebreaker as help.html."));
     if (!failure.searched.empty()) {
@@ -151,14 +133,10 @@ std::string helpFailureText(const Launcher::HelpFailure& failure, const std::str
     return text;
 }
 
-void showHelp(const Module& m, Launcher& launcher, Questions& questions) {
-    const std::string windowsDirectory = m.windowsDirectory;
-    launcher.openHelp({windowsHelpViewer(windowsDirectory), {"HB2.hlp"}},
-                      [&questions, windowsDirectory](const Launcher::HelpFailure& failure) {
-                          questions.messageBox(
-                              helpFailureText(failure, windowsDirectory, questions.wording()),
-                              styleInformation, helpFailureTitle);
-                      });
+void showHelp(Launcher& launcher, Questions& questions) {
+    launcher.openHelp([&questions](const Launcher::HelpFailure& failure) {
+        questions.messageBox(helpFailureText(failure, questions.wording()), styleInformation, helpFailureTitle);
+    });
 }
 
 } // namespace hb

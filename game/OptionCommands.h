@@ -33,16 +33,13 @@ void toggleExtendedPopupMenu(Module& m);
 void toggleTimedGame(Module& m);
 void toggleShowSplash(Module& m);
 void toggleSaveSettings(Module& m);
-// Asks the launcher to open the help; a failure, reported now or when the
-// viewer ends, is shown with a message box that names what was tried.
-void showHelp(const Module& m, Launcher& launcher, Questions& questions);
+// Asks the launcher to open the help document; a failure, reported now or
+// when the viewer ends, is shown with a message box that names what was
+// tried.
+void showHelp(Launcher& launcher, Questions& questions);
 
-// The Windows help viewer and the command line that starts it on the help file.
-std::string windowsHelpViewer(const std::string& windowsDirectory);
-std::string windowsHelpCommandLine(const std::string& windowsDirectory);
 // The message for a help that could not be shown.
-std::string helpFailureText(const Launcher::HelpFailure& failure, const std::string& windowsDirectory,
-                            const Wording& words = englishWording());
+std::string helpFailureText(const Launcher::HelpFailure& failure, const Wording& words = englishWording());
 
 // Title of the messages that report a help failure.
 inline constexpr const char* helpFailureTitle = HB_TEXT("game", "Huebreaker Help");

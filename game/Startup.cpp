@@ -16,9 +16,9 @@ void Main(Module& m, Services& services, const std::function<std::string()>& win
 
     loadSettings(m, services.store);
 
-    // The help file "HB2.hlp" is registered with the system only on Windows,
-    // where the Help command names it on the help viewer's command line; on
-    // other systems there is nothing to register.
+    // The help file "HB2.hlp" is not registered: the Help command opens the
+    // help document with the platform's program for it (on Windows the
+    // shell's default handler), which needs nothing registered.
 
     m.versionNumber = "2.0";
     m.minorVersion = std::string(1, '8'); // as one character: g++ 12 -O3 warns falsely on "8"

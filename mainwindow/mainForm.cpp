@@ -10,6 +10,7 @@
 #include "game/Module.h"
 #include "game/OptionCommands.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/DialogWindow.h"
 #include "toolkit/HighContrast.h"
 #include "toolkit/SecondTimer.h"
 #include "toolkit/SystemColours.h"
@@ -148,7 +149,7 @@ void MainForm::connectMenus() {
             g.chooseLanguage(languageOfMenuIndex(int(k)));
             showLanguageNotice(services_.session.module().language, services_.questions);
         });
-    onTrigger(m.helpContents, [&s] { showHelp(s.session.module(), s.launcher, s.questions); });
+    onTrigger(m.helpContents, [&s] { showHelp(s.launcher, s.questions); });
     onTrigger(m.about, [&s] { s.windows.show(Window::about); });
 
     play(m.copyToAllBoxes, [&g] { g.copyToAllBoxes(); });
@@ -174,7 +175,7 @@ void MainForm::showWindow() {
         readLastGame();
         adjustSize();
         const QRect screenArea = screen()->availableGeometry();
-        move(screenArea.center() - QPoint(width() / 2, height() / 2));
+        move(screenArea.center() - QPoint(width() / 2, height() / 2) - halfFrame(this));
     }
     if (isVisible()) {
         // Showing an open window only brings it to the front.

@@ -8,6 +8,11 @@
 //
 //   rendericon OUTDIR ART.svg:WIDTHxHEIGHT...
 //       writes OUTDIR/<name>-WIDTHxHEIGHT.argb, the picture fitted in that box
+//   rendericon --png OUTDIR ART.svg:WIDTHxHEIGHT...
+//       writes OUTDIR/<name>-<w>x<h>.png, the picture fitted in that box and
+//       named by its own size in pixels: the artwork of a program built with
+//       a Qt that has no Qt Svg (toolkit/SvgArt.h), rendered on the build
+//       machine with its Qt Svg
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,12 +42,14 @@ bool writeRaw(const QImage& image, const QString& file) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: rendericon OUTDIR ART.svg:WIDTHxHEIGHT...\n");
+    const bool png = argc > 1 && QByteArray(argv[1]) == "--png";
+    const int first = png ? 2 : 1;
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: rendericon [--png] OUTDIR ART.svg:WIDTHxHEIGHT...\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (int i = 2; i < argc; ++i) {
+    const QDir out(QString::fromLocal8Bit(argv[first]));
+    for (int i = first + 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const int colon = arg.lastIndexOf(':');
         const QStringList box = arg.mid(colon + 1).split('x');
@@ -64,9 +71,11 @@ int main(int argc, char* argv[]) {
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString file = out.filePath(
-            QString("%1-%2x%3.argb").arg(QFileInfo(svg).completeBaseName()).arg(width).arg(height));
-        if (!writeRaw(image, file)) {
+        const QString name = QFileInfo(svg).completeBaseName();
+        const QString file =
+            png ? out.filePath(QString("%1-%2x%3.png").arg(name).arg(image.width()).arg(image.height()))
+                : out.filePath(QString("%1-%2x%3.argb").arg(name).arg(width).arg(height));
+        if (!(png ? image.save(file, "PNG") : writeRaw(image, file))) {
             std::fprintf(stderr, "rendericon: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -2,10 +2,26 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#ifdef HB_ART_WITHOUT_SVG
+#include "toolkit/SvgArt.h"
+#include <cmath>
+#else
 #include <QSvgRenderer>
+#endif
 
 namespace hb {
 
+#ifdef HB_ART_WITHOUT_SVG
+Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent) {
+    setResource(resource);
+}
+
+void Picture::setResource(const QString& resource) {
+    resource_ = resource;
+    drawn_ = QImage();
+    update();
+}
+#else
 Picture::Picture(const QString& resource, QWidget* parent)
     : QWidget(parent), renderer_(new QSvgRenderer(this)) {
     setResource(resource);
@@ -17,6 +33,7 @@ void Picture::setResource(const QString& resource) {
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     update();
 }
+#endif
 
 void Picture::setBordered(bool bordered) {
     bordered_ = bordered;
@@ -32,8 +49,17 @@ void Picture::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         area = rect().adjusted(1, 1, -1, -1);
     }
+#ifdef HB_ART_WITHOUT_SVG
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(int(std::lround(area.width() * ratio)), int(std::lround(area.height() * ratio)));
+    if (drawn_.size() != pixels)
+        drawn_ = prerenderedArt(resource_, pixels);
+    if (!drawn_.isNull())
+        p.drawImage(area, drawn_);
+#else
     if (renderer_->isValid())
         renderer_->render(&p, area);
+#endif
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

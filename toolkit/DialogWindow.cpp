@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#ifdef Q_OS_WIN
+#include <QWindow>
+#endif
 
 namespace hb {
 
@@ -18,7 +21,22 @@ void setUpDialogWindow(QDialog* dialog, const QString& caption, DialogFrame fram
     dialog->setFont(arialFont(8.25));
     dialog->setFixedSize(pxSize(widthTwips, heightTwips));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center() - halfFrame(dialog));
 }
+
+#ifdef Q_OS_WIN
+QPoint halfFrame(QWidget* window) {
+    window->winId(); // the native window, which knows its frame
+    const QWindow* native = window->windowHandle();
+    if (!native)
+        return {};
+    const QMargins frame = native->frameMargins();
+    return {(frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2};
+}
+#else
+QPoint halfFrame(QWidget*) {
+    return {};
+}
+#endif
 
 } // namespace hb

@@ -3,9 +3,11 @@
 // place on the screen.
 #include "Look.h"
 
+#include <QPoint>
 #include <QString>
 
 class QDialog;
+class QWidget;
 
 namespace hb {
 
@@ -19,5 +21,11 @@ enum class DialogFrame {
 // screen.
 void setUpDialogWindow(QDialog* dialog, const QString& caption, DialogFrame frame, int widthTwips,
                        int heightTwips);
+
+// Half of what the window's frame adds to its size, to take off a position
+// that centres the window by its client size: on Windows, where the
+// position given is the frame's and the frame is known before the window is
+// shown. Nothing elsewhere, where the desktop frames the window later.
+QPoint halfFrame(QWidget* window);
 
 } // namespace hb

@@ -67,10 +67,10 @@ int QtLauncher::viewersRunning() const {
                              [](const QProcess* p) { return p->state() != QProcess::NotRunning; }));
 }
 
-void QtLauncher::openHelp([[maybe_unused]] const Program& windowsViewer, FailureHandler failed) {
-    // The classic help viewer named by `windowsViewer` is not part of current
-    // Windows: there the help document opens with the shell's program for
-    // its type, as it opens with the desktop's viewer elsewhere.
+void QtLauncher::openHelp(FailureHandler failed) {
+    // On Windows the help document opens with the shell's program for its
+    // type (the classic help viewer is not part of current Windows), as it
+    // opens with the desktop's viewer elsewhere.
     const auto open = [this, &failed](const QString& place) {
 #ifdef Q_OS_WIN
         if (!openWithShell(place))

@@ -21,7 +21,7 @@ public:
     QtLauncher(const QtLauncher&) = delete;
     QtLauncher& operator=(const QtLauncher&) = delete;
 
-    void openHelp(const Program& windowsViewer, FailureHandler failed) override;
+    void openHelp(FailureHandler failed) override;
 
     // Where the program finds its help document: in its data folder, which
     // the build knows relative to the program's own folder (so any install

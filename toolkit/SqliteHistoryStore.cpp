@@ -430,8 +430,18 @@ struct SqliteHistoryStore::Connection {
     std::optional<QSqlQuery> addGame, addRow, endGame;
 };
 
+#ifdef Q_OS_WIN
+// A thread of MinGW-w64's POSIX threads (std::thread) that has used a
+// QRegularExpression, as Qt's own file code does on Windows, crashes as it
+// ends: Qt's thread-local PCRE2 stack is destroyed after the thread's
+// emulated thread-local storage is freed. The player's history opens in
+// place there.
+SqliteHistoryStore::SqliteHistoryStore()
+    : SqliteHistoryStore(defaultFile(), defaultBusyTimeoutMs, Opening::inPlace) {}
+#else
 SqliteHistoryStore::SqliteHistoryStore()
     : SqliteHistoryStore(defaultFile(), defaultBusyTimeoutMs, Opening::onWorker) {}
+#endif
 
 SqliteHistoryStore::SqliteHistoryStore(const QString& file, int busyTimeoutMs, Opening opening)
     : file_(file), busyTimeoutMs_(busyTimeoutMs), opening_(opening),

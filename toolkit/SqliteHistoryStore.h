@@ -40,7 +40,7 @@ public:
     static constexpr int openBusyTimeoutMs = 3000;
     enum class Opening { inPlace, onWorker };
 
-    SqliteHistoryStore(); // the player's history, at defaultFile(), opened on a worker
+    SqliteHistoryStore(); // the player's history, at defaultFile(), opened on a worker (in place on Windows)
     explicit SqliteHistoryStore(const QString& file, int busyTimeoutMs = defaultBusyTimeoutMs,
                                 Opening opening = Opening::inPlace);
     ~SqliteHistoryStore() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -29,5 +30,16 @@ inline const QList<int> windowIconSizes{16, 32, 64, 128};
 
 // The program icon at those sizes.
 QIcon programIcon();
+
+#ifdef HB_ART_WITHOUT_SVG
+// Built without Qt Svg, the artwork comes as pictures rendered while
+// building at a few sizes each (resources/CMakeLists.txt), and every picture
+// above is made from them instead of the SVG.
+//
+// The artwork stretched to this size in pixels: the smallest picture of it
+// at least this wide and high (or else the largest), scaled smoothly.
+// Nothing for artwork the build did not render.
+QImage prerenderedArt(const QString& path, QSize pixels);
+#endif
 
 } // namespace hb

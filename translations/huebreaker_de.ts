@@ -264,14 +264,6 @@ Er wird angezeigt, aber die Partien dieses Laufs werden nicht aufgezeichnet.</tr
         <translation>Diese Spielhilfe verringert deutlich die Mühe, den verborgenen Code zu knacken, sofern die Zahl Ihrer Versuche keine Rolle spielt. Wollen Sie wirklich so mogeln?</translation>
     </message>
     <message>
-        <source>The help viewer could not be started. Huebreaker tried to run:
-
-%1</source>
-        <translation>Das Hilfeprogramm konnte nicht gestartet werden. Huebreaker versuchte auszuführen:
-
-%1</translation>
-    </message>
-    <message>
         <source>The help document could not be opened: no viewer for it could be started. You can open it in your web browser:
 
 %1</source>

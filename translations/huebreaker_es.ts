@@ -264,14 +264,6 @@ Se muestra, pero las partidas de esta sesión no se registran.</translation>
         <translation>Esta ayuda de juego reduce mucho el esfuerzo necesario para descifrar el código oculto, si el número de intentos no le importa. ¿De verdad quiere hacer esta trampa?</translation>
     </message>
     <message>
-        <source>The help viewer could not be started. Huebreaker tried to run:
-
-%1</source>
-        <translation>No se pudo iniciar el visor de ayuda. Huebreaker intentó ejecutar:
-
-%1</translation>
-    </message>
-    <message>
         <source>The help document could not be opened: no viewer for it could be started. You can open it in your web browser:
 
 %1</source>

@@ -264,14 +264,6 @@ Il est affiché, mais les parties de cette session ne sont pas enregistrées.</t
         <translation>Cette aide de jeu réduit nettement l’effort nécessaire pour casser le code caché, si le nombre de vos essais importe peu. Voulez-vous vraiment tricher ainsi ?</translation>
     </message>
     <message>
-        <source>The help viewer could not be started. Huebreaker tried to run:
-
-%1</source>
-        <translation>Le visualiseur d’aide n’a pas pu être lancé. Huebreaker a essayé d’exécuter :
-
-%1</translation>
-    </message>
-    <message>
         <source>The help document could not be opened: no viewer for it could be started. You can open it in your web browser:
 
 %1</source>

@@ -32,8 +32,10 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/mount.h>
 #include <sys/resource.h>
+#endif
 
 using namespace hb;
 using namespace hb::test;
@@ -577,6 +579,9 @@ void TestStatisticsForm::exportOntoAFullDisk_data() {
 // The CSV does not fit: the export says so in the one message, naming the
 // reason, and leaves no file, or the earlier export as it was.
 void TestStatisticsForm::exportOntoAFullDisk() {
+#ifdef Q_OS_WIN
+    QSKIP("a full disk is made with a tmpfs mount and a Unix file size limit");
+#else
     QFETCH(QString, limit);
     QFETCH(bool, earlier);
     const QString folder = dir_->filePath("exports");
@@ -624,6 +629,7 @@ void TestStatisticsForm::exportOntoAFullDisk() {
     QCOMPARE(left, earlier           ? QStringList{"games.csv"}
                    : limit == "disk" ? QStringList{"filler"}
                                      : QStringList{});
+#endif
 }
 
 void TestStatisticsForm::exportOntoWhatIsNoRegularFile_data() {

@@ -6,9 +6,15 @@
 #   tests/e2e/driver.sh PROGRAM [SCENARIO...]   (with DISPLAY set)
 # It stops at the first failure, with a screenshot and the end of the
 # program's output, and leaves no process or folder behind on any way out.
+#
+# With HB_E2E_WINE_PREFIX set (scripts/windows), PROGRAM is the Windows
+# program installed in that Wine prefix, given by its Windows path, and runs
+# under Wine: its store is the prefix's registry, its history in the
+# prefix's application data folder (scenario windowsFirstRunWinsARecord).
 set -euo pipefail
 
-program=$(realpath "$1")
+wine_prefix=${HB_E2E_WINE_PREFIX:-}
+if [ -n "$wine_prefix" ]; then program=$1; else program=$(realpath "$1"); fi
 shift
 work=$(mktemp -d -t hb-e2e-XXXXXX) # under $TMPDIR, else /tmp
 log=$work/program.log
@@ -123,6 +129,12 @@ start() {
         app=
         waitUntil 20 childOf "$pid" || fail "the program did not start as $user"
         app=$(pgrep -P "$pid" | head -n1)
+    elif [ -n "$wine_prefix" ]; then
+        # The Wine process is the Windows program's own, whose windows carry
+        # its process id.
+        WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine "$program" >"$log" 2>&1 &
+        pid=$!
+        app=$pid
     else
         env "${speech[@]}" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$program" \
             >"$log" 2>&1 &
@@ -162,7 +174,7 @@ window() { # title regex [geometry WxH]
     while [ $SECONDS -lt $deadline ]; do
         for id in $(xdotool search --all --onlyvisible --pid "$app" --name '.*' 2>/dev/null); do
             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $1 ]] || continue
-            if [ -z "${2:-}" ] || [ "$(size "$id")" = "$2" ]; then
+            if [ -z "${2:-}" ] || [ "$(size "$id")" = "$2" ] || framedSize "$id" "$2"; then
                 trace "window '$1' ${2:-} is $id"
                 echo "$id"
                 return 0
@@ -172,6 +184,24 @@ window() { # title regex [geometry WxH]
         sleep 0.1
     done
     fail "no window titled '$1' ${2:+of size $2 }appeared; open: $(visibleTitles)"
+}
+
+# Under Wine the X window of a framed window holds its frame as well, which
+# Wine draws: its client area is the layout's. The frame's sides and caption
+# are learnt from the first framed window of a known client size, and every
+# position inside a window is taken from its client area's corner. Learnt in
+# a subshell, they are kept in a file.
+frame_side=0
+frame_top=0
+loadFrame() { [ ! -f "$work/frame" ] || read -r frame_side frame_top <"$work/frame"; }
+framedSize() { # window, client size WxH
+    [ -n "$wine_prefix" ] || return 1
+    local w h cw=${2%x*} ch=${2#*x}
+    read -r w h < <(size "$1" | tr x ' ')
+    local side=$(((w - cw) / 2)) top=$((h - ch - (w - cw) / 2))
+    [ $((w - cw)) -gt 0 ] && [ $((w - cw)) -le 16 ] && [ "$top" -ge 10 ] && [ "$top" -le 40 ] || return 1
+    echo "$side $top" >"$work/frame"
+    trace "a frame of $side pixels at the sides and $top at the top"
 }
 
 gone() { # window id
@@ -205,7 +235,9 @@ origin() {
     local at
     at=$(xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
     [ -n "$at" ] || fail "window $1 has no position"
-    echo "$at"
+    loadFrame
+    set -- $at
+    echo "$(($1 + frame_side)) $(($2 + frame_top))"
 }
 
 keys() { # window, keys...
@@ -234,7 +266,8 @@ px() { echo $(((($1) + 7) / 15)); }
 # The colour of one pixel of a window, as RRGGBB.
 pixel() { # window x y
     import -window "$1" "$work/shot.png" 2>/dev/null || return 0
-    convert "$work/shot.png" -crop "1x1+$2+$3" txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+    loadFrame
+    convert "$work/shot.png" -crop "1x1+$(($2 + frame_side))+$(($3 + frame_top))" txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 pixelIs() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; } # window x y RRGGBB
 
@@ -247,7 +280,9 @@ clientTop() { # window
 }
 clientTopShown() {
     import -window "$1" "$work/shot.png" 2>/dev/null || return 1
-    top=$(convert "$work/shot.png" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#004000/{print $2; exit}')
+    loadFrame
+    top=$(convert "$work/shot.png" -crop "1x80+$((frame_side + 2))+$frame_top" txt:- |
+        awk -F'[,:]' '/#004000/{print $2; exit}')
     [ -n "$top" ]
 }
 
@@ -274,9 +309,10 @@ boardRow() { # main window, client top, row, positions
     local k out=() y
     if [ "$3" -eq 0 ]; then y=$((720 + 420)); else y=$((720 + 4440 - 360 * ($3 - 1))); fi
     import -window "$1" "$work/shot.png" 2>/dev/null || return 0
+    loadFrame
     for ((k = 0; k < $4; k++)); do
         local colour
-        colour=$(convert "$work/shot.png" -crop "1x1+$(px $((480 + 600 + 360 * k + 127)))+$(($2 + $(px $((y + 127)))))" \
+        colour=$(convert "$work/shot.png" -crop "1x1+$((frame_side + $(px $((480 + 600 + 360 * k + 127)))))+$((frame_top + $2 + $(px $((y + 127)))))" \
             txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#')
         if [ "$colour" = 808080 ]; then out+=(empty); else out+=("$(paletteIndex "$colour")"); fi
     done
@@ -343,11 +379,14 @@ storeLines() { # file
 # The store holds exactly these lines, nothing more; a value "<digits>"
 # stands for any number.
 expectWholeStore() { # file, expected lines
+    expectStoreLines "$(storeLines "$1")" "$2" store
+}
+expectStoreLines() { # sorted lines, expected lines, what holds them
     local got expected i
-    mapfile -t got < <(storeLines "$1")
+    mapfile -t got < <(printf '%s\n' "$1")
     mapfile -t expected < <(printf '%s\n' "$2" | LC_ALL=C sort)
     [ ${#got[@]} -eq ${#expected[@]} ] ||
-        fail "the store holds ${#got[@]} keys, expected ${#expected[@]}: ${got[*]}"
+        fail "the $3 holds ${#got[@]} keys, expected ${#expected[@]}: ${got[*]}"
     for i in "${!expected[@]}"; do
         local want=${expected[$i]} line=${got[$i]}
         if [[ "$want" == *"=<digits>" ]]; then
@@ -355,7 +394,7 @@ expectWholeStore() { # file, expected lines
         else
             [ "$line" = "$want" ] && continue
         fi
-        fail "the store holds '$line', expected '$want'"
+        fail "the $3 holds '$line', expected '$want'"
     done
 }
 
@@ -465,11 +504,11 @@ Game Settings/Version Installed=2.0
 STORE
 }
 
-firstRunWinsARecord() {
-    step "first run on an empty store"
-    local config=$work/config
-    mkdir -p "$config"
-    start "$config"
+# The first run, from the welcome window to a won game with its record, then
+# Exit. A screenshot of the main window with the won game goes to the file
+# given, if any.
+firstRunWon() { # store folder, screenshot
+    start "$1"
     keys "$(window 'first time')" Return # welcome: Continue
     passSplash
     newGameInTestMode "$(window '^Huebreaker$' 347x226)"
@@ -482,8 +521,19 @@ firstRunWinsARecord() {
     best=$(window '^Huebreaker Best Times$')
     keys "$best" Return
     gone "$best"
+    if [ -n "${2:-}" ]; then
+        sleep 0.5
+        import -window "$main" "$2" 2>/dev/null || fail "no screenshot of the main window"
+    fi
     keys "$main" ctrl+x # Exit
     ended
+}
+
+firstRunWinsARecord() {
+    step "first run on an empty store"
+    local config=$work/config
+    mkdir -p "$config"
+    firstRunWon "$config"
     local store=$config/Huebreaker.conf
     [ -f "$store" ] || fail "no store was written"
     expectWholeStore "$store" "$(wonStore)"
@@ -606,12 +656,19 @@ saveThatCannotBeWritten() { # how: "blocked" or "read-only"
 # outcomes and codes. Both were played in test mode and are kept as such.
 historyHoldsTheGames() {
     step "the game history holds the won and the lost game"
-    local file=$work/data/Huebreaker/history.sqlite
-    [ -f "$file" ] || fail "no game history was written"
+    checkHistory "$work/data/Huebreaker/history.sqlite" won lost
+}
+
+# The history file holds these games, in this order, as played here.
+checkHistory() { # file, outcomes...
+    local file=$1
+    shift
+    [ -f "$file" ] || fail "no game history was written ($file)"
     local problems
-    problems=$(python3 - "$file" <<'PY'
+    problems=$(python3 - "$file" "$@" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+outcomes = sys.argv[2:]
 problems = []
 def need(ok, what):
     if not ok:
@@ -619,7 +676,7 @@ def need(ok, what):
 need(db.execute("PRAGMA integrity_check").fetchone()[0] == "ok", "integrity check fails")
 games = db.execute("SELECT id, outcome, code, ended, positions, colours, test_mode, timed, seconds"
                    " FROM games ORDER BY id").fetchall()
-need([g[1] for g in games] == ["won", "lost"], f"outcomes {[g[1] for g in games]}, not won then lost")
+need([g[1] for g in games] == outcomes, f"outcomes {[g[1] for g in games]}, not {outcomes}")
 for gid, outcome, code, ended, positions, colours, test_mode, timed, seconds in games:
     rows = db.execute("SELECT row, guess, blacks, whites FROM rows WHERE game_id = ? ORDER BY row",
                       (gid,)).fetchall()
@@ -664,6 +721,44 @@ closeRecordWindow() { # title regex
 atspiEnd() {
     hb_atspi_stop
     unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+}
+
+# --- Under Wine ---------------------------------------------------------
+
+# The store as the Windows program keeps it: one registry key per section
+# under HKCU\Software\Huebreaker\Huebreaker, every value a text (REG_SZ),
+# read back with `reg query` into the "Section/Key=value" lines of a store
+# file.
+registryLines() {
+    WINEPREFIX=$wine_prefix WINEDEBUG=-all wine reg query 'HKCU\Software\Huebreaker\Huebreaker' /s 2>/dev/null |
+        tr -d '\r' | awk '
+            /^HKEY_/ { n = split($0, parts, "\\"); section = parts[n]; next }
+            /^    / {
+                line = substr($0, 5)
+                at = index(line, "    REG_"); if (at == 0) next
+                name = substr(line, 1, at - 1); rest = substr(line, at + 4)
+                type = rest; sub(/ .*/, "", type)
+                value = substr(rest, length(type) + 5)
+                if (type != "REG_SZ") value = "<" type ">" value
+                print section "/" name "=" value
+            }' | LC_ALL=C sort
+}
+
+# The first run under Wine: a game won through the real window, Exit, then
+# the registry holding the store of that run, each value a text, and the
+# history holding the game.
+windowsFirstRunWinsARecord() {
+    step "first run of the installed Windows program in a fresh prefix"
+    firstRunWon "" "${HB_E2E_SHOTS:-/tmp}/windows-main-window.png"
+    local lines
+    lines=$(registryLines)
+    [ -n "$lines" ] || fail "the registry holds no settings under HKCU\\Software\\Huebreaker\\Huebreaker"
+    expectStoreLines "$lines" "$(wonStore)" registry
+    [ "$(grep -c -E '^(Game Settings|Custom Colours|BT)/' <<<"$lines")" -eq 53 ] ||
+        fail "the registry does not hold the 53 keys of the three sections"
+    local user
+    user=$(WINEPREFIX=$wine_prefix WINEDEBUG=-all wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')
+    checkHistory "$(WINEPREFIX=$wine_prefix winepath -u "$user" 2>/dev/null)/Huebreaker/history.sqlite" won
 }
 
 # --- Keyboard play, read back as a screen reader gets it ----------------

@@ -59,7 +59,7 @@ private slots:
     void defaultPaletteIgnoresBackgroundAndKeepsOwnPalette();
     void switchesFlipBothWays();
     void timedGameOffHidesTimeLabelsOnDoesNotShowThem();
-    void windowsHelpCommandLine();
+    void helpAskedOnce();
     void helpFailureShown_data();
     void helpFailureShown();
 };
@@ -273,19 +273,12 @@ void TestOptionCommands::timedGameOffHidesTimeLabelsOnDoesNotShowThem() {
     QVERIFY(!model.gameTimeShown());
 }
 
-void TestOptionCommands::windowsHelpCommandLine() {
-    QCOMPARE(hb::windowsHelpCommandLine("C:\\WINDOWS"), std::string("C:\\WINDOWS\\winhlp32.exe HB2.hlp"));
-    QCOMPARE(hb::windowsHelpCommandLine(""), std::string("\\winhlp32.exe HB2.hlp"));
-
-    // The launcher is asked once, with the viewer of the Windows directory;
-    // a help that opens shows no message.
-    theModule.windowsDirectory = "C:\\WINDOWS";
+void TestOptionCommands::helpAskedOnce() {
+    // The launcher is asked once; a help that opens shows no message.
     test::FakeLauncher launcher;
     test::ScriptedQuestions questions;
-    showHelp(theModule, launcher, questions);
-    QCOMPARE(launcher.helpRequests.size(), std::size_t(1));
-    QCOMPARE(launcher.helpRequests[0].program, std::string("C:\\WINDOWS\\winhlp32.exe"));
-    QCOMPARE(launcher.helpRequests[0].arguments, std::vector<std::string>{"HB2.hlp"});
+    showHelp(launcher, questions);
+    QCOMPARE(launcher.helpRequests, 1);
     QVERIFY(questions.asked.empty());
 }
 
@@ -296,9 +289,9 @@ void TestOptionCommands::helpFailureShown_data() {
     QTest::addColumn<QStringList>("searched");
     QTest::addColumn<QStringList>("mentions");
 
-    QTest::newRow("Windows viewer not started")
-        << int(Reason::windowsViewerFailed) << "C:\\WINDOWS\\winhlp32.exe" << QStringList{}
-        << QStringList{"could not be started", "C:\\WINDOWS\\winhlp32.exe HB2.hlp"};
+    QTest::newRow("no program for the document on Windows")
+        << int(Reason::viewerFailed) << "C:\\Program Files\\Huebreaker\\help.html" << QStringList{}
+        << QStringList{"could not be opened", "C:\\Program Files\\Huebreaker\\help.html"};
     QTest::newRow("viewer failed on the document")
         << int(Reason::viewerFailed) << "/usr/share/games/huebreaker/help.html" << QStringList{}
         << QStringList{"could not be opened", "/usr/share/games/huebreaker/help.html"};
@@ -315,14 +308,13 @@ void TestOptionCommands::helpFailureShown() {
     QFETCH(QStringList, searched);
     QFETCH(QStringList, mentions);
 
-    theModule.windowsDirectory = "C:\\WINDOWS";
     test::FakeLauncher launcher;
     Launcher::HelpFailure failure{Launcher::HelpFailure::Reason(reason), document.toStdString(), {}};
     for (const auto& place : searched)
         failure.searched.push_back(place.toStdString());
     launcher.failure = failure;
     test::ScriptedQuestions questions;
-    showHelp(theModule, launcher, questions);
+    showHelp(launcher, questions);
 
     QCOMPARE(questions.asked.size(), std::size_t(1));
     QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));

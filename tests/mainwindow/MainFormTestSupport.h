@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <deque>
 #include <memory>
@@ -63,11 +64,28 @@ inline QAction* item(MainForm& form, const char* name) {
     return named<QAction>(&form, name);
 }
 
+// Moves the pointer to `at` of `widget`.
+inline void movePointer(QWidget* widget, QPoint at) {
+#ifdef Q_OS_WIN
+    // On the windows platform QCursor::setPos moves the real pointer, which
+    // the window system reports in its own time: the move is given to the
+    // widget's window at once instead, as the offscreen platform gives it.
+    QWindow* window = widget->window()->windowHandle();
+    QTest::mouseMove(window, window->mapFromGlobal(widget->mapToGlobal(at)));
+#else
+    QTest::mouseMove(widget, at);
+#endif
+}
+
 // Moves the pointer onto `widget` at `at` (its centre by default), coming
 // from elsewhere so that the move is delivered.
 inline void pointAt(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+#ifdef Q_OS_WIN
+    movePointer(widget, widget->mapFromGlobal(QPoint(1000, 1000)));
+#else
     QCursor::setPos(1000, 1000);
-    QTest::mouseMove(widget, at == QPoint(-1, -1) ? widget->rect().center() : at);
+#endif
+    movePointer(widget, at == QPoint(-1, -1) ? widget->rect().center() : at);
 }
 
 // Runs the frame's opening timer until it stops by itself (at most 20 ticks).

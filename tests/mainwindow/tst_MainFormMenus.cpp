@@ -405,8 +405,7 @@ void TestMainFormMenus::commandsThatOpenWindows() {
         shown << int(w);
     QCOMPARE(shown, windows);
     QCOMPARE(f.fakes.windows.newGameFromMenu, newGameDialogs);
-    const auto helpStarts = f.fakes.launcher.helpRequests.size();
-    QCOMPARE(helpStarts, std::size_t(item == "mnuHelpHelp" ? 1 : 0));
+    QCOMPARE(f.fakes.launcher.helpRequests, item == "mnuHelpHelp" ? 1 : 0);
 }
 
 void TestMainFormMenus::languageMenu_data() {

@@ -141,8 +141,8 @@ void TestPegEntry::movingAlongTheRowMovesTheFrameWithoutShrinkingIt() {
     openFrameFully(*f.form);
     QCOMPARE(frame->geometry(), pxRect(1800, 5440, 660, 1060));
 
-    QTest::mouseMove(guessBox(*f.form, 1, 1), QPoint(3, 3));
-    QTest::mouseMove(guessBox(*f.form, 1, 0), QPoint(5, 5));
+    movePointer(guessBox(*f.form, 1, 1), QPoint(3, 3));
+    movePointer(guessBox(*f.form, 1, 0), QPoint(5, 5));
     QCOMPARE(frame->geometry(), pxRect(1080, 5440, 660, 1060));
     // The open frame moves; it does not unroll again: the next tick finds it
     // at full size and only stops the timer.
@@ -179,7 +179,7 @@ void TestPegEntry::pointerMovesOffTheBox() {
     startGame(f);
     pointAt(guessBox(*f.form, 1, 0));
     openFrameFully(*f.form);
-    QTest::mouseMove(named<QWidget>(f.form.get(), target), at);
+    movePointer(named<QWidget>(f.form.get(), target), at);
     QCOMPARE(colourFrame(*f.form)->isVisible(), frameStaysOpen);
     QCOMPARE(f.form->session().frameShown(), frameStaysOpen);
 }

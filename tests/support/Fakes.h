@@ -121,14 +121,14 @@ public:
     std::optional<ColourValue> chooseColour(ColourValue initial) override;
 };
 
-// Records each request for the help and answers it with `failure`, if set,
+// Counts the requests for the help and answers each with `failure`, if set,
 // at once.
 class FakeLauncher : public Launcher {
 public:
-    std::vector<Program> helpRequests;
+    int helpRequests = 0;
     std::optional<HelpFailure> failure;
-    void openHelp(const Program& windowsViewer, FailureHandler failed) override {
-        helpRequests.push_back(windowsViewer);
+    void openHelp(FailureHandler failed) override {
+        ++helpRequests;
         if (failure)
             failed(*failure);
     }

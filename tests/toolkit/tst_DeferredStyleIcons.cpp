@@ -95,7 +95,18 @@ private slots:
         const auto ours = crowdedMenuBar(&style), theirs = crowdedMenuBar(plain.get());
         auto* button = ours->findChild<QToolButton*>();
         QVERIFY(button && button->isVisible());
+#ifdef Q_OS_WIN
+        // Each bar is a window of its own there, drawn as active only while
+        // it is: each is grabbed active.
+        ours->activateWindow();
+        QTRY_VERIFY(ours->isActiveWindow());
+        const QImage oursDrawn = pixels(ours->grab());
+        theirs->activateWindow();
+        QTRY_VERIFY(theirs->isActiveWindow());
+        QCOMPARE(oursDrawn, pixels(theirs->grab()));
+#else
         QCOMPARE(pixels(ours->grab()), pixels(theirs->grab()));
+#endif
     }
 };
 

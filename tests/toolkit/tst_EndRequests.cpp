@@ -13,6 +13,9 @@ private slots:
     // The handler only wakes the loop; the request runs there, once, though
     // the application then quits as well.
     void signalThenQuitRunOnce() {
+#ifdef Q_OS_WIN
+        QSKIP("SIGTERM is Unix's; the end of the Windows session is tests/windows/tst_SessionEnd");
+#else
         int ends = 0;
         bool onTheLoop = false;
         {
@@ -32,6 +35,7 @@ private slots:
         }
         QVERIFY(onTheLoop);
         QCOMPARE(ends, 1);
+#endif
     }
 
     // Quitting alone (the session manager's end) is a request too.

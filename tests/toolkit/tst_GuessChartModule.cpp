@@ -127,7 +127,10 @@ void TestGuessChartModule::unusableModulesArePassedOver() {
     chart->setBars({1, 2, 3}, 4, 5);
     QVERIFY(text->text().startsWith("Rows of won games\n\nThe chart cannot be shown:\n"));
     QCOMPARE(module.error().count('\n'), 1); // one line for each folder
-    QVERIFY2(module.error().contains(QDir(bad).path()), qPrintable(module.error()));
+    // (Windows' own messages name the folder with backslashes.)
+    QVERIFY2(module.error().contains(QDir(bad).path()) ||
+                 module.error().contains(QDir::toNativeSeparators(QDir(bad).path())),
+             qPrintable(module.error()));
     QVERIFY2(module.error().contains(reason), qPrintable(module.error()));
     // Tried once: the next chart says the same without looking again.
     QCOMPARE(qobject_cast<QLabel*>(module.make(&window, look())->widget())->text(), text->text());

@@ -24,8 +24,10 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 #include <thread>
 
 using namespace hb;
@@ -49,7 +51,8 @@ struct History {
     }
 };
 
-QStringList endedGames(const QString& file) {
+// (Only cases that Windows skips use it.)
+[[maybe_unused]] QStringList endedGames(const QString& file) {
     return queryFile(file, "SELECT id, player, outcome FROM games WHERE ended IS NOT NULL ORDER BY id");
 }
 
@@ -162,6 +165,9 @@ void TestHistoryFaults::aFifoBesideTheHistoryNeverBlocks_data() {
 }
 
 void TestHistoryFaults::aFifoBesideTheHistoryNeverBlocks() {
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs are of Unix file systems");
+#else
     QFETCH(QString, side);
     {
         History h(file());
@@ -198,6 +204,7 @@ void TestHistoryFaults::aFifoBesideTheHistoryNeverBlocks() {
     // Nothing was written to the history (read once the FIFO is gone).
     QVERIFY(QFile::remove(fifo));
     QCOMPARE(endedGames(file()), QStringList{"1|Ann|won"});
+#endif
 }
 
 void TestHistoryFaults::theWindowGoesOnWhileTheHistoryOpens_data() {
@@ -260,6 +267,9 @@ void TestHistoryFaults::theWindowGoesOnWhileTheHistoryOpens() {
 }
 
 void TestHistoryFaults::aDiskFullForAMomentLosesNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("the file size limit is a Unix process limit");
+#else
     History h(file());
     playGame(h.recorder, {.player = "Ann"});
     // No file of this process may grow: every write of the history fails.
@@ -283,6 +293,7 @@ void TestHistoryFaults::aDiskFullForAMomentLosesNothing() {
     QCOMPARE(s.won, 2);
     QCOMPARE(s.bestStreak, 2);
     QCOMPARE(queryFile(file(), "PRAGMA integrity_check"), QStringList{"ok"});
+#endif
 }
 
 void TestHistoryFaults::theMarksRulesOfVersion2_data() {

@@ -81,11 +81,16 @@ private slots:
             QVERIFY2(said.contains("ended "), "the child recorded no game");
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
             QCOMPARE(child.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+            child.kill(); // TerminateProcess: no chance to finish anything
+#else
             ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+#endif
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             said += child.readAllStandardOutput();
-            for (const QString& line : QString::fromUtf8(said).split('\n')) {
+            // Windows ends the child's lines with "\r\n".
+            for (const QString& line : QString::fromUtf8(said).remove(u'\r').split('\n')) {
                 const QStringList words = line.split(' ');
                 if (words[0] == "fault")
                     QFAIL(qPrintable("the child was told: " + line));

@@ -19,7 +19,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace hb;
 using namespace hb::test;
@@ -34,6 +36,7 @@ namespace {
 // history named here, as another user, and prints what it was told.
 constexpr char childVariable[] = "HB_HISTORY_READONLY_CHILD";
 
+#ifndef Q_OS_WIN
 // Another user may not reach this program where it was built (a clone in
 // root's mode-700 home): the copy it runs sits in a folder of its own under
 // the temporary folder, which every user must be able to pass through.
@@ -57,6 +60,7 @@ QString programForAnotherUser(const QTemporaryDir& folder, QString& why) {
     }
     return copy;
 }
+#endif
 
 // A recorder on a store, with the fakes it answers through.
 struct History {
@@ -157,6 +161,9 @@ void TestHistoryStore::cleanup() {
 }
 
 void TestHistoryStore::theFileIsInTheDataFolder() {
+#ifdef Q_OS_WIN
+    QSKIP("XDG_DATA_HOME is Unix's; the history under %APPDATA% is tests/windows/tst_HistoryFile");
+#else
     QCOMPARE(SqliteHistoryStore::defaultFile(), file());
     SqliteHistoryStore store(SqliteHistoryStore::defaultFile());
     QCOMPARE(store.open({})->access, HistoryOpened::Access::readWrite);
@@ -166,6 +173,7 @@ void TestHistoryStore::theFileIsInTheDataFolder() {
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$").match(now).hasMatch(),
              qPrintable(now));
     QVERIFY(qAbs(QDateTime::fromString(now, Qt::ISODate).secsTo(QDateTime::currentDateTimeUtc())) < 5);
+#endif
 }
 
 void TestHistoryStore::games_data() {
@@ -661,6 +669,9 @@ void TestHistoryStore::folderCannotBeMade() {
 }
 
 void TestHistoryStore::readOnlyFolderRecordsNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("runs the child as another Unix user");
+#else
     // Root writes anywhere: the child plays as nobody.
     if (::geteuid() != 0)
         QSKIP("needs root to run the child as another user");
@@ -695,6 +706,7 @@ void TestHistoryStore::readOnlyFolderRecordsNothing() {
     QCOMPARE(contents(file()), before);
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
     QCOMPARE(endedGames(file()), earlierGames);
+#endif
 }
 
 void TestHistoryStore::onlyARegularFileIsOpened_data() {
@@ -707,6 +719,9 @@ void TestHistoryStore::onlyARegularFileIsOpened_data() {
 }
 
 void TestHistoryStore::onlyARegularFileIsOpened() {
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs and symbolic links are of Unix file systems");
+#else
     QFETCH(QString, kind);
     QFETCH(bool, opens);
     const QString folder = QFileInfo(file()).absolutePath();
@@ -735,6 +750,7 @@ void TestHistoryStore::onlyARegularFileIsOpened() {
     QCOMPARE(::lstat(QFile::encodeName(file()).constData(), &st), 0);
     QVERIFY(kind != "fifo" || S_ISFIFO(st.st_mode));
     QVERIFY(kind != "folder" || S_ISDIR(st.st_mode));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestHistoryStore)

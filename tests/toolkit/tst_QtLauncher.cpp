@@ -15,7 +15,6 @@
 #include <optional>
 
 using namespace hb;
-using hb::test::theModule;
 using Reason = Launcher::HelpFailure::Reason;
 
 namespace {
@@ -104,7 +103,7 @@ void TestQtLauncher::openHelp() {
 
     QtLauncher launcher(viewer, paths);
     Reports reports;
-    launcher.openHelp({"C:\\WINDOWS\\winhlp32.exe", {"HB2.hlp"}}, reports.handler());
+    launcher.openHelp(reports.handler());
     QTRY_COMPARE(launcher.viewersRunning(), 0);
     QCoreApplication::processEvents();
 
@@ -133,7 +132,7 @@ void TestQtLauncher::failedViewerShowsTheHelpMessage() {
     QVERIFY(doc.open(QIODevice::WriteOnly));
     QtLauncher launcher(writeViewer(dir, "viewer", "exit 3"), {doc.fileName()});
     test::ScriptedQuestions questions;
-    showHelp(theModule, launcher, questions);
+    showHelp(launcher, questions);
     QVERIFY(questions.asked.empty()); // the answer comes from the event loop
     QTRY_COMPARE(questions.asked.size(), std::size_t(1));
     QCOMPARE(questions.asked[0].title, std::string(helpFailureTitle));
@@ -148,7 +147,7 @@ void TestQtLauncher::buildFolderFindsTheSourceDocument() {
     QVERIFY(dir.isValid());
     QtLauncher launcher(writeViewer(dir, "viewer", "exit 0"));
     Reports reports;
-    launcher.openHelp({}, reports.handler());
+    launcher.openHelp(reports.handler());
     QTRY_COMPARE(launcher.viewersRunning(), 0);
     QCOMPARE(reports.count, 0);
     const QString opened = readFile(dir.filePath("opened"));
@@ -171,7 +170,7 @@ void TestQtLauncher::viewerOutlivesTheLauncher() {
 
     Reports reports;
     auto launcher = std::make_unique<QtLauncher>(viewer, QStringList{doc.fileName()});
-    launcher->openHelp({}, reports.handler());
+    launcher->openHelp(reports.handler());
     QTRY_VERIFY(QFile::exists(dir.filePath("opened")));
     QCOMPARE(launcher->viewersRunning(), 1);
     launcher.reset();

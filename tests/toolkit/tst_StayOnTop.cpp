@@ -155,6 +155,17 @@ private slots:
         QWidget other;
         other.show();
         other.raise();
+#ifdef Q_OS_WIN
+        // The window system reports the other window's showing and
+        // activation in its own time, and each calls for a raise: one more
+        // at most, and then nothing runs.
+        QTRY_VERIFY(front.raises() >= 1 && !front.raiseDue());
+        QTest::qWait(200);
+        const int raises = front.raises();
+        QVERIFY(raises <= 2 && !front.raiseDue());
+        QTest::qWait(200);
+        QCOMPARE(front.raises(), raises);
+#else
         QTRY_COMPARE(front.raises(), 1);
         QVERIFY(!front.raiseDue());
         // Only the timer raises, and it is stopped: nothing more is to come.
@@ -162,6 +173,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!front.raiseDue());
         QCOMPARE(front.raises(), 1);
+#endif
     }
 
     void twoWindowsInFrontNeverFight() {

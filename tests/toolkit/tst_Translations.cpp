@@ -126,8 +126,10 @@ private slots:
         QVERIFY(useLanguage("es"));
         QCOMPARE(QString::fromStdString(activeLanguage()), QString("es"));
         QCOMPARE(coreText("Done"), QString("Listo"));
+#ifndef Q_OS_WIN // Qt's own translations are a Debian package; the Windows program has none
         // Qt's own texts come with it: the message boxes' buttons.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8("&Sí"));
+#endif
         QVERIFY(useLanguage(""));
         QCOMPARE(coreText("Done"), QString("Done"));
         QCOMPARE(shownNumber(1296), QString("1296"));
@@ -156,6 +158,9 @@ private slots:
                                                      << "help.html";
     }
     void helpInThePlayersLanguage() {
+#ifdef Q_OS_WIN
+        QSKIP("the viewer here is a shell script; on Windows the shell opens the help (tests/windows)");
+#else
         QFETCH(QString, language);
         QFETCH(QString, opened);
         QTemporaryDir dir;
@@ -171,11 +176,12 @@ private slots:
         script.setPermissions(script.permissions() | QFile::ExeOwner);
         QVERIFY(useLanguage(language.toStdString()));
         QtLauncher launcher(viewer, {dir.filePath("help.html")});
-        launcher.openHelp({"", {}}, [](const Launcher::HelpFailure&) { QFAIL("the help was not opened"); });
+        launcher.openHelp([](const Launcher::HelpFailure&) { QFAIL("the help was not opened"); });
         QTRY_COMPARE(launcher.viewersRunning(), 0);
         QFile result(dir.filePath("opened"));
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(result.readAll()), dir.filePath(opened));
+#endif
     }
 };
 

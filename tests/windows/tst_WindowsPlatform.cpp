@@ -102,11 +102,10 @@ private slots:
         int failures = 0;
         {
             QtLauncher launcher(QStringLiteral("unused"), {path});
-            launcher.openHelp({"C:\\windows\\winhlp32.exe", {"HB2.hlp"}},
-                              [&](const Launcher::HelpFailure& f) {
-                                  failed = f;
-                                  ++failures;
-                              });
+            launcher.openHelp([&](const Launcher::HelpFailure& f) {
+                failed = f;
+                ++failures;
+            });
         }
         if (opened) {
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report) && !readFile(report).isEmpty(), 30000);
