@@ -85,9 +85,12 @@ machineCodeOnly() { # binary, word
     local section
     for section in .rodata .data.rel.ro .data .dynstr; do
         objcopy -O binary --only-section="$section" "$1" "$work/section" 2>/dev/null || continue
-        ! strings -n3 "$work/section" | grep -qw -- "$2" || return 1
+        ! strings -n3 "$work/section" | grep -w -- "$2" >/dev/null || return 1
     done
-    objcopy -O binary --only-section=.text "$1" "$work/section" && strings -n3 "$work/section" | grep -qw -- "$2"
+    # grep reads to the end (no -q): with pipefail, strings cut off early by a
+    # grep that found the word would fail the whole pipeline.
+    objcopy -O binary --only-section=.text "$1" "$work/section" &&
+        strings -n3 "$work/section" | grep -w -- "$2" >/dev/null
 }
 
 # Every tag down to the pedantic ones and the informational: the only one
