@@ -6,7 +6,6 @@
 #include "dialogs/HistoryListModel.h"
 
 #include "HistoryFiles.h"
-#include "OddFiles.h"
 #include "WidgetTestSupport.h"
 #include "game/HistoryRecorder.h"
 #include "toolkit/SqliteHistoryStore.h"
@@ -33,6 +32,8 @@
 #include <ctime>
 #include <memory>
 #ifndef Q_OS_WIN
+#include "OddFiles.h"
+
 #include <sys/mount.h>
 #include <sys/resource.h>
 #endif
@@ -644,6 +645,9 @@ void TestStatisticsForm::exportOntoWhatIsNoRegularFile_data() {
 // regular file would, through a link to a device and as root, replace the
 // device itself.
 void TestStatisticsForm::exportOntoWhatIsNoRegularFile() {
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs and sockets in the file system are Unix's");
+#else
     QFETCH(QString, kind);
     const QString folder = dir_->filePath("odd");
     QVERIFY(QDir().mkdir(folder));
@@ -659,6 +663,7 @@ void TestStatisticsForm::exportOntoWhatIsNoRegularFile() {
              qPrintable(text));
     QVERIFY(QFileInfo(odd).exists() && !QFileInfo(odd).isFile());
     QCOMPARE(QFileInfo(chosenFile_).isSymLink(), kind == "linked fifo");
+#endif
 }
 
 void TestStatisticsForm::followsGamesAsTheyEnd() {
