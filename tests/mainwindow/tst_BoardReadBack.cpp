@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <memory>
+
 using namespace hb;
 using namespace hb::test;
 
@@ -71,6 +73,27 @@ struct ReadBackGame {
     }
 };
 
+// Stands in for the window manager once a dialog over `window` has gone:
+// gives the window the keys back whenever no window holds them. Watched for
+// a while, not checked once: without a window manager Qt hands the keys
+// back to the window at once as the dialog hides, and then, a moment later,
+// hears from the X server that the focus went to its root window.
+void keepKeysOn(QWidget* window) {
+    auto* watch = new QTimer(window);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(watch, &QTimer::timeout, window, [window, watch, ticks] {
+        QWidget* active = QApplication::activeWindow();
+        // Another window took the keys, or time is up: the watch ends.
+        if ((active && active != window) || ++*ticks > 50) {
+            watch->deleteLater();
+            return;
+        }
+        if (!active)
+            window->activateWindow();
+    });
+    watch->start(100);
+}
+
 // Opens a modal dialog over the window and closes it: the keys leave the
 // main window and come back, as round a message box or a colour chooser.
 // The test's X server runs no window manager: the test activates the dialog
@@ -89,12 +112,7 @@ void modalRoundTrip(const std::function<void()>& answer = {}) {
     });
     dialog.exec();
     heard << "closed";
-    // Asked again until it holds: without a window manager the X server may
-    // pass over a request that comes as the dialog goes.
-    for (int wait = 0; wait < 50 && !below->isActiveWindow(); ++wait) {
-        below->activateWindow();
-        QTest::qWait(100);
-    }
+    keepKeysOn(below);
 }
 
 } // namespace
