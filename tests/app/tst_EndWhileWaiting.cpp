@@ -1,8 +1,8 @@
 // An end request from outside (SIGTERM) while the program waits: on a
 // question inside a game command (the loss message, an aid's question, the
 // colour chooser, "History Error"), on a question of a window (the custom
-// colours' error message), or with a modeless window open (the results
-// window, the new game dialog). Each time the program ends by itself,
+// colours' error message, the message that a settings file was kept), or
+// with a modeless window open (the results window, the new game dialog). Each time the program ends by itself,
 // cleanly, with the store saved and the game played recorded; under the
 // sanitizers they report nothing. The program is the real wiring of main(),
 // driven to that moment through its windows (tests/app/driver).
@@ -90,6 +90,8 @@ private slots:
                                                << "";
         QTest::newRow("new game dialog") << "new-game-dialog"
                                          << "";
+        QTest::newRow("kept settings message") << "kept-settings-message"
+                                               << "";
     }
     void endsCleanlyAndSaves() {
         QFETCH(QString, scene);
@@ -103,6 +105,12 @@ private slots:
         QVERIFY(!before.isEmpty());
         if (scene == "history-error")
             QVERIFY(writeAll(historyFile, QByteArray("not a history\n").repeated(100)));
+        // A value the program cannot use: the file is kept as found, and
+        // the player told so over the first window.
+        QByteArray damaged = before;
+        damaged.replace("\nGame%20Size=4\n", "\nGame%20Size=six\n");
+        if (scene == "kept-settings-message")
+            QVERIFY(damaged != before && writeAll(storeFile, damaged));
 
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -136,8 +144,19 @@ private slots:
 
         // Saved once, whole, and the lock given back.
         const QByteArray after = readAll(storeFile);
-        QVERIFY2(after.contains("\nTimed%20Game=True\n"), after.constData());
         QVERIFY(!QFile::exists(storeFile + ".lock"));
+        if (scene == "kept-settings-message") {
+            // Saved with the default for what could not be used, and the file
+            // as it was found kept beside it.
+            QVERIFY2(after.contains("\nGame%20Size=4\n"), after.constData());
+            QStringList kept;
+            for (const QFileInfo& file : QDir(home.filePath("config")).entryInfoList(QDir::Files))
+                if (file.filePath() != storeFile && readAll(file.filePath()) == damaged)
+                    kept << file.fileName();
+            QCOMPARE(kept.size(), 1);
+        } else {
+            QVERIFY2(after.contains("\nTimed%20Game=True\n"), after.constData());
+        }
         if (scene == "results-window") {
             // The open result counts before the store is written: Ann's win
             // is the best time of four markers and six colours.

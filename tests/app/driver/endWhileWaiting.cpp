@@ -1,27 +1,13 @@
-// The real program, wired as main() wires it, brought by its own windows to
-// a moment where something waits (a question, a dialog, the results window)
-// and then left to an end request from outside. It writes "waiting" on its
+// The real program, wired as main() wires it (hb::Program), brought by its
+// own windows to a moment where something waits (a question, a dialog, the
+// results window) and then left to an end request from outside. It writes "waiting" on its
 // standard output once that moment is reached; the test then sends the
 // request and reads how the program ended.
 //   endWhileWaiting SCENE
-#include "app/AppWindows.h"
+#include "app/Program.h"
 #include "dialogs/newGameForm.h"
-#include "game/HistoryRecorder.h"
 #include "game/Module.h"
-#include "game/Startup.h"
 #include "mainwindow/mainForm.h"
-#include "toolkit/DefaultFont.h"
-#include "toolkit/DeferredStyleIcons.h"
-#include "toolkit/EndRequests.h"
-#include "toolkit/GuessChartModule.h"
-#include "toolkit/MixingRandom.h"
-#include "toolkit/QtLauncher.h"
-#include "toolkit/QtQuestions.h"
-#include "toolkit/QtSettingsStore.h"
-#include "toolkit/QtUtcClock.h"
-#include "toolkit/SqliteHistoryStore.h"
-#include "toolkit/WallClock.h"
-#include "toolkit/WindowsDirectory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +83,12 @@ public:
     bool run(const std::string& scene) {
         if (!known(scene))
             return false;
+        if (scene == "kept-settings-message") {
+            // A settings file that could not all be read: the message that
+            // it was kept comes over the first window, before any Play.
+            announceWhen(questionOpen);
+            return true;
+        }
         if (scene == "history-error") {
             // The history file is not a database: the main window's first
             // showing reads the history and says so.
@@ -111,7 +103,8 @@ public:
 
     static bool known(const std::string& scene) {
         for (const char* name : {"loss-message", "aid-question", "colour-chooser", "custom-colours-error",
-                                 "results-window", "history-error", "new-game-dialog"})
+                                 "results-window", "history-error", "new-game-dialog",
+                                 "kept-settings-message"})
             if (scene == name)
                 return true;
         return false;
@@ -156,29 +149,13 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(new hb::DeferredStyleIcons);
-    hb::useProportionalDefaultFont();
-    QApplication::setApplicationName("Huebreaker");
-    QApplication::setQuitOnLastWindowClosed(false);
     if (argc != 2)
         return 2;
     const std::string scene = argv[1];
-
-    hb::WallClock clock;
-    hb::MixingRandom random(clock, clock.ticks());
-    hb::QtSettingsStore store;
-    hb::QtQuestions questions;
-    hb::QtLauncher launcher;
-    hb::SqliteHistoryStore historyStore;
-    hb::QtUtcClock utc;
-    hb::HistoryRecorder history(historyStore, questions, utc);
-    hb::GuessChartModule charts(hb::GuessChartModule::besideProgram());
-    hb::Module module;
-    hb::AppWindows windows(module, store, clock, random, questions, launcher, history, charts.maker());
-    hb::EndRequests endRequests([&windows] { windows.endOnRequest(); });
-
-    hb::Main(module, windows.services(), hb::windowsDirectory);
-    Driver driver(windows);
+    hb::setUpApplication();
+    hb::Program program;
+    program.start();
+    Driver driver(program.windows());
     bool known = true;
     QTimer::singleShot(0, &app, [&] { known = driver.run(scene); });
     const int code = QApplication::exec();
