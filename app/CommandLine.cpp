@@ -65,6 +65,7 @@ std::optional<int> answerArguments() {
     return std::nullopt; // only "--", the end of options
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 // Whether Qt's platform, as chosen, draws through a display server: the
 // default one does (X11, or Wayland); offscreen and the like do not.
 bool platformNeedsDisplay() {
@@ -79,6 +80,7 @@ bool platformNeedsDisplay() {
     }
     return true;
 }
+#endif
 
 // The player's language for what the command line says: the translation
 // the windows will speak, from the stored choice and the desktop's

@@ -35,8 +35,12 @@ std::string withDecimals(long long n, int places) {
         unit *= 10;
     const long long magnitude = n < 0 ? -n : n;
     std::string fraction = std::to_string(magnitude % unit);
-    fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
-    return (n < 0 ? "-" : "") + std::to_string(magnitude / unit) + '.' + fraction;
+    std::string out = n < 0 ? "-" : "";
+    out += std::to_string(magnitude / unit);
+    out += '.';
+    out.append(static_cast<std::size_t>(places) - fraction.size(), '0');
+    out += fraction;
+    return out;
 }
 
 } // namespace

@@ -185,10 +185,10 @@ private:
 
 // The most codes that `depth` guesses can solve: one guessed outright and
 // thirteen groups of other marks below it.
-long mostSolvable(int depth) {
+long long mostSolvable(int depth) {
     if (depth >= 8)
-        return 1L << 40;
-    long m = 0;
+        return 1LL << 40;
+    long long m = 0;
     for (int d = 0; d < depth; ++d)
         m = 1 + 13 * m;
     return m;
