@@ -8,7 +8,6 @@ class QAction;
 class QPoint;
 class QMainWindow;
 class QMenu;
-class QMenuBar;
 
 namespace hb {
 
@@ -76,13 +75,9 @@ public:
     void popUpRowMenu(const QPoint& pointer, bool byKeys);
 
 private:
-    void buildGameMenu(QMenuBar* bar);
-    // Game Colours and Form Colours, then buildAidsAndMiscOptions: Game Aids,
-    // Miscellaneous Options, the symbols, High Contrast and Language.
-    void buildOptionsMenu(QMenuBar* bar);
-    void buildAidsAndMiscOptions();
-    void buildHelpMenu(QMenuBar* bar);
-    void buildRowMenu(QMainWindow* window);
+    // The language of the next start, one item for each of languageOptions:
+    // built from that list, so it is left out of the menu table.
+    void addLanguageItems();
 };
 
 } // namespace hb
