@@ -99,6 +99,7 @@ private slots:
         QFETCH(Dialog, dialog);
         QFETCH(QStringList, chain);
         QDialog* window = open(dialog);
+        QVERIFY2(window, "the dialog did not become active");
         QWidget* first = named<QWidget>(window, chain.first());
         first->setFocus(Qt::TabFocusReason);
         QStringList visited;
@@ -134,6 +135,7 @@ private slots:
     // always was.
     void highContrastFocusMark() {
         QDialog* window = open(Dialog::newGame);
+        QVERIFY2(window, "the dialog did not become active");
         auto* ok = named<QPushButton>(window, "okButton");
         ok->setFocus(Qt::TabFocusReason);
         QVERIFY(ok->hasFocus());
@@ -203,6 +205,7 @@ private slots:
                 std::int16_t(i + 1),           "Off"};
         fakes_->questions.colours.push_back(0x123456);
         QDialog* window = open(dialog);
+        QVERIFY2(window, "the dialog did not become active");
         named<QWidget>(window, start)->setFocus(Qt::TabFocusReason);
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
@@ -224,6 +227,7 @@ private slots:
     void accessibleNames() {
         QFETCH(Dialog, dialog);
         QDialog* window = open(dialog);
+        QVERIFY2(window, "the dialog did not become active");
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
@@ -245,6 +249,7 @@ private slots:
     // A list or a text box is read out with the label in front of it.
     void labelsNameTheirControls() {
         QDialog* window = open(Dialog::newGame);
+        QVERIFY2(window, "the dialog did not become active");
         const std::pair<const char*, const char*> pairs[] = {{"yourNameLabel", "yourNameText"},
                                                              {"theGameSizeLabel", "theGameSize"},
                                                              {"theGameColoursLabel", "theGameColours"}};
@@ -263,6 +268,7 @@ private slots:
     // value is labelled by the label beside it, then by its frame.
     void resultsFramesAndLabels() {
         QDialog* window = open(Dialog::gameEnd);
+        QVERIFY2(window, "the dialog did not become active");
         QHash<QString, QAccessibleInterface*> tree;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
             if (face->object())
@@ -318,6 +324,7 @@ private slots:
         playToCode({0, 1, 2, 3, 4, 5});
 
         QDialog* custom = open(Dialog::customColours);
+        QVERIFY2(custom, "the dialog did not become active");
         for (int i = 0; i < 8; ++i) {
             auto* box = named<ColourBox>(custom, indexed("chooseColour", i));
             QCOMPARE(box->symbol(), symbols ? i : -1);
@@ -338,6 +345,7 @@ private slots:
         dialog_.reset();
 
         QDialog* results = open(Dialog::gameEnd);
+        QVERIFY2(results, "the dialog did not become active");
         const int positions[] = {0, 1, 2, 3, 4, 5};
         const char* names[] = {"Sun", "Plum", "Ink", "Rose", "Snow", "Amber"};
         for (int i = 0; i < 6; ++i) {
@@ -353,6 +361,7 @@ private slots:
     void codeSymbolsFollowThePaletteInPlay() {
         theModule.colourSymbols = true;
         QDialog* results = open(Dialog::gameEnd);
+        QVERIFY2(results, "the dialog did not become active");
         const int positions[] = {2, 7, 0, 1, 5, 6};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(named<ColourBox>(results, indexed("code", i))->symbol(), positions[i]);
@@ -365,6 +374,7 @@ private slots:
     void symbolsFollowTheOptionWhileOpen() {
         theModule.colourSymbols = false;
         QDialog* results = open(Dialog::gameEnd);
+        QVERIFY2(results, "the dialog did not become active");
         auto* code = named<ColourBox>(results, "code(1)");
         QCOMPARE(code->symbol(), -1);
         fakes_->session.toggleColourSymbols();
@@ -374,6 +384,7 @@ private slots:
         dialog_.reset();
 
         QDialog* custom = open(Dialog::customColours);
+        QVERIFY2(custom, "the dialog did not become active");
         auto* box = named<ColourBox>(custom, "chooseColour(4)");
         QCOMPARE(box->symbol(), -1);
         fakes_->session.toggleColourSymbols();
@@ -404,9 +415,8 @@ private:
         }
         dialog_->show();
         dialog_->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog_.get()))
-            QTest::qFail("the dialog did not become active", __FILE__, __LINE__);
-        return dialog_.get();
+        // The keys go to the active window only: null when it is not.
+        return QTest::qWaitForWindowActive(dialog_.get()) ? dialog_.get() : nullptr;
     }
 
     QString state(Dialog dialog, QDialog* window) {
