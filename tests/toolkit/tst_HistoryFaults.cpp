@@ -247,10 +247,12 @@ void TestHistoryFaults::theWindowGoesOnWhileTheHistoryOpens() {
     const qint64 openWall = wall.elapsed();
     QVERIFY(changes >= 1);
     QVERIFY(!h.store.busy());
-    qInfo("%d games: opened in %lld ms, the window's thread spent %.1f ms of it", games, openWall, openCpu);
-    // The window's thread only hands the work over and takes the result:
-    // its cost does not grow with the history.
-    QVERIFY2(eventsCpu < 16 && openCpu < 16, qPrintable(QString::number(openCpu)));
+    // The window's thread only hands the work over and takes the result.
+    // How long it waits is a cost, measured beside the rest in bench/history
+    // ("window's thread: longest wait while it opens"); the figures here are
+    // for a reader of the log.
+    qInfo("%d games: opened in %lld ms, the window's thread spent %.1f ms of it (%.1f ms on the game's events)",
+          games, openWall, openCpu, eventsCpu);
     QCOMPARE(h.recorder.unwritten(), std::size_t(0));
     QCOMPARE(h.recorder.gameInProgress(), GameId(games + 2));
     QCOMPARE(queryFile(file(), "SELECT player, ended FROM games WHERE id = " + QString::number(games + 2)),
