@@ -62,6 +62,21 @@ QString programForAnotherUser(const QTemporaryDir& folder, QString& why) {
 }
 #endif
 
+// How long this thread has waited, ready to run, for a processor to run on
+// (Linux's scheduler statistics; 0 where there are none): time a busy machine
+// takes from a test, which no wait of the code under test accounts for.
+qint64 msWaitedForAProcessor() {
+#ifdef Q_OS_LINUX
+    QFile stats(QStringLiteral("/proc/thread-self/schedstat"));
+    if (stats.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
+        if (fields.size() >= 2)
+            return fields[1].toLongLong() / 1000000;
+    }
+#endif
+    return 0;
+}
+
 // A recorder on a store, with the fakes it answers through.
 struct History {
     explicit History(const QString& file, int busyMs = 200) : store(file, busyMs) {}
@@ -586,11 +601,14 @@ void TestHistoryStore::aPassingLockLosesNothing() {
         QVERIFY(other.exec("BEGIN EXCLUSIVE"));
         GameStart start;
         start.player = "Dan";
+        // Each event's own time: the time the thread waited for a processor
+        // on a busy machine is not the event's.
         QElapsedTimer t;
         auto timed = [&](auto event) {
+            const qint64 queued = msWaitedForAProcessor();
             t.start();
             event();
-            longest = std::max(longest, t.elapsed());
+            longest = std::max(longest, t.elapsed() - (msWaitedForAProcessor() - queued));
         };
         timed([&] { h.recorder.startGame(start); });
         timed([&] { h.recorder.recordRow({1, "1111", 0, 0, 10}); });
