@@ -6,6 +6,7 @@
 
 #include "Fakes.h"
 #include "HistoryFiles.h"
+#include "ProcessorWait.h"
 #include "game/HistoryRecorder.h"
 #include "game/HistoryStatistics.h"
 
@@ -61,21 +62,6 @@ QString programForAnotherUser(const QTemporaryDir& folder, QString& why) {
     return copy;
 }
 #endif
-
-// How long this thread has waited, ready to run, for a processor to run on
-// (Linux's scheduler statistics; 0 where there are none): time a busy machine
-// takes from a test, which no wait of the code under test accounts for.
-qint64 msWaitedForAProcessor() {
-#ifdef Q_OS_LINUX
-    QFile stats(QStringLiteral("/proc/thread-self/schedstat"));
-    if (stats.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
-        if (fields.size() >= 2)
-            return fields[1].toLongLong() / 1000000;
-    }
-#endif
-    return 0;
-}
 
 // A recorder on a store, with the fakes it answers through.
 struct History {
@@ -605,10 +591,10 @@ void TestHistoryStore::aPassingLockLosesNothing() {
         // on a busy machine is not the event's.
         QElapsedTimer t;
         auto timed = [&](auto event) {
-            const qint64 queued = msWaitedForAProcessor();
+            const qint64 queued = threadTimes().waitingForProcessor;
             t.start();
             event();
-            longest = std::max(longest, t.elapsed() - (msWaitedForAProcessor() - queued));
+            longest = std::max(longest, t.elapsed() - (threadTimes().waitingForProcessor - queued));
         };
         timed([&] { h.recorder.startGame(start); });
         timed([&] { h.recorder.recordRow({1, "1111", 0, 0, 10}); });
