@@ -209,7 +209,8 @@ private slots:
         QVERIFY2(finished, "the save never ended");
         QCOMPARE(child.exitCode(), 0);
         const QRegularExpressionMatch took =
-            QRegularExpression(R"(blocked for (-?\d+) ms)").match(QString::fromLocal8Bit(child.readAllStandardOutput()));
+            QRegularExpression(R"(blocked for (-?\d+) ms)")
+                .match(QString::fromLocal8Bit(child.readAllStandardOutput()));
         QVERIFY(took.hasMatch());
         qInfo("%s", qPrintable(took.captured(0)));
         // A save that waits for the lock waits its whole two seconds.
