@@ -30,4 +30,13 @@ inline ThreadTimes threadTimes() {
     return times;
 }
 
+// Of the `elapsedMs` since `before` was read, the time the thread sat blocked
+// (asleep, or waiting for a lock, a file or a device): neither running nor
+// waiting for a processor.
+inline qint64 msBlockedSince(const ThreadTimes& before, qint64 elapsedMs) {
+    const ThreadTimes now = threadTimes();
+    return elapsedMs - (now.running - before.running) -
+           (now.waitingForProcessor - before.waitingForProcessor);
+}
+
 } // namespace hb::test

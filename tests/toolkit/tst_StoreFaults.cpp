@@ -106,11 +106,8 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             const bool saved = save(file, b);
-            const qint64 took = clock.elapsed();
-            const ThreadTimes after = threadTimes();
             std::printf("blocked for %lld ms\n",
-                        static_cast<long long>(took - (after.running - before.running) -
-                                               (after.waitingForProcessor - before.waitingForProcessor)));
+                        static_cast<long long>(msBlockedSince(before, clock.elapsed())));
             std::fflush(stdout);
             std::_Exit(saved ? 0 : 1);
         }

@@ -51,9 +51,7 @@ SaveResult saveNow(const QString& file, const std::string& player) {
     alarm(0);
     // The time the save sat blocked: less its own work and its waits for a
     // processor, which a slow or busy machine draws out.
-    const ThreadTimes after = threadTimes();
-    result.ms = clock.elapsed() - (after.running - before.running) -
-                (after.waitingForProcessor - before.waitingForProcessor);
+    result.ms = msBlockedSince(before, clock.elapsed());
     for (const auto& q : questions.asked)
         result.titles.push_back(q.title);
     return result;
