@@ -6,6 +6,7 @@
 
 #include "Fakes.h"
 #include "HistoryFiles.h"
+#include "ProcessorWait.h"
 #include "game/HistoryRecorder.h"
 #include "game/HistoryStatistics.h"
 
@@ -586,11 +587,14 @@ void TestHistoryStore::aPassingLockLosesNothing() {
         QVERIFY(other.exec("BEGIN EXCLUSIVE"));
         GameStart start;
         start.player = "Dan";
+        // Each event's own time: the time the thread waited for a processor
+        // on a busy machine is not the event's.
         QElapsedTimer t;
         auto timed = [&](auto event) {
+            const qint64 queued = threadTimes().waitingForProcessor;
             t.start();
             event();
-            longest = std::max(longest, t.elapsed());
+            longest = std::max(longest, t.elapsed() - (threadTimes().waitingForProcessor - queued));
         };
         timed([&] { h.recorder.startGame(start); });
         timed([&] { h.recorder.recordRow({1, "1111", 0, 0, 10}); });

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace hb;
 using hb::test::FakeClock;
 
@@ -108,33 +110,43 @@ private slots:
     }
 
     // A wake-up on the whole second must find the new second: the two
-    // figures of the wall clock change together. Waits once, under a second,
-    // for the next change.
+    // figures of the wall clock change together. Read in a tight loop from
+    // just before a change until a little after it: between two readings
+    // less than a second apart, the second moves on by one where the
+    // countdown starts again, and stays where it counts on. Judged reading by
+    // reading, so a test held up by a busy machine judges nothing wrongly.
     void wallClockSecondChangesWhenItsCountdownEnds() {
         WallClock clock;
-        int before = -1;
-        for (int attempt = 0; attempt < 3 && before < 0; ++attempt) {
-            const int left = clock.msToNextSecond();
-            if (left > 30)
-                QTest::qSleep(left - 20);
-            const int second = clock.secondOfMinute();
-            if (clock.msToNextSecond() < 900) // still before the change
-                before = second;
-        }
-        QVERIFY(before >= 0);
-        bool crossed = false;
+        const int left = clock.msToNextSecond();
+        if (left > 30)
+            QTest::qSleep(left - 20);
+        struct Reading {
+            int countdown;
+            int second;
+            qint64 at;
+        };
+        std::optional<Reading> last;
+        std::optional<qint64> changedAt;
         QElapsedTimer elapsed;
         elapsed.start();
-        while (elapsed.elapsed() < 60) {
-            const int a = clock.msToNextSecond();
+        // A little after the change the second is read again: a second that
+        // lagged the countdown would show its own change there.
+        while (!changedAt || elapsed.elapsed() < *changedAt + 20) {
+            QVERIFY2(elapsed.elapsed() < 10000, "no change of second seen");
+            const qint64 at = elapsed.elapsed();
+            const int countdown = clock.msToNextSecond();
             const int second = clock.secondOfMinute();
-            if (clock.msToNextSecond() > a)
+            if (clock.msToNextSecond() > countdown)
                 continue; // the change fell between the readings
-            if (a > 900)
-                crossed = true;
-            QCOMPARE(second, crossed ? (before + 1) % 60 : before);
+            const Reading now{countdown, second, at};
+            if (last && now.at - last->at < 500) {
+                const bool restarted = now.countdown > last->countdown;
+                QCOMPARE(now.second, restarted ? (last->second + 1) % 60 : last->second);
+                if (restarted && !changedAt)
+                    changedAt = now.at;
+            }
+            last = now;
         }
-        QVERIFY(crossed);
     }
 };
 

@@ -5,6 +5,7 @@
 // again (no lock left behind that blocks it).
 #include "Fakes.h"
 #include "FileContents.h"
+#include "ProcessorWait.h"
 #include "game/Module.h"
 #include "game/Palette.h"
 #include "game/Settings.h"
@@ -12,15 +13,18 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <sys/stat.h>
 #include <thread>
@@ -94,8 +98,19 @@ private slots:
                 if (!save(file, i % 2 ? b : a))
                     std::_Exit(1);
         }
-        if (const QString file = qEnvironmentVariable(onceVariable); !file.isEmpty())
-            std::_Exit(save(file, settings('B')) ? 0 : 1);
+        if (const QString file = qEnvironmentVariable(onceVariable); !file.isEmpty()) {
+            // How long the save sat blocked: its time less its own work and
+            // its waits for a processor, which a slow or busy machine draws out.
+            const Module b = settings('B');
+            const ThreadTimes before = threadTimes();
+            QElapsedTimer clock;
+            clock.start();
+            const bool saved = save(file, b);
+            std::printf("blocked for %lld ms\n",
+                        static_cast<long long>(msBlockedSince(before, clock.elapsed())));
+            std::fflush(stdout);
+            std::_Exit(saved ? 0 : 1);
+        }
     }
 
     void killedWhileSavingLeavesOneWholeStore() {
@@ -181,13 +196,23 @@ private slots:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
-        const bool finished = child.waitForFinished(3000);
+        // Only a child that hangs is cut off: how long the save waited is the
+        // child's own figure, free of the start of a process on a busy machine.
+        const bool finished = child.waitForFinished(60000);
         if (!finished) {
             child.kill();
             child.waitForFinished();
         }
-        QVERIFY2(finished, "the save waits for a lock that a killed run left behind");
+        QVERIFY2(finished, "the save never ended");
         QCOMPARE(child.exitCode(), 0);
+        const QRegularExpressionMatch took =
+            QRegularExpression(R"(blocked for (-?\d+) ms)")
+                .match(QString::fromLocal8Bit(child.readAllStandardOutput()));
+        QVERIFY(took.hasMatch());
+        qInfo("%s", qPrintable(took.captured(0)));
+        // A save that waits for the lock waits its whole two seconds.
+        QVERIFY2(took.captured(1).toInt() < 1000,
+                 qPrintable("the save waits for a lock that a killed run left behind: " + took.captured(0)));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Fakes.h"
 #include "FileContents.h"
 #include "OddFiles.h"
+#include "ProcessorWait.h"
 #include "game/Module.h"
 #include "game/Settings.h"
 #include "tests/game/StoredSettings.h"
@@ -31,7 +32,7 @@ namespace {
 struct SaveResult {
     bool saved = false;
     std::vector<std::string> titles;
-    qint64 ms = 0;
+    qint64 ms = 0; // blocked
 };
 
 // A run's save at exit of a set of settings with a new player name.
@@ -41,13 +42,16 @@ SaveResult saveNow(const QString& file, const std::string& player) {
     theModule.playerName = player;
     QtSettingsStore store(file);
     ScriptedQuestions questions;
+    const ThreadTimes before = threadTimes();
     QElapsedTimer clock;
     clock.start();
     alarm(20); // a save that blocks ends the test instead of hanging it
     SaveResult result;
     result.saved = saveSettings(theModule, store, questions);
     alarm(0);
-    result.ms = clock.elapsed();
+    // The time the save sat blocked: less its own work and its waits for a
+    // processor, which a slow or busy machine draws out.
+    result.ms = msBlockedSince(before, clock.elapsed());
     for (const auto& q : questions.asked)
         result.titles.push_back(q.title);
     return result;
@@ -94,7 +98,8 @@ private slots:
         const QByteArray stored = readAll(file_);
 
         const SaveResult result = saveNow(file_, "After");
-        qInfo("save with a %s as the lock: %lld ms", qPrintable(kind), static_cast<long long>(result.ms));
+        qInfo("save with a %s as the lock: blocked for %lld ms", qPrintable(kind),
+              static_cast<long long>(result.ms));
         QVERIFY(!result.saved);
         QCOMPARE(result.titles, std::vector<std::string>{"Registry Write Error"});
         QVERIFY2(result.ms < 1000, "the save waited for a lock that can never be taken");
@@ -120,7 +125,7 @@ private slots:
         QFETCH(QByteArray, content);
         writeFile(lock_, content);
         const SaveResult result = saveNow(file_, "After");
-        qInfo("save over an abandoned lock: %lld ms", static_cast<long long>(result.ms));
+        qInfo("save over an abandoned lock: blocked for %lld ms", static_cast<long long>(result.ms));
         QVERIFY(result.titles.empty());
         QVERIFY(result.saved);
         QVERIFY2(result.ms < 1000, "the save waited for an abandoned lock");
