@@ -157,7 +157,9 @@ private slots:
         other->setGeometry(60, 10, 33, 21);
         other->setPressable(true);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The focus is the active window's: the ring shows only there.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
         const int objects = face->childCount();
         other->setFocus();

@@ -53,7 +53,9 @@ private slots:
         auto* other = new QPushButton("Other", &panel);
         other->setGeometry(130, 20, 20, 17);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        // The focus is the active window's: the ring shows only there.
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&panel);
         const int objects = face->childCount();
         const QRgb green = qRgb(0, 0x40, 0);
